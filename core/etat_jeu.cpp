@@ -1,0 +1,40 @@
+#include "core/jeu.h"
+
+namespace vorgal {
+
+void Jeu::initialiser_partie() {
+  Etat& e = etat_;
+  e.score = Pieces();
+  e.clic_recu = 0;
+  e.question_en_cours = 0;
+  // Flags 115 to 119 are left alone: they are still zero at start-up.
+  for (int k = 0; k <= 114; ++k) e.drapeaux[k] = 0;
+  e.poches.fill(0);
+  e.salle = 1;
+  charger_icones();
+  e.reserve_chaine_1 = "000000";
+  e.reserve_chaine_2 = "00000";
+  e.reserve_chaine_3 = "0000";
+  e.reserve_chaine_4 = "0000";
+  e.reserve_chaine_5 = "......";
+  e.reserve_octet_1 = 1;
+  e.reserve_1 = e.reserve_2 = e.reserve_3 = 0;
+  for (int n = 1; n <= 4; ++n) e.zones_salles[n] = ZONES_SALLES[n];
+  image_fond = charger("fond");
+  image_fin = charger("fin");
+  image_encore = charger("encore");
+}
+
+void Jeu::afficher_score() {
+  label_score->texte = etat_.score.texte();
+  bureau_.repeindre();
+}
+
+void Jeu::ajouter_pieces(int n) {
+  etat_.score += n;
+  afficher_score();
+}
+
+void Jeu::petit_bonus() { ajouter_pieces(5 + hasard_.entier(5)); }
+
+}  // namespace vorgal

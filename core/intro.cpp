@@ -1,0 +1,105 @@
+#include <cmath>
+
+#include "core/jeu.h"
+
+namespace vorgal {
+
+void Jeu::changer_mode_ecran(float largeur, float hauteur) {
+  // The backend keeps the desktop's mode and records the request; a refusal is ignored.
+  p_.changer_mode(static_cast<int>(std::lround(largeur)), static_cast<int>(std::lround(hauteur)));
+}
+
+void Jeu::creer_intro() {
+  intro.fond = charger("intro");
+  auto passe = [this](const Appui&) { passer_ = 1; };
+  intro.sur_appui_fond = passe;
+  auto image = [&](const char* nom, Rect r, bool pressable) {
+    Controle& c = intro.ajouter(nom, -1, Genre::image, r);
+    c.image = charger(nom);
+    c.visible = false;
+    if (pressable) c.sur_appui = passe;
+    return &c;
+  };
+  Controle& t = intro.ajouter("texte", -1, Genre::label, {10, 208, 581, 54});
+  t.couleur = rgb(0, 255, 0);
+  t.police = {12, true};
+  t.alignement = Alignement::centre;
+  t.sur_appui = passe;
+  intro_texte_ = &t;
+  Controle& clic = intro.ajouter("clic", -1, Genre::label, {207, 4, 187, 13});
+  clic.texte = "Un clic pour commencer le jeu...";
+  clic.couleur = rgb(0, 255, 255);
+  clic.police = {8.25, true};
+  clic.alignement = Alignement::centre;
+  image("vorg", {274, 300, 114, 159}, false);
+  image("titr", {104, 86, 393, 121}, true);
+  image("ravelunde", {197, 222, 206, 34}, true);
+  image("vestin", {33, 357, 164, 56}, true);
+  image("colmet", {395, 357, 185, 56}, true);
+  intro.sur_charger = [this] {
+    const auto [w, h] = p_.taille_ecran();
+    etat_.largeur_ecran = static_cast<float>(w);
+    etat_.hauteur_ecran = static_cast<float>(h);
+    changer_mode_ecran(800, 600);
+  };
+  intro.sur_activer = [this] { activer_intro(); };
+}
+
+void Jeu::ecrire_ligne(const std::string& ligne) {
+  if (passer_ == 0) attendre(1000);
+  intro_texte_->texte.clear();
+  if (passer_ != 0) return;
+  for (std::size_t i = 0; i < ligne.size();) {
+    laisser_passer();
+    if (hasard_.entier(2) == 0) jouer_son("s0");
+    if (passer_ == 1) return;
+    // One letter is one UTF-8 sequence, never half of one.
+    std::size_t n = 1;
+    while (i + n < ligne.size() && (static_cast<unsigned char>(ligne[i + n]) & 0xC0) == 0x80) ++n;
+    intro_texte_->texte += ligne.substr(i, n);
+    i += n;
+    attendre(50);
+    laisser_passer();
+  }
+}
+
+void Jeu::activer_intro() {
+  auto montrer = [this](const char* nom) {
+    intro.trouver(nom)->visible = true;
+    bureau_.repeindre();
+  };
+  bloquer_curseur_fenetre(intro);
+  cacher_curseur();
+  if (passer_ == 0) {
+    ecrire_ligne("C'était avant... la vie s'écoulait paisiblement...");
+    if (passer_ == 0) attendre(500);
+  }
+  intro_texte_->couleur = rgb(255, 255, 0);
+  if (passer_ == 0) ecrire_ligne("Puis vint le sorcier Vorgal qui sema la désolation dans cette paisible contrée...");
+  montrer("vorg");
+  if (passer_ == 0) jouer_son("dd0");
+  if (passer_ == 0) attendre(2000);
+  if (passer_ == 0) ecrire_ligne("Il ne reste plus que toi pour contrer sa terrible malédiction.");
+  if (passer_ == 0) attendre(500);
+  intro_texte_->couleur = rgb(0, 255, 0);
+  if (passer_ == 0) ecrire_ligne("Retrouve-le et... détruis-le !");
+  if (passer_ == 0) attendre(500);
+  if (passer_ == 0) ecrire_ligne("Tu es notre dernier espoir !");
+  if (passer_ == 0) attendre(500);
+  intro_texte_->visible = false;
+  intro.trouver("clic")->visible = false;
+  jouer_son("m3");
+  montrer("titr");
+  attendre(800);
+  montrer("ravelunde");
+  attendre(1000);
+  liberer_curseur();
+  jouer_son("m2");
+  intro.trouver("vestin")->visible = true;
+  montrer("colmet");
+  attendre(1000);
+  bureau_.montrer(principale);
+  bureau_.cacher(intro);
+}
+
+}  // namespace vorgal

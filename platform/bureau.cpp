@@ -1,0 +1,128 @@
+#include "platform/bureau.h"
+
+#include <algorithm>
+
+namespace vorgal {
+
+Bureau::Bureau(Plateforme& p) : p_(p), cadre_(LARGEUR_CANEVAS, HAUTEUR_CANEVAS, NOIR) {}
+
+void Bureau::montrer(Fenetre& f) {
+  if (!f.charge) {
+    f.charge = true;
+    if (f.sur_charger) f.sur_charger();
+  }
+  f.visible = true;
+  std::erase(pile_, &f);
+  pile_.push_back(&f);
+  activations_.push_back(&f);
+  repeindre();
+}
+
+void Bureau::cacher(Fenetre& f) {
+  f.visible = false;
+  const bool etait_active = active() == &f;
+  std::erase(pile_, &f);
+  std::erase(activations_, &f);
+  if (etait_active && active()) activations_.push_back(active());
+  if (appuye_fenetre_ == &f) appuye_ = nullptr, appuye_fenetre_ = nullptr, appui_fond_ = false;
+  repeindre();
+}
+
+Fenetre* Bureau::active() { return pile_.empty() ? nullptr : pile_.back(); }
+
+bool Bureau::activations_en_attente() {
+  if (activations_.empty()) return false;
+  Fenetre* f = activations_.front();
+  activations_.pop_front();
+  if (f->visible && f->sur_activer) f->sur_activer();
+  return true;
+}
+
+void Bureau::repeindre() {
+  for (Fenetre* f : pile_)
+    if (f->visible) f->composer(cadre_, polices_);
+  p_.presenter(cadre_);
+}
+
+void Bureau::attendre(int ms) {
+  repeindre();
+  p_.attendre(ms);
+}
+
+void Bureau::laisser_passer() {
+  bool change = false;
+  for (;;) {
+    if (activations_en_attente()) {
+      change = true;
+      continue;
+    }
+    auto e = p_.prochain(false);
+    if (!e) break;
+    distribuer(*e);
+    change = true;
+  }
+  if (change) repeindre();
+}
+
+void Bureau::attendre_que(const std::function<bool()>& cond) {
+  while (!cond()) {
+    if (activations_en_attente()) continue;
+    repeindre();
+    auto e = p_.prochain(true);
+    if (e) distribuer(*e);
+  }
+}
+
+void Bureau::distribuer(const Evenement& e) {
+  Fenetre* f = active();
+  if (!f) return;
+  const int x = e.x - f->r.x, y = e.y - f->r.y;
+  switch (e.type) {
+    case Evenement::Type::fermer:
+      // The close button belongs to the main window, the bottom one.
+      if (!pile_.empty() && pile_.front()->sur_fermer) pile_.front()->sur_fermer();
+      break;
+    case Evenement::Type::mouvement:
+      if (f->sur_mouvement) f->sur_mouvement(x, y);
+      break;
+    case Evenement::Type::touche: {
+      if (f->sur_touche) f->sur_touche(e);
+      break;
+    }
+    case Evenement::Type::appui: {
+      if (!f->r.contient(e.x, e.y)) break;
+      Controle* c = f->sous(x, y);
+      if (e.bouton == GAUCHE) {
+        appuye_ = c;
+        appuye_fenetre_ = f;
+        appui_fond_ = (c == nullptr);
+      }
+      if (c) {
+        if (c->sur_appui) {
+          const Rect re = c->ecran();
+          c->sur_appui({e.bouton, x - re.x, y - re.y});
+        }
+      } else if (f->sur_appui_fond) {
+        f->sur_appui_fond({e.bouton, x, y});
+      }
+      break;
+    }
+    case Evenement::Type::relache: {
+      if (e.bouton != GAUCHE || appuye_fenetre_ != f) break;
+      Controle* avant = appuye_;
+      const bool fond = appui_fond_;
+      appuye_ = nullptr;
+      appuye_fenetre_ = nullptr;
+      appui_fond_ = false;
+      Controle* c = f->r.contient(e.x, e.y) ? f->sous(x, y) : nullptr;
+      // The control may have gone while the button was down (a room change).
+      const bool existe = std::any_of(f->controles().begin(), f->controles().end(),
+                                      [&](const auto& p) { return p.get() == avant; });
+      if (avant && c == avant && existe && avant->sur_clic) avant->sur_clic();
+      else if (fond && !c && f->r.contient(e.x, e.y) && f->sur_clic_fond) f->sur_clic_fond();
+      break;
+    }
+  }
+}
+
+}  // namespace vorgal

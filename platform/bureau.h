@@ -1,0 +1,56 @@
+#pragma once
+// The desktop of the game: the shown windows, the routing of input to their
+// handlers, and the waits in the blocking, re-entrant style of the handlers.
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/controles.h"
+#include "platform/plateforme.h"
+#include "platform/ressources.h"
+
+namespace vorgal {
+
+constexpr int LARGEUR_CANEVAS = 600, HAUTEUR_CANEVAS = 450;
+
+class Bureau {
+ public:
+  explicit Bureau(Plateforme& p);
+
+  Plateforme& plateforme() { return p_; }
+  Polices& polices() { return polices_; }
+
+  // Shows a window (its load runs now, once); it becomes the active window and
+  // its activation runs at the next pump, as a window system would post it.
+  void montrer(Fenetre& f);
+  // Hides it; the window below becomes active again (activation posted).
+  void cacher(Fenetre& f);
+  Fenetre* active();
+
+  // Dispatches every pending event now, each to its handler, re-entrantly.
+  void laisser_passer();
+  // Dispatches events one by one, blocking for the next, until cond() holds.
+  void attendre_que(const std::function<bool()>& cond);
+  // Presents what changed, then blocks the game for ms.
+  void attendre(int ms);
+  // Composes and presents at once.
+  void repeindre();
+  const Image& cadre() const { return cadre_; }
+
+  // Canvas position of a window point.
+  static std::pair<int, int> vers_canevas(const Fenetre& f, int x, int y) { return {f.r.x + x, f.r.y + y}; }
+
+ private:
+  void distribuer(const Evenement& e);
+  bool activations_en_attente();
+  Plateforme& p_;
+  Polices polices_;
+  Image cadre_;
+  std::vector<Fenetre*> pile_;  // shown windows, bottom to top
+  std::deque<Fenetre*> activations_;
+  Controle* appuye_ = nullptr;  // the control a left button went down on
+  Fenetre* appuye_fenetre_ = nullptr;
+  bool appui_fond_ = false;
+};
+
+}  // namespace vorgal

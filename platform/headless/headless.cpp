@@ -1,0 +1,65 @@
+#include "platform/headless/headless.h"
+
+namespace vorgal {
+
+Headless::Headless(std::filesystem::path dossier) : dossier_(std::move(dossier)) {}
+
+void Headless::bouton_bas(int x, int y, int bouton) {
+  entrees.push_back({Evenement::Type::appui, x, y, bouton, 0, 0});
+}
+void Headless::bouton_haut(int x, int y, int bouton) {
+  entrees.push_back({Evenement::Type::relache, x, y, bouton, 0, 0});
+}
+void Headless::appuyer(int x, int y, int bouton) {
+  bouton_bas(x, y, bouton);
+  bouton_haut(x, y, bouton);
+}
+void Headless::bouger(int x, int y) { entrees.push_back({Evenement::Type::mouvement, x, y, 0, 0, 0}); }
+void Headless::taper(int touche, char caractere) {
+  entrees.push_back({Evenement::Type::touche, 0, 0, 0, touche, caractere});
+}
+void Headless::demander_fermeture() { entrees.push_back({Evenement::Type::fermer}); }
+
+void Headless::attendre(int ms) {
+  attentes.push_back(ms);
+  horloge_ms += static_cast<std::uint64_t>(ms > 0 ? ms : 0);
+}
+
+std::optional<Evenement> Headless::prochain(bool bloquer) {
+  if (entrees.empty()) {
+    if (bloquer) throw EntreeManquante("the game waits for input that the script does not give");
+    return std::nullopt;
+  }
+  Evenement e = entrees.front();
+  entrees.pop_front();
+  return e;
+}
+
+void Headless::presenter(const Image& cadre) {
+  ++cadres;
+  dernier_cadre = cadre;
+  if (garder_cadres) tous_les_cadres.push_back(cadre);
+}
+
+int Headless::montrer_curseur(bool montrer) {
+  compteur_curseur += montrer ? 1 : -1;
+  return compteur_curseur;
+}
+
+void Headless::confiner(const std::optional<Rect>& r) {
+  confinement = r;
+  confinements.push_back(r);
+}
+
+void Headless::placer_curseur(int x, int y) { placements.emplace_back(x, y); }
+
+void Headless::curseur(const Image* icone) { curseurs_icone.push_back(icone != nullptr); }
+
+void Headless::jouer_son(const std::filesystem::path& fichier) { sons.push_back(fichier.stem().string()); }
+
+bool Headless::changer_mode(int largeur, int hauteur) {
+  modes.emplace_back(largeur, hauteur);
+  return true;
+}
+
+}  // namespace vorgal

@@ -1,0 +1,67 @@
+#pragma once
+// The test backend: a virtual clock, scripted input and a record of everything
+// the game sends out.
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/plateforme.h"
+
+namespace vorgal {
+
+class Headless : public Plateforme {
+ public:
+  explicit Headless(std::filesystem::path dossier = {});
+
+  // Script.
+  void appuyer(int x, int y, int bouton = GAUCHE);  // button down then up at a canvas point
+  void bouton_bas(int x, int y, int bouton = GAUCHE);
+  void bouton_haut(int x, int y, int bouton = GAUCHE);
+  void bouger(int x, int y);
+  void taper(int touche, char caractere = 0);
+  void demander_fermeture();
+  std::deque<Evenement> entrees;
+
+  // Clock.
+  std::uint64_t horloge_ms = 0;
+  double minuit = 36000.0;  // the virtual day starts at 10:00
+
+  // Records.
+  std::vector<int> attentes;
+  std::vector<std::string> sons;  // file names without folder or extension
+  std::vector<std::string> titres;
+  int compteur_curseur = 0;
+  std::vector<std::optional<Rect>> confinements;
+  std::optional<Rect> confinement;
+  std::vector<std::pair<int, int>> placements;
+  std::vector<bool> curseurs_icone;  // true: an object's icon, false: the arrow
+  std::vector<std::pair<int, int>> modes;
+  int cadres = 0;
+  Image dernier_cadre;
+  bool garder_cadres = false;
+  std::vector<Image> tous_les_cadres;
+  std::pair<int, int> ecran{1024, 768};
+
+  std::uint64_t millisecondes() override { return horloge_ms; }
+  double secondes_depuis_minuit() override { return minuit + horloge_ms / 1000.0; }
+  void attendre(int ms) override;
+  std::optional<Evenement> prochain(bool bloquer) override;
+  void presenter(const Image& cadre) override;
+  int montrer_curseur(bool montrer) override;
+  void confiner(const std::optional<Rect>& r) override;
+  void placer_curseur(int x, int y) override;
+  void curseur(const Image* icone) override;
+  void jouer_son(const std::filesystem::path& fichier) override;
+  void arreter_son() override { sons.push_back("<stop>"); }
+  std::pair<int, int> taille_ecran() override { return ecran; }
+  bool changer_mode(int largeur, int hauteur) override;
+  void titre(const std::string& texte) override { titres.push_back(texte); }
+  std::filesystem::path dossier() override { return dossier_; }
+
+ private:
+  std::filesystem::path dossier_;
+};
+
+}  // namespace vorgal

@@ -1,0 +1,73 @@
+#pragma once
+// The one interface between the game and the machine: clock and waits, input,
+// the presented frame, cursor, sound, display, caption and files.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/image.h"
+
+namespace vorgal {
+
+// Mouse buttons keep the values the game's handlers test: 1 left, 2 right, 4 middle.
+constexpr int GAUCHE = 1, DROIT = 2, MILIEU = 4;
+
+// Key codes of the game (the classic virtual-key numbers).
+namespace touches {
+constexpr int RETOUR_ARRIERE = 8, ENTREE = 13, ECHAP = 27;
+constexpr int CHIFFRE_0 = 48;       // main-row digits 48..57
+constexpr int PAVE_0 = 96;          // numeric keypad digits 96..105
+}  // namespace touches
+
+struct Evenement {
+  enum class Type { appui, relache, mouvement, touche, fermer };
+  Type type = Type::appui;
+  int x = 0, y = 0;  // canvas pixels
+  int bouton = 0;
+  int touche = 0;
+  char caractere = 0;  // the character the key types, 0 if none
+};
+
+// Thrown by a backend when the program must end (a signal, or the quit of the toolbox).
+struct FinDuProgramme {
+  int code = 0;
+};
+
+// Thrown by the test backend when the game waits for input that the script never gave.
+struct EntreeManquante : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Plateforme {
+ public:
+  virtual ~Plateforme() = default;
+
+  virtual std::uint64_t millisecondes() = 0;
+  virtual double secondes_depuis_minuit() = 0;
+  // Blocks the game for ms. The window stays alive; mouse and key input stay queued.
+  virtual void attendre(int ms) = 0;
+  // Next queued input; with bloquer, waits for one (no polling).
+  virtual std::optional<Evenement> prochain(bool bloquer) = 0;
+  virtual void presenter(const Image& cadre) = 0;
+
+  // Display counter semantics: shown while the counter is >= 0. Returns the new counter.
+  virtual int montrer_curseur(bool montrer) = 0;
+  virtual void confiner(const std::optional<Rect>& r) = 0;  // canvas rectangle; nullopt releases
+  virtual void placer_curseur(int x, int y) = 0;
+  virtual void curseur(const Image* icone) = 0;  // nullptr: the default arrow
+
+  // Never blocks; a new sound cuts the previous one; a missing file plays the default beep.
+  virtual void jouer_son(const std::filesystem::path& fichier) = 0;
+  virtual void arreter_son() = 0;
+
+  virtual std::pair<int, int> taille_ecran() = 0;
+  virtual bool changer_mode(int largeur, int hauteur) = 0;
+  virtual void titre(const std::string& texte) = 0;
+  // The folder that holds datas1 and datas2.
+  virtual std::filesystem::path dossier() = 0;
+};
+
+}  // namespace vorgal

@@ -1,0 +1,294 @@
+#include "platform/sdl/sdl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+#include "platform/bureau.h"
+
+namespace vorgal {
+
+namespace {
+template <auto F>
+struct Liberer {
+  template <typename T>
+  void operator()(T* p) const {
+    if (p) F(p);
+  }
+};
+using Fenetre_ = std::unique_ptr<SDL_Window, Liberer<SDL_DestroyWindow>>;
+using Rendu = std::unique_ptr<SDL_Renderer, Liberer<SDL_DestroyRenderer>>;
+using Texture = std::unique_ptr<SDL_Texture, Liberer<SDL_DestroyTexture>>;
+using Curseur = std::unique_ptr<SDL_Cursor, Liberer<SDL_FreeCursor>>;
+using Son = std::unique_ptr<Mix_Chunk, Liberer<Mix_FreeChunk>>;
+
+int bouton_jeu(Uint8 b) {
+  switch (b) {
+    case SDL_BUTTON_LEFT: return GAUCHE;
+    case SDL_BUTTON_RIGHT: return DROIT;
+    case SDL_BUTTON_MIDDLE: return MILIEU;
+    default: return 0;
+  }
+}
+
+// The classic virtual-key number of a key, and the character it types.
+std::pair<int, char> touche_jeu(SDL_Keycode k) {
+  if (k >= SDLK_0 && k <= SDLK_9) return {touches::CHIFFRE_0 + (k - SDLK_0), static_cast<char>('0' + (k - SDLK_0))};
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return {touches::PAVE_0 + 1 + (k - SDLK_KP_1), static_cast<char>('1' + (k - SDLK_KP_1))};
+  if (k == SDLK_KP_0) return {touches::PAVE_0, '0'};
+  if (k >= SDLK_a && k <= SDLK_z) return {'A' + (k - SDLK_a), static_cast<char>('a' + (k - SDLK_a))};
+  switch (k) {
+    case SDLK_BACKSPACE: return {touches::RETOUR_ARRIERE, 8};
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return {touches::ENTREE, 13};
+    case SDLK_ESCAPE: return {touches::ECHAP, 27};
+    case SDLK_SPACE: return {32, ' '};
+    default: return {static_cast<int>(k & 0xFFFF), 0};
+  }
+}
+}  // namespace
+
+struct SdlPlateforme::Sdl {
+  Fenetre_ fenetre;
+  Rendu rendu;
+  Texture texture;
+  Curseur curseur;
+  std::map<std::string, Son> sons;
+  std::vector<Pixel> dernier;
+};
+
+SdlPlateforme::SdlPlateforme() : sdl_(std::make_unique<Sdl>()) {
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close button opens the toolbox
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
+  if (char* base = SDL_GetBasePath()) {
+    dossier_ = base;
+    SDL_free(base);
+  }
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) bureau_ = {mode.w, mode.h};
+  int echelle = 1;
+  while (LARGEUR_CANEVAS * (echelle + 1) <= bureau_.first * 9 / 10 &&
+         HAUTEUR_CANEVAS * (echelle + 1) <= bureau_.second * 9 / 10)
+    ++echelle;
+  sdl_->fenetre.reset(SDL_CreateWindow("Le Manoir de Vorgal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       LARGEUR_CANEVAS * echelle, HAUTEUR_CANEVAS * echelle, SDL_WINDOW_RESIZABLE));
+  if (!sdl_->fenetre) throw std::runtime_error(SDL_GetError());
+  sdl_->rendu.reset(SDL_CreateRenderer(sdl_->fenetre.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!sdl_->rendu) sdl_->rendu.reset(SDL_CreateRenderer(sdl_->fenetre.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!sdl_->rendu) throw std::runtime_error(SDL_GetError());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_RenderSetLogicalSize(sdl_->rendu.get(), LARGEUR_CANEVAS, HAUTEUR_CANEVAS);
+  sdl_->texture.reset(SDL_CreateTexture(sdl_->rendu.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        LARGEUR_CANEVAS, HAUTEUR_CANEVAS));
+  sdl_->dernier.assign(static_cast<std::size_t>(LARGEUR_CANEVAS) * HAUTEUR_CANEVAS, NOIR);
+  IMG_Init(IMG_INIT_PNG);
+  // No sound device (a server, a test under Xvfb): the game goes on silent.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
+    Mix_AllocateChannels(1);
+    audio_ = true;
+  }
+  afficher();
+}
+
+SdlPlateforme::~SdlPlateforme() {
+  if (audio_) {
+    Mix_HaltChannel(-1);
+    sdl_->sons.clear();
+    Mix_CloseAudio();
+  }
+  SDL_SetWindowMouseRect(sdl_->fenetre.get(), nullptr);
+  sdl_.reset();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+std::uint64_t SdlPlateforme::millisecondes() { return SDL_GetTicks64(); }
+
+double SdlPlateforme::secondes_depuis_minuit() {
+  const auto maintenant = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(maintenant);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant.time_since_epoch()).count() % 1000;
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
+}
+
+void SdlPlateforme::afficher() {
+  SDL_UpdateTexture(sdl_->texture.get(), nullptr, sdl_->dernier.data(), LARGEUR_CANEVAS * 4);
+  SDL_SetRenderDrawColor(sdl_->rendu.get(), 0, 0, 0, 255);
+  SDL_RenderClear(sdl_->rendu.get());
+  SDL_RenderCopy(sdl_->rendu.get(), sdl_->texture.get(), nullptr, nullptr);
+  SDL_RenderPresent(sdl_->rendu.get());
+}
+
+void SdlPlateforme::presenter(const Image& cadre) {
+  if (cadre.largeur() != LARGEUR_CANEVAS || cadre.hauteur() != HAUTEUR_CANEVAS) return;
+  std::copy(cadre.donnees(), cadre.donnees() + sdl_->dernier.size(), sdl_->dernier.begin());
+  afficher();
+}
+
+std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
+  switch (ev.type) {
+    case SDL_QUIT: throw FinDuProgramme{0};  // SIGINT, SIGTERM
+    case SDL_WINDOWEVENT:
+      switch (ev.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return Evenement{Evenement::Type::fermer};
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          appliquer_confinement();
+          afficher();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: afficher(); break;
+        default: break;
+      }
+      return std::nullopt;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int b = bouton_jeu(ev.button.button);
+      if (b == 0) return std::nullopt;
+      const auto type = ev.type == SDL_MOUSEBUTTONDOWN ? Evenement::Type::appui : Evenement::Type::relache;
+      return Evenement{type, ev.button.x, ev.button.y, b};
+    }
+    case SDL_MOUSEMOTION: return Evenement{Evenement::Type::mouvement, ev.motion.x, ev.motion.y};
+    case SDL_KEYDOWN: {
+      const SDL_Keycode k = ev.key.keysym.sym;
+      const bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
+      if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
+        const bool plein = (SDL_GetWindowFlags(sdl_->fenetre.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(sdl_->fenetre.get(), plein ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        appliquer_confinement();
+        afficher();
+        return std::nullopt;
+      }
+      const auto [code, car] = touche_jeu(k);
+      Evenement e{Evenement::Type::touche};
+      e.touche = code;
+      e.caractere = car;
+      return e;
+    }
+    default: return std::nullopt;
+  }
+}
+
+void SdlPlateforme::attendre(int ms) {
+  const Uint64 fin = SDL_GetTicks64() + static_cast<Uint64>(ms > 0 ? ms : 0);
+  for (;;) {
+    const Uint64 t = SDL_GetTicks64();
+    if (t >= fin) break;
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, static_cast<int>(fin - t)) == 0) continue;
+    // Input waits for the game: the blocked handler has not finished yet.
+    if (auto e = traiter(ev)) en_attente_.push_back(*e);
+  }
+}
+
+std::optional<Evenement> SdlPlateforme::prochain(bool bloquer) {
+  for (;;) {
+    if (!en_attente_.empty()) {
+      Evenement e = en_attente_.front();
+      en_attente_.pop_front();
+      return e;
+    }
+    SDL_Event ev;
+    const int a = bloquer ? SDL_WaitEvent(&ev) : SDL_PollEvent(&ev);
+    if (a == 0) {
+      if (!bloquer) return std::nullopt;
+      continue;
+    }
+    if (auto e = traiter(ev)) return e;
+  }
+}
+
+int SdlPlateforme::montrer_curseur(bool montrer) {
+  compteur_ += montrer ? 1 : -1;
+  SDL_ShowCursor(compteur_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
+  return compteur_;
+}
+
+void SdlPlateforme::appliquer_confinement() {
+  if (!confinement_) {
+    SDL_SetWindowMouseRect(sdl_->fenetre.get(), nullptr);
+    return;
+  }
+  int x1, y1, x2, y2;
+  SDL_RenderLogicalToWindow(sdl_->rendu.get(), static_cast<float>(confinement_->x), static_cast<float>(confinement_->y), &x1, &y1);
+  SDL_RenderLogicalToWindow(sdl_->rendu.get(), static_cast<float>(confinement_->x + confinement_->w),
+                            static_cast<float>(confinement_->y + confinement_->h), &x2, &y2);
+  const SDL_Rect r{x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)};
+  SDL_SetWindowMouseRect(sdl_->fenetre.get(), &r);
+}
+
+void SdlPlateforme::confiner(const std::optional<Rect>& r) {
+  confinement_ = r;
+  appliquer_confinement();
+}
+
+void SdlPlateforme::placer_curseur(int x, int y) {
+  int wx, wy;
+  SDL_RenderLogicalToWindow(sdl_->rendu.get(), static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+  // SDL ignores a warp while a mouse rectangle is set.
+  SDL_SetWindowMouseRect(sdl_->fenetre.get(), nullptr);
+  SDL_WarpMouseInWindow(sdl_->fenetre.get(), wx, wy);
+  appliquer_confinement();
+}
+
+void SdlPlateforme::curseur(const Image* icone) {
+  if (!icone || icone->vide()) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    sdl_->curseur.reset();
+    return;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icone->largeur(), icone->hauteur(), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return;
+  for (int y = 0; y < icone->hauteur(); ++y) {
+    auto* d = reinterpret_cast<Pixel*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < icone->largeur(); ++x) {
+      const Pixel p = icone->at(x, y);
+      d[x] = (p | 0xFF000000u) == BLANC ? 0u : p;  // exact white is see-through
+    }
+  }
+  Curseur c(SDL_CreateColorCursor(s, 0, 0));
+  SDL_FreeSurface(s);
+  if (!c) return;
+  SDL_SetCursor(c.get());
+  sdl_->curseur = std::move(c);
+}
+
+Mix_Chunk* SdlPlateforme::son(const std::filesystem::path& fichier) {
+  const std::string cle = fichier.string();
+  auto it = sdl_->sons.find(cle);
+  if (it != sdl_->sons.end()) return it->second.get();
+  Son s(Mix_LoadWAV(cle.c_str()));
+  Mix_Chunk* p = s.get();
+  sdl_->sons.emplace(cle, std::move(s));
+  return p;
+}
+
+void SdlPlateforme::jouer_son(const std::filesystem::path& fichier) {
+  if (!audio_) return;
+  Mix_Chunk* c = son(fichier);
+  if (!c) c = son(dossier_ / "datas2" / "defaut.wav");
+  Mix_HaltChannel(0);
+  if (c) Mix_PlayChannel(0, c, 0);
+}
+
+void SdlPlateforme::arreter_son() {
+  if (audio_) Mix_HaltChannel(-1);
+}
+
+std::pair<int, int> SdlPlateforme::taille_ecran() { return bureau_; }
+
+bool SdlPlateforme::changer_mode(int, int) {
+  // The monitor keeps its mode: the game plays in a scalable window instead.
+  return true;
+}
+
+void SdlPlateforme::titre(const std::string& texte) { SDL_SetWindowTitle(sdl_->fenetre.get(), texte.c_str()); }
+
+}  // namespace vorgal

@@ -1,0 +1,60 @@
+#pragma once
+// The real backend: one SDL window showing the 600 x 450 canvas, scaled.
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/plateforme.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+struct Mix_Chunk;
+union SDL_Event;
+
+namespace vorgal {
+
+class SdlPlateforme : public Plateforme {
+ public:
+  SdlPlateforme();
+  ~SdlPlateforme() override;
+  SdlPlateforme(const SdlPlateforme&) = delete;
+  SdlPlateforme& operator=(const SdlPlateforme&) = delete;
+
+  std::uint64_t millisecondes() override;
+  double secondes_depuis_minuit() override;
+  void attendre(int ms) override;
+  std::optional<Evenement> prochain(bool bloquer) override;
+  void presenter(const Image& cadre) override;
+  int montrer_curseur(bool montrer) override;
+  void confiner(const std::optional<Rect>& r) override;
+  void placer_curseur(int x, int y) override;
+  void curseur(const Image* icone) override;
+  void jouer_son(const std::filesystem::path& fichier) override;
+  void arreter_son() override;
+  std::pair<int, int> taille_ecran() override;
+  bool changer_mode(int largeur, int hauteur) override;
+  void titre(const std::string& texte) override;
+  std::filesystem::path dossier() override { return dossier_; }
+
+ private:
+  struct Sdl;
+  // Window events are handled here; input is returned for the game.
+  std::optional<Evenement> traiter(const SDL_Event& ev);
+  void afficher();
+  void appliquer_confinement();
+  Mix_Chunk* son(const std::filesystem::path& fichier);
+
+  std::unique_ptr<Sdl> sdl_;
+  std::filesystem::path dossier_;
+  std::deque<Evenement> en_attente_;
+  int compteur_ = 0;
+  std::optional<Rect> confinement_;
+  std::pair<int, int> bureau_{800, 600};
+  bool audio_ = false;
+};
+
+}  // namespace vorgal

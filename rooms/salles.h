@@ -1,0 +1,23 @@
+#pragma once
+// The four room modules: click procedure, scene on entry (ending with the
+// room's own entry animation).
+#include "core/jeu.h"
+
+namespace vorgal {
+namespace devant_maison {
+void clic_zone(Jeu& j, int index, int bouton, float x, float y);
+void scene(Jeu& j);
+}  // namespace devant_maison
+namespace cave_trolls {
+void clic_zone(Jeu& j, int index, int bouton, float x, float y);
+void scene(Jeu& j);
+}  // namespace cave_trolls
+namespace salon {
+void clic_zone(Jeu& j, int index, int bouton, float x, float y);
+void scene(Jeu& j);
+}  // namespace salon
+namespace biblio {
+void clic_zone(Jeu& j, int index, int bouton, float x, float y);
+void scene(Jeu& j);
+}  // namespace biblio
+}  // namespace vorgal

@@ -1,0 +1,273 @@
+#!/usr/bin/env python3
+"""Checks the object descriptions, the board explanations and the two word lists.
+
+    python3 tests/data/check_listes.py data
+
+Exits non-zero and names every fault found. Needs the wfrench word list
+(/usr/share/dict/french) and hunspell with its French dictionary (hunspell-fr).
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import unicodedata
+
+WFRENCH = "/usr/share/dict/french"
+NOTES = ["DO", "RE", "MI", "FA", "SOL", "LA", "SI"]
+
+# The challenge windows open on these items: they must stay first, word for word.
+DEBUT_MOTS = [
+    "BLOCAGE,BOCAGE,De la verdure à la campagne.",
+    "TRUITE,TRUIE,Ben mon cochon !!!",
+    "COURAGE,COURGE,Cucurbitacée...",
+]
+DEBUT_MUSIQUE = [
+    "---MICILE,0,DOMICILE,Je t'y invite !",
+    "PO---TION,6,POSITION,Emplacement en quelque sorte !",
+    "PARA---,4,PARASOL,Bouclier solaire !",
+]
+NB_MOTS = 160
+NB_MUSIQUE = 142
+
+# Objects 1 to 16, and the numbers the rooms hand out or test beyond them.
+OBJETS = set(range(1, 17)) | {17, 19, 26, 34, 35, 36, 37, 38, 40}
+LONGUEUR_TEXTE = 172
+CHOIX = 6
+CHOIX_MIN, CHOIX_MAX = 170, 230
+
+# The game's own names, unknown to any dictionary.
+NOMS_DU_JEU = {
+    "Vorgal", "Alvus", "Reptilia", "Elfiria", "Portilias", "Malfindus",
+    "Mycrolas", "Alminias", "Tayakout", "Bodislav", "Morphée",
+}
+
+erreurs = []
+
+
+def faute(fichier, ligne, message):
+    erreurs.append(f"{fichier}:{ligne}: {message}" if ligne else f"{fichier}: {message}")
+
+
+def norm(mot):
+    sans = unicodedata.normalize("NFD", mot)
+    sans = "".join(c for c in sans if unicodedata.category(c) != "Mn")
+    return sans.upper().replace("Œ", "OE").replace("Æ", "AE")
+
+
+def lire_lignes(dossier, nom):
+    """The file's lines, after checking it is UTF-8 text with LF line ends."""
+    chemin = os.path.join(dossier, nom)
+    try:
+        with open(chemin, "rb") as f:
+            brut = f.read()
+    except OSError as e:
+        faute(nom, 0, f"cannot be read ({e.strerror})")
+        return None
+    try:
+        texte = brut.decode("utf-8")
+    except UnicodeDecodeError as e:
+        faute(nom, 0, f"is not UTF-8 (byte {e.start})")
+        return None
+    if texte.startswith("\ufeff"):
+        faute(nom, 1, "starts with a byte order mark")
+        texte = texte[1:]
+    if "\r" in texte:
+        faute(nom, 0, "has CR characters: line ends must be LF only")
+    if not texte.endswith("\n"):
+        faute(nom, 0, "does not end with a line feed")
+    lignes = texte.split("\n")
+    if lignes and lignes[-1] == "":
+        lignes.pop()
+    for i, l in enumerate(lignes, 1):
+        if l != l.strip():
+            faute(nom, i, "leading or trailing white space")
+        if not l.strip():
+            faute(nom, i, "empty line")
+    return lignes
+
+
+def charger_wfrench():
+    try:
+        with open(WFRENCH, encoding="utf-8") as f:
+            return {norm(l.strip()) for l in f if l.strip()}
+    except OSError:
+        faute(WFRENCH, 0, "missing: install the Debian package wfrench")
+        return None
+
+
+def verifier_debut_et_fin(nom, lignes, debut, nb):
+    if len(lignes) != nb + 1:
+        faute(nom, 0, f"{len(lignes)} lines, expected {nb} items and FIN ({nb + 1} lines)")
+    if not lignes or lignes[-1] != "FIN":
+        faute(nom, len(lignes), 'the last line must be "FIN"')
+    for i, attendu in enumerate(debut):
+        if i >= len(lignes) or lignes[i] != attendu:
+            faute(nom, i + 1, f"item {i} must be exactly: {attendu}")
+    for i, l in enumerate(lignes[:-1], 1):
+        if l == "FIN":
+            faute(nom, i, '"FIN" before the end of the list')
+
+
+def verifier_indice(nom, i, indice):
+    if not indice.strip():
+        faute(nom, i, "empty hint")
+    elif indice[-1] not in ".!?":
+        faute(nom, i, f"the hint should end with . ! or ?: {indice}")
+
+
+def verifier_mots(dossier, dico):
+    nom = "mots.txt"
+    lignes = lire_lignes(dossier, nom)
+    if lignes is None:
+        return []
+    verifier_debut_et_fin(nom, lignes, DEBUT_MOTS, NB_MOTS)
+    vus = {}
+    indices = []
+    for i, l in enumerate(lignes, 1):
+        if l == "FIN":
+            continue
+        parts = l.split(",", 2)
+        if len(parts) != 3:
+            faute(nom, i, f"expected WORD,SHORTER,HINT: {l}")
+            continue
+        mot, court, indice = parts
+        if not re.fullmatch(r"[A-Z]{4,11}", mot):
+            faute(nom, i, f"WORD must be 4 to 11 capital letters without accents: {mot}")
+        if not re.fullmatch(r"[A-Z]+", court):
+            faute(nom, i, f"SHORTER must be capital letters without accents: {court}")
+        if court not in {mot[:k] + mot[k + 1:] for k in range(len(mot))}:
+            faute(nom, i, f"{court} is not {mot} with exactly one letter removed")
+        for m in (mot, court):
+            if m in vus:
+                faute(nom, i, f"{m} already used on line {vus[m]}")
+            else:
+                vus[m] = i
+            if dico is not None and m not in dico:
+                faute(nom, i, f"{m} is not in the wfrench word list")
+        verifier_indice(nom, i, indice)
+        indices.append((nom, i, indice))
+    return indices
+
+
+def verifier_musique(dossier, dico):
+    nom = "mots_musique.txt"
+    lignes = lire_lignes(dossier, nom)
+    if lignes is None:
+        return []
+    verifier_debut_et_fin(nom, lignes, DEBUT_MUSIQUE, NB_MUSIQUE)
+    vus = {}
+    indices = []
+    for i, l in enumerate(lignes, 1):
+        if l == "FIN":
+            continue
+        parts = l.split(",", 3)
+        if len(parts) != 4:
+            faute(nom, i, f"expected MASKED,N,WORD,HINT: {l}")
+            continue
+        masque, n, mot, indice = parts
+        if not re.fullmatch(r"[0-6]", n):
+            faute(nom, i, f"N must be one digit 0 to 6: {n}")
+            continue
+        if not re.fullmatch(r"[A-Z]{2,10}", mot):
+            faute(nom, i, f"WORD must be up to 10 capital letters without accents: {mot}")
+        if masque.count("---") != 1 or not re.fullmatch(r"[A-Z]*---[A-Z]*", masque):
+            faute(nom, i, f'MASKED must be capital letters with one "---": {masque}')
+        elif masque.replace("---", NOTES[int(n)]) != mot:
+            faute(nom, i, f"{masque} with {NOTES[int(n)]} in place of --- is not {mot}")
+        if mot in vus:
+            faute(nom, i, f"{mot} already used on line {vus[mot]}")
+        else:
+            vus[mot] = i
+        if dico is not None and mot not in dico:
+            faute(nom, i, f"{mot} is not in the wfrench word list")
+        verifier_indice(nom, i, indice)
+        indices.append((nom, i, indice))
+    return indices
+
+
+def verifier_objets(dossier):
+    nom = "objets.tsv"
+    lignes = lire_lignes(dossier, nom)
+    if lignes is None:
+        return []
+    textes = []
+    vus = set()
+    precedent = 0
+    for i, l in enumerate(lignes, 1):
+        parts = l.split("\t")
+        if len(parts) != 2 or not re.fullmatch(r"[0-9]+", parts[0]):
+            faute(nom, i, "expected: object number<TAB>description")
+            continue
+        n, texte = int(parts[0]), parts[1]
+        if n in vus:
+            faute(nom, i, f"object {n} described twice")
+        if n not in OBJETS:
+            faute(nom, i, f"object {n} is not handed out or tested by any room")
+        if n <= precedent:
+            faute(nom, i, "objects must come in increasing order")
+        precedent = n
+        vus.add(n)
+        if not texte.strip():
+            faute(nom, i, f"object {n} has an empty description")
+        if len(texte) > LONGUEUR_TEXTE:
+            faute(nom, i, f"object {n}: {len(texte)} characters, at most {LONGUEUR_TEXTE}")
+        textes.append((nom, i, texte))
+    manquants = sorted(OBJETS - vus)
+    if manquants:
+        faute(nom, 0, "no description for objects " + ", ".join(map(str, manquants)))
+    return textes
+
+
+def verifier_choix(dossier):
+    nom = "choix.txt"
+    lignes = lire_lignes(dossier, nom)
+    if lignes is None:
+        return []
+    if len(lignes) != CHOIX:
+        faute(nom, 0, f"{len(lignes)} lines, expected {CHOIX} (item k on line k + 1)")
+    textes = []
+    for i, l in enumerate(lignes, 1):
+        if not CHOIX_MIN <= len(l) <= CHOIX_MAX:
+            faute(nom, i, f"{len(l)} characters, expected {CHOIX_MIN} to {CHOIX_MAX}")
+        textes.append((nom, i, l))
+    return textes
+
+
+def verifier_orthographe(textes):
+    """Every word hunspell does not know, apart from the game's own names."""
+    if not textes:
+        return
+    if shutil.which("hunspell") is None:
+        faute("hunspell", 0, "not found: install the Debian packages hunspell and hunspell-fr")
+        return
+    for nom, i, texte in textes:
+        # "|" is the game's line break, not part of a word.
+        ligne = texte.replace("|", " ")
+        res = subprocess.run(["hunspell", "-d", "fr_FR", "-l"], input=ligne,
+                             capture_output=True, text=True, encoding="utf-8")
+        if res.returncode != 0:
+            faute("hunspell", 0, res.stderr.strip() or "failed (is hunspell-fr installed?)")
+            return
+        inconnus = [m for m in res.stdout.split() if m not in NOMS_DU_JEU]
+        if inconnus:
+            faute(nom, i, "unknown to hunspell fr_FR: " + ", ".join(inconnus))
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    dossier = sys.argv[1]
+    dico = charger_wfrench()
+    indices = verifier_mots(dossier, dico) + verifier_musique(dossier, dico)
+    textes = verifier_objets(dossier) + verifier_choix(dossier)
+    verifier_orthographe(textes + indices)
+    if erreurs:
+        print("\n".join(erreurs))
+        print(f"{len(erreurs)} fault(s) in the lists of {dossier}")
+        sys.exit(1)
+    print(f"lists of {dossier}: objets.tsv, choix.txt, mots.txt, mots_musique.txt are right")
+
+
+if __name__ == "__main__":
+    main()

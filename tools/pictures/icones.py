@@ -1,0 +1,293 @@
+"""Object pictures: the icon grid of the object sheet and the cursor icons.
+
+Each object is painted at twice the size on pure white, then reduced; near-white fringes
+are snapped to white (transparent) and the figure never keeps pure white.
+"""
+import math
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter
+
+import commun as c
+
+ECHELLE = 3
+W, H = 38, 39
+
+# objects drawn in the grid and given a cursor icon
+OBJETS = list(range(1, 18)) + [19, 26, 34, 35, 36, 37, 38, 40]
+
+
+def _grand(w=W, h=H):
+    img = Image.new("RGB", (w * ECHELLE, h * ECHELLE), c.BLANC)
+    return img, ImageDraw.Draw(img)
+
+
+def _p(*pts):
+    return [(x * ECHELLE, y * ECHELLE) for x, y in pts]
+
+
+def _b(x1, y1, x2, y2):
+    return (x1 * ECHELLE, y1 * ECHELLE, x2 * ECHELLE, y2 * ECHELLE)
+
+
+def _e(img, x1, y1, x2, y2, couleur, contraste=0.5):
+    c.ellipse_ombree(img, _b(x1, y1, x2, y2), couleur, contraste=contraste)
+
+
+def _fiole(img, d, liquide, niveau=0.55, bouchon=(130, 90, 50), cx=19):
+    """A round-bellied glass vial; liquide None for an empty one."""
+    verre = (200, 220, 230)
+    _e(img, cx - 11, 14, cx + 11, 36, verre, 0.25)
+    if liquide:
+        m, dm = c.masque(img)
+        dm.ellipse(_b(cx - 10, 15, cx + 10, 35), fill=255)
+        haut = 15 + 20 * (1 - niveau)
+        dm.rectangle(_b(cx - 12, 0, cx + 12, haut), fill=0)
+        couche = Image.new("RGB", img.size, c.BLANC)
+        c.ellipse_ombree(couche, _b(cx - 10, 15, cx + 10, 35), liquide, contraste=0.6)
+        img.paste(couche, (0, 0), m)
+    d.rectangle(_b(cx - 3.5, 5, cx + 3.5, 16), fill=verre, outline=(120, 140, 150), width=ECHELLE)
+    d.rectangle(_b(cx - 4.5, 2, cx + 4.5, 7), fill=bouchon, outline=(70, 45, 25), width=ECHELLE)
+    d.ellipse(_b(cx - 11, 14, cx + 11, 36), outline=(100, 120, 135), width=ECHELLE)
+    d.ellipse(_b(cx - 7, 18, cx - 3, 24), fill=(250, 252, 253))  # glint
+
+
+def _cle(img, d, couleur, cx=19, cy=20, angle=-45, cassee=False, rouille=False):
+    """A key drawn along an axis: bow at one end, bit at the other."""
+    k = Image.new("RGBA", (40 * ECHELLE, 40 * ECHELLE), (0, 0, 0, 0))
+    dk = ImageDraw.Draw(k)
+    fonce = tuple(int(v * 0.55) for v in couleur)
+    s = ECHELLE
+    # bow
+    dk.ellipse((4 * s, 13 * s, 16 * s, 27 * s), fill=couleur, outline=fonce, width=s)
+    dk.ellipse((8 * s, 17 * s, 12 * s, 23 * s), fill=(0, 0, 0, 0), outline=fonce, width=s)
+    # shaft
+    fin = 26 if cassee else 36
+    dk.rectangle((15 * s, 18 * s, fin * s, 22 * s), fill=couleur, outline=fonce, width=s)
+    if not cassee:
+        dk.rectangle((29 * s, 22 * s, 31 * s, 28 * s), fill=couleur, outline=fonce, width=s)
+        dk.rectangle((33 * s, 22 * s, 35 * s, 26 * s), fill=couleur, outline=fonce, width=s)
+    else:
+        # the broken half, apart
+        dk.polygon([(27 * s, 17 * s), (29 * s, 19 * s), (28 * s, 21 * s), (30 * s, 23 * s), (26 * s, 23 * s)],
+                   fill=(0, 0, 0, 0))
+        dk.rectangle((30 * s, 20 * s, 38 * s, 24 * s), fill=couleur, outline=fonce, width=s)
+        dk.rectangle((34 * s, 24 * s, 36 * s, 30 * s), fill=couleur, outline=fonce, width=s)
+    dk.line((16 * s, 19 * s, fin * s, 19 * s), fill=tuple(min(255, int(v * 1.3)) for v in couleur), width=s)
+    if rouille:
+        rng = np.random.default_rng(5)
+        for _ in range(40):
+            x, y = rng.integers(4 * s, 36 * s), rng.integers(13 * s, 28 * s)
+            if k.getpixel((int(x), int(y)))[3]:
+                dk.ellipse((x - s, y - s, x + s, y + s), fill=(120, 60, 25, 255))
+    k = k.rotate(-angle, resample=Image.BICUBIC, center=(20 * s, 20 * s))
+    img.paste(k, ((cx - 20) * s, (cy - 20) * s), k)
+
+
+def dessiner_objet(n):
+    """Return the 38 × 39 icon of object n on pure white."""
+    img, d = _grand()
+    s = ECHELLE
+    if n == 1:  # wooden post: tall and thin, in the right part of the cell (its left part is shared)
+        bois = (150, 105, 60)
+        d.polygon(_p((27, 3), (33, 3), (33, 31), (30, 37), (27, 31)), fill=bois)
+        d.rectangle(_b(31, 3, 33, 31), fill=(110, 75, 40))
+        for y in (8, 15, 22, 27):
+            d.line(_p((28, y), (30, y + 2)), fill=(100, 68, 36), width=s)
+        d.ellipse(_b(27, 1, 33, 5), fill=(196, 160, 110), outline=(100, 68, 36), width=s)
+        d.line(_p((27, 3), (27, 31), (30, 37), (33, 31), (33, 3)), fill=(80, 52, 28), width=s)
+    elif n == 2:  # roll of wire
+        for i, r in enumerate((13, 11, 9, 7)):
+            d.ellipse(_b(19 - r, 20 - r, 19 + r, 20 + r), outline=(150, 150, 160) if i % 2 else (110, 110, 122), width=2 * s)
+        d.ellipse(_b(15, 16, 23, 24), fill=(90, 70, 50))
+        d.line(_p((31, 24), (36, 33), (33, 36)), fill=(130, 130, 140), width=s)
+        for x, y in ((9, 12), (28, 12), (10, 28), (29, 29)):
+            d.line(_p((x - 2, y - 2), (x + 2, y + 2)), fill=(90, 90, 100), width=s)
+            d.line(_p((x - 2, y + 2), (x + 2, y - 2)), fill=(90, 90, 100), width=s)
+    elif n == 3:  # Ring of Power
+        d.ellipse(_b(7, 12, 31, 35), outline=(150, 110, 20), width=4 * s)
+        d.ellipse(_b(8, 13, 30, 34), outline=(230, 190, 60), width=2 * s)
+        d.polygon(_p((19, 2), (26, 10), (19, 16), (12, 10)), fill=(200, 30, 40), outline=(110, 10, 20))
+        d.polygon(_p((19, 4), (23, 10), (19, 9)), fill=(255, 150, 150))
+        d.arc(_b(9, 14, 29, 33), 200, 260, fill=(254, 240, 180), width=s)
+    elif n == 4:  # emerald
+        d.polygon(_p((11, 8), (27, 8), (34, 18), (19, 36), (4, 18)), fill=(20, 140, 70), outline=(10, 70, 35))
+        d.polygon(_p((11, 8), (27, 8), (24, 18), (14, 18)), fill=(90, 210, 130))
+        d.polygon(_p((4, 18), (14, 18), (19, 36)), fill=(15, 110, 55))
+        d.polygon(_p((24, 18), (34, 18), (19, 36)), fill=(10, 90, 45))
+        d.polygon(_p((14, 18), (24, 18), (19, 36)), fill=(40, 170, 90))
+        d.line(_p((13, 10), (17, 10)), fill=(230, 254, 240), width=s)
+    elif n == 5:  # empty vial
+        _fiole(img, d, None)
+    elif n == 6:  # vial of evil compost
+        _fiole(img, d, (70, 90, 30), 0.75, bouchon=(60, 40, 30))
+        for x, y in ((14, 25), (21, 29), (24, 23)):
+            d.ellipse(_b(x - 1.5, y - 1.5, x + 1.5, y + 1.5), fill=(140, 160, 40))
+    elif n == 7:  # tuning fork
+        acier = (170, 175, 185)
+        d.line(_p((19, 37), (19, 24)), fill=acier, width=3 * s)
+        d.line(_p((19, 24), (13, 20), (13, 3)), fill=acier, width=3 * s)
+        d.line(_p((19, 24), (25, 20), (25, 3)), fill=acier, width=3 * s)
+        d.line(_p((12, 4), (12, 20)), fill=(230, 232, 240), width=s)
+        d.line(_p((24, 4), (24, 20)), fill=(230, 232, 240), width=s)
+        for k in range(3):
+            d.arc(_b(4 - k * 2, 4 - k * 2, 34 + k * 2, 16 + k * 2), 200, 340, fill=(120, 160, 220), width=s)
+    elif n == 8:  # Enchanted Sword
+        d.polygon(_p((34, 2), (36, 4), (14, 26), (12, 24)), fill=(200, 215, 235), outline=(90, 100, 130))
+        d.line(_p((35, 3), (13, 25)), fill=(120, 130, 170), width=s)
+        d.line(_p((8, 20), (18, 30)), fill=(200, 160, 40), width=3 * s)
+        d.line(_p((13, 25), (5, 33)), fill=(90, 50, 30), width=3 * s)
+        _e(img, 2, 32, 8, 38, (210, 170, 50))
+        for x, y in ((30, 8), (24, 14), (20, 18)):
+            d.ellipse(_b(x - 1.3, y - 1.3, x + 1.3, y + 1.3), fill=(140, 200, 255))
+    elif n == 9:  # Azure Key
+        _cle(img, d, (60, 130, 230))
+    elif n == 10:  # Dagger of Desolation
+        d.polygon(_p((31, 4), (34, 7), (17, 24), (14, 21)), fill=(60, 60, 70), outline=(20, 20, 25))
+        d.line(_p((32, 5), (16, 22)), fill=(150, 40, 40), width=s)
+        d.line(_p((11, 18), (20, 27)), fill=(90, 20, 30), width=3 * s)
+        d.line(_p((15, 23), (7, 31)), fill=(40, 30, 30), width=3 * s)
+        _e(img, 3, 29, 10, 36, (170, 30, 40))
+    elif n == 11:  # vial of Morpheus nectar
+        _fiole(img, d, (110, 60, 170), 0.7, bouchon=(60, 40, 90))
+        for x, y in ((15, 27), (22, 24)):
+            d.text((x * s, y * s), "z", fill=(230, 210, 254), font=c.police(5 * s, gras=True, serif=False))
+    elif n == 12:  # soul of a Damned: a pale wisp with a face
+        m, dm = c.masque(img)
+        dm.polygon(_p((19, 2), (29, 14), (30, 26), (24, 35), (14, 35), (8, 26), (9, 14)), fill=255)
+        dm.polygon(_p((14, 35), (10, 38), (17, 36)), fill=255)
+        m = m.filter(ImageFilter.GaussianBlur(1.5 * s))
+        couche = Image.new("RGB", img.size, (150, 200, 235))
+        img.paste(couche, (0, 0), m)
+        c.ellipse_ombree(img, _b(12, 12, 26, 30), (200, 235, 250), contraste=0.3)
+        d.ellipse(_b(14, 17, 17, 21), fill=(30, 40, 70))
+        d.ellipse(_b(21, 17, 24, 21), fill=(30, 40, 70))
+        d.ellipse(_b(17, 23, 21, 28), fill=(30, 40, 70))
+    elif n == 13:  # hook
+        d.line(_p((19, 2), (19, 22)), fill=(90, 90, 100), width=3 * s)
+        d.arc(_b(9, 14, 29, 34), 0, 180, fill=(90, 90, 100), width=3 * s)
+        d.line(_p((9, 24), (7, 18), (12, 21)), fill=(90, 90, 100), width=2 * s)
+        d.line(_p((18, 3), (18, 21)), fill=(170, 170, 185), width=s)
+        d.ellipse(_b(15, 1, 23, 6), outline=(60, 60, 70), width=s * 2)
+    elif n == 14:  # small toothy animal
+        _e(img, 5, 12, 33, 35, (130, 95, 70), 0.5)
+        _e(img, 7, 6, 15, 16, (130, 95, 70))
+        _e(img, 23, 6, 31, 16, (130, 95, 70))
+        d.ellipse(_b(12, 16, 17, 21), fill=(254, 250, 200))
+        d.ellipse(_b(21, 16, 26, 21), fill=(254, 250, 200))
+        d.ellipse(_b(14, 17, 16, 20), fill=(20, 10, 10))
+        d.ellipse(_b(23, 17, 25, 20), fill=(20, 10, 10))
+        d.chord(_b(11, 22, 27, 32), 0, 180, fill=(70, 20, 20))
+        for x in range(12, 27, 3):
+            d.polygon(_p((x, 26), (x + 3, 26), (x + 1.5, 30)), fill=(254, 254, 240))
+    elif n == 15:  # medallion
+        d.line(_p((8, 2), (19, 12), (30, 2)), fill=(180, 150, 60), width=s)
+        _e(img, 7, 11, 31, 35, (215, 175, 60), 0.55)
+        d.ellipse(_b(11, 15, 27, 31), outline=(140, 100, 30), width=s)
+        d.polygon(_p((19, 17), (21, 22), (26, 22), (22, 25), (24, 30), (19, 27), (14, 30), (16, 25), (12, 22), (17, 22)),
+                  fill=(150, 30, 40))
+    elif n == 16:  # small rusty key
+        _cle(img, d, (150, 100, 60), rouille=True)
+    elif n == 17:  # the thing that lights the lamp: a burning taper in a holder
+        d.line(_p((8, 36), (26, 12)), fill=(230, 220, 180), width=3 * s)
+        d.line(_p((7, 35), (25, 11)), fill=(254, 250, 230), width=s)
+        m, dm = c.masque(img)
+        dm.polygon(_p((27, 1), (33, 9), (30, 15), (25, 15), (23, 9)), fill=255)
+        m = m.filter(ImageFilter.GaussianBlur(s))
+        img.paste(Image.new("RGB", img.size, (250, 140, 30)), (0, 0), m)
+        _e(img, 25, 7, 30, 14, (254, 230, 120), 0.2)
+        d.rectangle(_b(4, 33, 12, 37), fill=(120, 80, 40))
+    elif n == 19:  # the broken key
+        _cle(img, d, (60, 130, 230), cassee=True)
+    elif n == 26:  # the spell: a rolled parchment with a seal
+        d.rectangle(_b(6, 9, 32, 29), fill=(232, 214, 170), outline=(140, 110, 60), width=s)
+        _e(img, 3, 6, 9, 32, (210, 185, 130))
+        _e(img, 29, 6, 35, 32, (210, 185, 130))
+        for y in (14, 18, 22):
+            d.line(_p((11, y), (27, y)), fill=(120, 70, 110), width=s)
+        _e(img, 14, 25, 22, 33, (170, 25, 30))
+    elif n == 34:  # stone
+        _e(img, 5, 11, 33, 33, (130, 128, 120), 0.6)
+        d.line(_p((12, 18), (18, 22), (16, 28)), fill=(90, 88, 84), width=s)
+    elif n == 35:  # the mended silver chain
+        for i in range(6):
+            x = 5 + i * 5
+            y = 8 + i * 4
+            if i % 2:
+                d.ellipse(_b(x - 2, y - 4, x + 2, y + 4), outline=(170, 175, 195), width=2 * s)
+            else:
+                d.ellipse(_b(x - 4, y - 2, x + 4, y + 2), outline=(190, 195, 215), width=2 * s)
+        _e(img, 27, 27, 36, 37, (120, 170, 230))
+    elif n == 36:  # the broken silver chain
+        for i in range(6):
+            x = 5 + i * 5 + (4 if i >= 3 else 0)
+            y = 8 + i * 4
+            if i % 2:
+                d.ellipse(_b(x - 2, y - 4, x + 2, y + 4), outline=(150, 150, 165), width=2 * s)
+            else:
+                d.ellipse(_b(x - 4, y - 2, x + 4, y + 2), outline=(165, 165, 180), width=2 * s)
+        d.line(_p((17, 14), (19, 18)), fill=(120, 90, 90), width=s)
+    elif n == 37:  # leaf
+        d.polygon(_p((6, 34), (8, 20), (16, 9), (30, 4), (31, 18), (24, 29), (12, 33)), fill=(70, 150, 50), outline=(30, 80, 25))
+        d.line(_p((6, 34), (28, 7)), fill=(40, 100, 30), width=s)
+        for t in (0.3, 0.5, 0.7):
+            x, y = 6 + 22 * t, 34 - 27 * t
+            d.line(_p((x, y), (x - 5, y - 6)), fill=(40, 100, 30), width=s)
+            d.line(_p((x, y), (x + 6, y + 3)), fill=(40, 100, 30), width=s)
+    elif n == 38:  # lemon juice
+        _fiole(img, d, (240, 210, 40), 0.6, bouchon=(200, 190, 80), cx=15)
+        _e(img, 24, 24, 37, 35, (240, 200, 30))
+        d.ellipse(_b(35, 28, 37, 31), fill=(120, 150, 40))
+    elif n == 40:  # leg of lamb
+        _e(img, 4, 8, 26, 30, (170, 80, 50), 0.5)
+        d.ellipse(_b(7, 11, 20, 22), fill=(200, 110, 75))
+        d.line(_p((22, 25), (33, 35)), fill=(240, 232, 210), width=3 * s)
+        _e(img, 30, 31, 37, 38, (240, 232, 210))
+        _e(img, 31, 29, 37, 34, (240, 232, 210))
+    elif n == 0:  # coins
+        for (x, y) in ((6, 26), (16, 28), (24, 25), (11, 18), (21, 17), (15, 9)):
+            d.ellipse(_b(x, y, x + 12, y + 8), fill=(150, 110, 20))
+            d.ellipse(_b(x, y - 2, x + 12, y + 6), fill=(236, 190, 60), outline=(150, 110, 20), width=s)
+            d.ellipse(_b(x + 3, y, x + 9, y + 4), outline=(254, 230, 140), width=s)
+    petit = img.resize((W, H), Image.LANCZOS)
+    return _nettoyer(petit)
+
+
+def _nettoyer(img, seuil=238):
+    """Snap near-white fringes to transparent white; keep the figure off pure white."""
+    a = np.asarray(img).copy()
+    pale = np.all(a >= seuil, axis=-1)
+    blanc = np.all(a == 255, axis=-1)
+    a[pale & ~blanc] = 255
+    return Image.fromarray(a, "RGB")
+
+
+# The cursor's hot spot is its top-left pixel: turn each object so that the part that
+# touches (the tip of a blade, a key's bit, the end of the post...) points up-left.
+ROTATION_CURSEUR = {
+    1: 225, 5: 45, 6: 45, 7: 45, 8: 90, 9: 90, 10: 90, 11: 45, 13: 45, 16: 90, 17: 90, 19: 90,
+    37: 90, 38: 45,
+}
+
+
+def curseur(n):
+    """32 × 32 cursor icon of object n, white transparent, the tip at the top-left."""
+    cell = dessiner_objet(n)
+    a = np.asarray(cell)
+    m = Image.fromarray((~np.all(a == 255, axis=-1) * 255).astype(np.uint8), "L")
+    rgba = cell.convert("RGBA")
+    rgba.putalpha(m)
+    ang = ROTATION_CURSEUR.get(n, 0)
+    if ang:
+        rgba = rgba.rotate(ang, resample=Image.BICUBIC, expand=True)
+    bb = rgba.getchannel("A").point(lambda v: 255 if v > 100 else 0).getbbox()
+    rgba = rgba.crop(bb)
+    k = min(30 / rgba.width, 30 / rgba.height, 1.2)
+    rgba = rgba.resize((max(1, round(rgba.width * k)), max(1, round(rgba.height * k))), Image.LANCZOS)
+    out = Image.new("RGB", (32, 32), c.BLANC)
+    alpha = rgba.getchannel("A").point(lambda v: 255 if v > 110 else 0)
+    fig = rgba.convert("RGB")
+    fa = np.asarray(fig).copy()
+    fa[np.all(fa == 255, axis=-1)] = 254
+    out.paste(Image.fromarray(fa, "RGB"), (0, 0), alpha)
+    return out

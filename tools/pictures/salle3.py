@@ -1,0 +1,1137 @@
+"""Room 3, the living room of the manor, and its sprite pieces.
+
+The room is painted on a floating-point canvas (`Toile`) with anti-aliased shapes, then lit:
+the green magic fire and the candles of the wall sconces light a dark, warm room. Every state
+piece is cut from the room painted in that state, so it fits the picture around it exactly.
+
+The canvas toolkit of the first half is also used by salle4.py.
+"""
+import math
+import random
+from contextlib import contextmanager
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter
+
+import commun
+
+W, H = commun.SCENE_L, commun.SCENE_H
+
+
+# ============================================================== canvas toolkit
+
+def _rgb(c):
+    return np.array(c, np.float32)
+
+
+def melange(c1, c2, t):
+    return tuple(a * (1 - t) + b * t for a, b in zip(c1, c2))
+
+
+def fois(c, k):
+    return tuple(v * k for v in c)
+
+
+class Toile:
+    """A float RGB canvas with anti-aliased shapes, a clip stack and optional coverage tracking.
+
+    Fills are a colour tuple, a full-canvas array (texture) or a function f(X, Y) -> array,
+    evaluated on the pixel grid of the shape's bounding box.
+    """
+
+    def __init__(self, w=W, h=H, fond=(0, 0, 0)):
+        self.w, self.h = w, h
+        self.a = np.empty((h, w, 3), np.float32)
+        self.a[:] = _rgb(fond)
+        self.clips = [(0, 0, w, h)]
+        self.couv = None
+
+    # ---- clip and coverage
+    @contextmanager
+    def decoupe(self, box):
+        x1, y1, x2, y2 = box
+        cx1, cy1, cx2, cy2 = self.clips[-1]
+        self.clips.append((max(x1, cx1), max(y1, cy1), min(x2, cx2), min(y2, cy2)))
+        try:
+            yield
+        finally:
+            self.clips.pop()
+
+    @contextmanager
+    def figure(self):
+        """Track what is painted inside the block (for white-keyed overlay cells)."""
+        ancien = self.couv
+        self.couv = np.zeros((self.h, self.w), np.float32)
+        try:
+            yield self
+        finally:
+            self.derniere_couverture = self.couv
+            self.couv = ancien
+
+    def _bornes(self, x1, y1, x2, y2):
+        cx1, cy1, cx2, cy2 = self.clips[-1]
+        return (max(int(math.floor(x1)), cx1), max(int(math.floor(y1)), cy1),
+                min(int(math.ceil(x2)), cx2), min(int(math.ceil(y2)), cy2))
+
+    def _remplissage(self, fill, bx):
+        x1, y1, x2, y2 = bx
+        if callable(fill):
+            Y, X = np.mgrid[y1:y2, x1:x2].astype(np.float32)
+            v = np.asarray(fill(X, Y), np.float32)
+            return np.broadcast_to(v, (y2 - y1, x2 - x1, 3)) if v.ndim == 3 else v[..., None]
+        if isinstance(fill, np.ndarray) and fill.ndim == 3:
+            return fill[y1:y2, x1:x2]
+        return _rgb(fill)[None, None, :]
+
+    def peindre(self, bx, m, fill, alpha=1.0):
+        """Blend fill through mask m (array of bx's size, 0..1)."""
+        x1, y1, x2, y2 = bx
+        if x2 <= x1 or y2 <= y1:
+            return
+        k = (m * alpha)[..., None]
+        zone = self.a[y1:y2, x1:x2]
+        zone[:] = zone * (1 - k) + self._remplissage(fill, bx) * k
+        if self.couv is not None:
+            c = self.couv[y1:y2, x1:x2]
+            c[:] = 1 - (1 - c) * (1 - m * alpha)
+
+    def _masque(self, bornes_brutes, trace, ss=4, flou=0):
+        x1, y1, x2, y2 = bornes_brutes
+        pad = 1 + int(math.ceil(flou * 2.5))
+        bx = self._bornes(x1 - pad, y1 - pad, x2 + pad, y2 + pad)
+        if bx[2] <= bx[0] or bx[3] <= bx[1]:
+            return bx, None
+        ox, oy = bx[0], bx[1]
+        mw, mh = bx[2] - ox, bx[3] - oy
+        img = Image.new("L", (mw * ss, mh * ss), 0)
+        d = ImageDraw.Draw(img)
+        trace(d, lambda x, y: ((x - ox) * ss, (y - oy) * ss), ss)
+        img = img.resize((mw, mh), Image.BOX)
+        if flou:
+            img = img.filter(ImageFilter.GaussianBlur(flou))
+        return bx, np.asarray(img, np.float32) / 255.0
+
+    # ---- shapes
+    def poly(self, pts, fill, alpha=1.0, flou=0):
+        xs = [p[0] for p in pts]
+        ys = [p[1] for p in pts]
+        bx, m = self._masque((min(xs), min(ys), max(xs), max(ys)),
+                             lambda d, t, s: d.polygon([t(x, y) for x, y in pts], fill=255), flou=flou)
+        if m is not None:
+            self.peindre(bx, m, fill, alpha)
+
+    def rect(self, box, fill, alpha=1.0, flou=0):
+        x1, y1, x2, y2 = box
+        self.poly([(x1, y1), (x2, y1), (x2, y2), (x1, y2)], fill, alpha, flou)
+
+    def ellipse(self, box, fill, alpha=1.0, flou=0):
+        x1, y1, x2, y2 = box
+        bx, m = self._masque(box, lambda d, t, s: d.ellipse(t(x1, y1) + t(x2, y2), fill=255), flou=flou)
+        if m is not None:
+            self.peindre(bx, m, fill, alpha)
+
+    def ligne(self, pts, fill, largeur=1.0, alpha=1.0, flou=0):
+        xs = [p[0] for p in pts]
+        ys = [p[1] for p in pts]
+        r = largeur / 2 + 1
+
+        def trace(d, t, s):
+            q = [t(x, y) for x, y in pts]
+            d.line(q, fill=255, width=max(1, int(round(largeur * s))), joint="curve")
+            for x, y in q:
+                rr = largeur * s / 2
+                d.ellipse((x - rr, y - rr, x + rr, y + rr), fill=255)
+
+        bx, m = self._masque((min(xs) - r, min(ys) - r, max(xs) + r, max(ys) + r), trace, flou=flou)
+        if m is not None:
+            self.peindre(bx, m, fill, alpha)
+
+    def arc(self, box, debut, fin, fill, largeur=1.0, alpha=1.0):
+        x1, y1, x2, y2 = box
+        bx, m = self._masque((x1 - largeur, y1 - largeur, x2 + largeur, y2 + largeur),
+                             lambda d, t, s: d.arc(t(x1, y1) + t(x2, y2), debut, fin, fill=255,
+                                                   width=max(1, int(round(largeur * s)))))
+        if m is not None:
+            self.peindre(bx, m, fill, alpha)
+
+    def masque_libre(self, box, m, fill, alpha=1.0):
+        bx = self._bornes(*box)
+        x1, y1 = box[0], box[1]
+        sub = m[bx[1] - y1:bx[3] - y1, bx[0] - x1:bx[2] - x1]
+        self.peindre(bx, sub, fill, alpha)
+
+    # ---- light
+    def halo(self, cx, cy, r, couleur, force=1.0, box=None):
+        """Additive glow, fading to nothing at radius r."""
+        box = box or (cx - r, cy - r, cx + r, cy + r)
+        x1, y1, x2, y2 = self._bornes(*box)
+        if x2 <= x1 or y2 <= y1:
+            return
+        Y, X = np.mgrid[y1:y2, x1:x2].astype(np.float32)
+        d = np.sqrt((X - cx) ** 2 + (Y - cy) ** 2) / r
+        k = np.clip(1 - d, 0, 1) ** 2 * force
+        self.a[y1:y2, x1:x2] += k[..., None] * _rgb(couleur)
+
+    def eclairer(self, ambiant, lampes, box=None):
+        """Multiply by a light map: ambient colour plus lamps (cx, cy, r, colour, force)."""
+        x1, y1, x2, y2 = self._bornes(*(box or (0, 0, self.w, self.h)))
+        Y, X = np.mgrid[y1:y2, x1:x2].astype(np.float32)
+        L = np.broadcast_to(_rgb(ambiant), (y2 - y1, x2 - x1, 3)).copy()
+        for cx, cy, r, coul, force in lampes:
+            d2 = ((X - cx) ** 2 + (Y - cy) ** 2) / (r * r)
+            L += (force / (1 + d2 * 4))[..., None] * _rgb(coul)
+        self.a[y1:y2, x1:x2] *= L
+
+    def ombre(self, box, force=0.5, flou=4):
+        self.ellipse(box, (0, 0, 0), alpha=force, flou=flou)
+
+    # ---- out
+    def image(self):
+        return Image.fromarray(np.clip(np.rint(self.a), 0, 255).astype(np.uint8), "RGB")
+
+    def cellule_figure(self, box, seuil=0.04):
+        """The figure painted inside `figure()`, cut to box, on pure white around it."""
+        x1, y1, x2, y2 = box
+        a = np.clip(np.rint(self.a[y1:y2, x1:x2]), 0, 255).astype(np.uint8)
+        blanc = np.all(a == 255, axis=-1)
+        a[blanc] = 254
+        a[self.derniere_couverture[y1:y2, x1:x2] < seuil] = 255
+        return Image.fromarray(a, "RGB")
+
+
+# ---- textures (full-canvas arrays, fixed seeds)
+
+def bruit_lisse(w, h, seed, echelles=(48, 24, 12, 6), poids=(0.45, 0.28, 0.17, 0.1)):
+    return commun.nuages_bruit(w, h, seed, echelles, poids)
+
+
+def texture(base, ecart, seed, w=W, h=H, echelles=(48, 24, 12, 6), grain=4.0):
+    """Mottled colour: smooth noise around `base`, plus a fine painted grain."""
+    n = bruit_lisse(w, h, seed, echelles)[..., None] - 0.5
+    g = np.random.default_rng(seed + 11).normal(0, grain, (h, w, 1)).astype(np.float32)
+    return _rgb(base)[None, None, :] * (1 + ecart * 2 * n) + g
+
+
+def fibres(base, seed, w=W, h=H, vertical=True, force=0.16, pas=0):
+    """Wood grain along x (vertical=False) or y, with optional board joints every `pas` px."""
+    rng = np.random.default_rng(seed)
+    large, long_ = (w, h) if vertical else (h, w)
+    v = rng.normal(0, 1, large).astype(np.float32)
+    v = np.convolve(v, np.ones(3) / 3, mode="same")
+    onde = bruit_lisse(long_, large, seed + 5, (40, 16, 6), (0.5, 0.3, 0.2)) - 0.5
+    g = v[:, None] * 0.5 + onde * 2.0  # large x long
+    if pas:
+        pos = np.arange(large)
+        g = g - ((pos % pas) == 0)[:, None] * 2.2 - ((pos % pas) == 1)[:, None] * 0.8
+    if vertical:
+        g = g.T
+    return _rgb(base)[None, None, :] * (1 + force * g[..., None])
+
+
+def grad_v(c1, c2, y1, y2):
+    def f(X, Y):
+        t = np.clip((Y - y1) / max(1e-6, (y2 - y1)), 0, 1)[..., None]
+        return _rgb(c1) * (1 - t) + _rgb(c2) * t
+    return f
+
+
+def grad_h(c1, c2, x1, x2):
+    def f(X, Y):
+        t = np.clip((X - x1) / max(1e-6, (x2 - x1)), 0, 1)[..., None]
+        return _rgb(c1) * (1 - t) + _rgb(c2) * t
+    return f
+
+
+def radial(c_in, c_out, cx, cy, r):
+    def f(X, Y):
+        t = np.clip(np.sqrt((X - cx) ** 2 + (Y - cy) ** 2) / r, 0, 1)[..., None]
+        return _rgb(c_in) * (1 - t) + _rgb(c_out) * t
+    return f
+
+
+def boule(c, cx, cy, r, lumiere=(-0.5, -0.6), contraste=0.6, brillance=0.0):
+    """Shading of a sphere-like volume lit from the upper left."""
+    lx, ly = lumiere
+    lz = math.sqrt(max(0.0, 1 - lx * lx - ly * ly))
+
+    def f(X, Y):
+        nx = (X - cx) / r
+        ny = (Y - cy) / r
+        nz = np.sqrt(np.clip(1 - nx * nx - ny * ny, 0, 1))
+        dif = np.clip(nx * lx + ny * ly + nz * lz, 0, 1)
+        k = (1 - contraste) + contraste * 1.5 * dif
+        out = _rgb(c) * k[..., None]
+        if brillance:
+            out = out + (brillance * 255 * dif ** 12)[..., None]
+        return out
+    return f
+
+
+def cylindre(c, x1, x2, contraste=0.6, reflet=0.35):
+    """Shading across a vertical cylinder (candle, column, lamp stand)."""
+    def f(X, Y):
+        t = np.clip((X - x1) / max(1e-6, (x2 - x1)), 0, 1) * 2 - 1
+        nz = np.sqrt(np.clip(1 - t * t, 0, 1))
+        dif = np.clip(-0.55 * t + 0.8 * nz, 0, 1)
+        k = (1 - contraste) + contraste * 1.4 * dif
+        out = _rgb(c) * k[..., None]
+        return out + (reflet * 255 * np.clip(1 - np.abs(t + 0.45) * 5, 0, 1) ** 2)[..., None]
+    return f
+
+
+def cadre_relief(t, box, c, epais=2, clair=1.35, sombre=0.55):
+    """Bevel: light top-left edges, dark bottom-right edges."""
+    x1, y1, x2, y2 = box
+    t.rect((x1, y1, x2, y1 + epais), fois(c, clair))
+    t.rect((x1, y1, x1 + epais, y2), fois(c, clair * 0.92))
+    t.rect((x1, y2 - epais, x2, y2), fois(c, sombre))
+    t.rect((x2 - epais, y1, x2, y2), fois(c, sombre * 1.1))
+
+
+def flamme(t, cx, base_y, h, larg, coeur=(255, 244, 200), milieu=(255, 190, 70), bord=(220, 90, 20),
+           penche=0.0, alpha=1.0):
+    """A candle-style flame: teardrop of three nested colours, base at base_y."""
+    for k, (col, s) in enumerate(((bord, 1.0), (milieu, 0.72), (coeur, 0.42))):
+        hh, ll = h * s, larg * s
+        by = base_y - h * (1 - s) * 0.15
+        pts = []
+        for i in range(25):
+            a = math.pi * i / 24
+            # teardrop: round base, pointed top
+            x = math.sin(a) * ll / 2
+            y = -(1 - math.cos(a)) / 2 * hh
+            bomb = math.sin(a) ** 0.6
+            pts.append((cx + x * bomb + penche * (-y) / max(h, 1), by + y * 1.0 + ll * 0.25 * math.sin(a) ** 2))
+        pts = pts + [(2 * cx - x, y) for x, y in reversed(pts)]
+        t.poly(pts, col, alpha=alpha)
+
+
+# ============================================================== room 3
+
+# Where light comes from: the green magic fire and the candles of the wall sconces.
+FEU = (430, 255)
+APPLIQUES = ((208, 128), (62, 140))
+PLAFOND = lambda x: 8 + (x - 128) * 0.1          # the wall meets the ceiling along this line
+SOL = 309                                          # the back wall meets the floor
+PF = (332, 196)                                    # vanishing point of the floor boards
+
+
+def _plafond(t):
+    bois = fibres((58, 40, 28), 301, vertical=False, force=0.2)
+    t.poly([(0, 0), (W, 0), (W, PLAFOND(W)), (128, PLAFOND(128)), (0, PLAFOND(128) - 30)], bois)
+    # joists running towards the viewer, dark with a lit lower edge
+    for xw in (150, 232, 330, 430, 520):
+        yw = PLAFOND(xw)
+        dx = (xw - PF[0]) * 0.9
+        pts = [(xw - 7, yw), (xw + 7, yw), (xw + 7 + dx * 0.35 + 14, -1), (xw - 7 + dx * 0.35 - 14, -1)]
+        t.poly(pts, fibres((44, 30, 21), 302 + xw, vertical=True, force=0.25))
+        t.ligne([(xw + 7, yw), (xw + 7 + dx * 0.35 + 14, -1)], (90, 64, 44), 1.2)
+    # the wall plate: a heavy beam along the top of the back wall
+    t.poly([(128, PLAFOND(128) - 2), (W, PLAFOND(W) - 2), (W, PLAFOND(W) + 13), (128, PLAFOND(128) + 11)],
+           fibres((62, 42, 28), 303, vertical=False, force=0.25))
+    t.ligne([(128, PLAFOND(128) + 11), (W, PLAFOND(W) + 13)], (26, 18, 12), 1.5)
+    t.ligne([(128, PLAFOND(128) - 2), (W, PLAFOND(W) - 2)], (96, 70, 48), 1.0)
+
+
+def _murs(t):
+    # damask wallpaper: deep wine red, a faint repeated motif, mottled by age
+    papier = texture((104, 40, 40), 0.18, 310)
+    yy, xx = np.mgrid[0:H, 0:W].astype(np.float32)
+    motif = (np.sin(xx / 7.0) * np.sin(yy / 9.0) + np.sin((xx + yy) / 11.0) * 0.5)
+    motif = np.clip(motif, 0, 1.5) / 1.5
+    papier = papier * (1 + 0.12 * motif[..., None])
+    # vertical stripes of the paper
+    papier = papier * (1 - 0.06 * (np.abs(((xx - 130) % 36) - 18) < 1.2))[..., None]
+    t.poly([(128, 0), (W, 0), (W, SOL), (128, SOL)], papier)
+    # wainscot under a dado rail
+    lambris = fibres((70, 44, 28), 311, vertical=True, force=0.18, pas=0)
+    t.rect((128, 236, W, SOL), lambris)
+    for x in range(134, W, 42):
+        cadre_relief(t, (x, 244, x + 36, SOL - 6), (70, 44, 28), 2, 1.3, 0.5)
+    t.rect((128, 232, W, 237), (96, 64, 40))
+    t.rect((128, 237, W, 239), (40, 26, 16))
+    # skirting board
+    t.rect((128, SOL - 6, W, SOL), (46, 30, 20))
+    # left wall, in shadow, going away to the left
+    gauche = texture((80, 30, 32), 0.2, 312)
+    t.poly([(0, -10), (128, 0), (128, SOL), (0, SOL + 112)], gauche)
+    t.ligne([(128, PLAFOND(128)), (128, SOL)], (30, 14, 14), 1.5)
+    # damp stains on the paper
+    for cx, cy, r, s in ((240, 200, 30, 313), (470, 60, 40, 314), (150, 60, 34, 315)):
+        t.ellipse((cx - r, cy - r * 0.7, cx + r, cy + r * 0.7), (60, 30, 20), alpha=0.18, flou=8)
+
+
+def _sol(t):
+    planches = fibres((96, 64, 40), 320, vertical=True, force=0.14)
+    t.poly([(0, SOL + 112), (128, SOL), (W, SOL), (W, H), (0, H)], planches)
+    # boards converge to the vanishing point: lines from PF through the back floor line
+    for xb in range(-400, 1000, 19):
+        x0 = xb
+        # point on back floor line
+        if x0 < 128:
+            continue
+        k1 = (SOL - PF[1])
+        x_front = PF[0] + (x0 - PF[0]) * (H - PF[1]) / k1
+        t.ligne([(x0, SOL), (x_front, H)], (40, 26, 16), 1.0, alpha=0.8)
+    # board ends staggered across the rows
+    rnd = random.Random(321)
+    for yb in (318, 330, 345, 362, 382):
+        for _ in range(9):
+            xb = rnd.uniform(130, W)
+            s = (yb - PF[1]) / (SOL - PF[1])
+            xa = PF[0] + (xb - PF[0]) * s
+            t.ligne([(xa, yb), (xa + 16 * s, yb)], (44, 28, 18), 1.0, alpha=0.7)
+    # nail heads along the front edge (zone 17)
+    for x in range(142, 537, 23):
+        t.ellipse((x, 389, x + 2.4, 391.4), (150, 140, 130), alpha=0.8)
+    # dust in the corners
+    t.rect((128, SOL, W, SOL + 10), (150, 140, 120), alpha=0.10, flou=3)
+
+
+def _tapis(t):
+    # zone 15: a long red rug across the room, worn in the middle
+    pts = [(252, 312), (526, 312), (539, 346), (232, 346)]
+    laine = texture((128, 32, 30), 0.2, 330, echelles=(24, 12, 6, 3), grain=6)
+    t.poly(pts, laine)
+    t.poly([(258, 315), (521, 315), (532, 343), (240, 343)], texture((150, 98, 50), 0.15, 331), alpha=0.9)
+    t.poly([(263, 318), (516, 318), (526, 340), (247, 340)], laine)
+    # a motif of lozenges
+    for i in range(6):
+        cx = 300 + i * 44
+        t.poly([(cx, 321), (cx + 10, 329), (cx, 337), (cx - 10, 329)], (170, 120, 60), alpha=0.55)
+    t.ellipse((330, 318, 450, 342), (190, 150, 120), alpha=0.25, flou=5)  # worn
+    for x in range(234, 540, 4):  # fringe on the front edge
+        t.ligne([(x, 346), (x + 0.5, 349)], (190, 160, 120), 0.8, alpha=0.8)
+
+
+def _chandelier(t):
+    # zone 0: dusty iron chandelier in the left corner, candles burnt out
+    fer = (40, 36, 34)
+    t.ligne([(153, 0), (153, 46)], fer, 1.6)
+    for dy in range(4, 44, 6):
+        t.ellipse((151, dy, 155, dy + 4), None or (58, 52, 48), alpha=0.9)
+    t.ellipse((136, 52, 170, 64), fer)
+    t.ellipse((139, 53, 167, 60), (66, 60, 56))
+    t.poly([(150, 62), (156, 62), (153, 80)], fer)
+    for x in (138, 146, 160, 168):
+        t.rect((x - 1.8, 44, x + 1.8, 55), (176, 160, 130))   # stubs of wax
+        t.ligne([(x, 44), (x + 0.5, 41)], (30, 30, 30), 0.8)
+        t.rect((x - 1.8, 52, x + 1.8, 54), (120, 100, 80))
+    t.ligne([(136, 58), (131, 50), (137, 46)], fer, 1.3)
+    t.ligne([(170, 58), (175, 50), (169, 46)], fer, 1.3)
+    # dust and cobweb strands
+    t.ligne([(136, 58), (143, 80), (150, 70)], (170, 170, 160), 0.6, alpha=0.4)
+    t.ligne([(170, 58), (166, 84)], (170, 170, 160), 0.6, alpha=0.35)
+
+
+def _cerf(t):
+    # zone 1: mounted stag's head with crooked antlers, on a wooden shield
+    t.ellipse((142, 100, 170, 132), fibres((90, 56, 32), 340), alpha=1)
+    cadre_relief(t, (146, 104, 166, 128), (90, 56, 32), 1)
+    poil = (120, 80, 50)
+    t.poly([(148, 106), (164, 106), (162, 120), (158, 131), (154, 131), (150, 120)], boule(poil, 154, 112, 14))
+    t.ellipse((152, 126, 160, 132), (40, 26, 20))
+    t.ellipse((149, 111, 152, 114), (10, 8, 8))
+    t.ellipse((160, 111, 163, 114), (10, 8, 8))
+    t.poly([(146, 104), (138, 98), (144, 107)], poil)
+    t.poly([(166, 104), (174, 98), (168, 107)], poil)
+    corne = (196, 176, 140)
+    t.ligne([(150, 104), (141, 92), (133, 93), (130, 88)], corne, 1.8)
+    t.ligne([(141, 92), (139, 86)], corne, 1.4)
+    t.ligne([(146, 97), (147, 89)], corne, 1.3)
+    t.ligne([(162, 104), (170, 95), (176, 97), (181, 89)], corne, 1.8)
+    t.ligne([(170, 95), (169, 88), (172, 86)], corne, 1.4)
+    t.ligne([(176, 97), (181, 102)], corne, 1.2)   # the crooked tine
+
+
+def _portrait(t):
+    # zone 2: a small oval portrait of a stern old lady
+    t.ellipse((193, 17, 221, 58), grad_v((190, 150, 60), (110, 80, 30), 17, 58))
+    t.ellipse((197, 21, 217, 54), (40, 42, 34))
+    t.ellipse((201, 26, 213, 40), boule((200, 170, 140), 206, 32, 8))
+    t.poly([(199, 24), (215, 24), (214, 30), (200, 30)], (170, 170, 168))   # grey bun
+    t.ellipse((203, 21, 211, 27), (160, 160, 158))
+    t.poly([(198, 54), (200, 43), (206, 41), (212, 43), (216, 54)], (30, 28, 40))
+    t.rect((204, 41, 208, 45), (200, 200, 190))                              # lace collar
+    t.ligne([(203, 32), (205, 32)], (30, 20, 20), 0.8)
+    t.ligne([(208, 32), (210, 32)], (30, 20, 20), 0.8)
+    t.ligne([(204, 37), (208, 37)], (90, 40, 40), 0.8)                       # thin mouth
+    t.ligne([(202, 30), (205, 31)], (60, 40, 30), 0.7)                       # frowning brows
+    t.ligne([(210, 31), (213, 30)], (60, 40, 30), 0.7)
+    t.halo(200, 26, 6, (60, 50, 20), 0.8)
+
+
+def _tableau(t, penche):
+    # zone 3: a small stormy sea in a gilt frame, hanging crooked (more when pressed)
+    ang = math.radians(-7 if not penche else -20)
+    cx, cy = 200.5, 84
+    clou = (200.5, 66)
+
+    def rot(x, y):
+        dx, dy = x - clou[0], y - clou[1]
+        return (clou[0] + dx * math.cos(ang) - dy * math.sin(ang),
+                clou[1] + dx * math.sin(ang) + dy * math.cos(ang))
+
+    def quad(x1, y1, x2, y2):
+        return [rot(x1, y1), rot(x2, y1), rot(x2, y2), rot(x1, y2)]
+
+    t.ligne([clou, rot(188, 72)], (60, 50, 40), 0.7)
+    t.ligne([clou, rot(213, 72)], (60, 50, 40), 0.7)
+    t.poly([(p[0] + 2, p[1] + 2) for p in quad(187, 71, 214, 99)], (20, 10, 8), alpha=0.5, flou=1.5)
+    t.poly(quad(187, 71, 214, 99), grad_v((214, 176, 80), (120, 86, 30), 66, 104))
+    t.poly(quad(190, 74, 211, 96), (90, 64, 24))
+    t.poly(quad(191, 75, 210, 86), grad_v((40, 44, 60), (80, 90, 100), 75, 86))   # storm sky
+    t.poly(quad(191, 86, 210, 95), (30, 54, 66))                                   # sea
+    for x1, y1, x2, y2 in ((192, 88, 199, 86), (198, 90, 206, 87), (203, 93, 209, 90)):
+        t.ligne([rot(x1, y1), rot(x2, y2)], (200, 210, 210), 0.8)                   # foam
+    t.poly([rot(199, 84), rot(205, 84), rot(203, 87), rot(200, 87)], (60, 40, 30))  # a little ship
+    t.ligne([rot(202, 84), rot(202, 78)], (50, 40, 30), 0.7)
+    t.ligne([rot(194, 76), rot(196, 80), rot(195, 83)], (230, 230, 190), 0.6)       # lightning
+    t.ellipse((199.5, 65, 201.5, 67), (180, 160, 120))
+
+
+def _fenetre(t):
+    # zone 5: a tall narrow window with closed shutters, candlelight on the frame
+    t.rect((223, 57, 247, 171), (46, 30, 22))
+    t.rect((225, 59, 245, 169), fibres((92, 60, 34), 350, force=0.2))
+    t.rect((227, 62, 243, 166), (40, 26, 18))
+    for x1 in (227, 235.5):
+        t.rect((x1, 62, x1 + 7.5, 166), fibres((78, 52, 34), 351 + int(x1), force=0.25))
+        for y in range(66, 164, 6):  # louvres
+            t.ligne([(x1 + 0.5, y), (x1 + 7, y + 2)], (44, 30, 20), 1.0)
+            t.ligne([(x1 + 0.5, y + 1), (x1 + 7, y + 3)], (120, 86, 56), 0.6)
+    t.rect((234.6, 96, 236.4, 110), (150, 120, 60))   # latch
+    t.rect((222, 169, 248, 174), (110, 76, 48))     # sill
+    t.rect((222, 173, 248, 175), (40, 26, 16))
+
+
+def _etagere(t):
+    # zone 6: a wall shelf with pewter plates and a cracked jug
+    bois = (96, 64, 40)
+    for y in (94, 129):
+        t.rect((246, y, 281, y + 4), fibres(bois, 360 + y, vertical=False))
+        t.rect((246, y + 4, 281, y + 5), (40, 26, 16))
+        t.poly([(249, y + 5), (253, y + 5), (249, y + 12)], (70, 46, 30))
+        t.poly([(278, y + 5), (274, y + 5), (278, y + 12)], (70, 46, 30))
+        t.rect((246, y + 5, 281, y + 9), (0, 0, 0), alpha=0.3, flou=1.5)
+    etain = (150, 150, 150)
+    for cx in (254, 266):  # plates standing on the top shelf
+        t.ellipse((cx - 8, 63, cx + 8, 94), boule(etain, cx - 2, 74, 12, contraste=0.5, brillance=0.25))
+        t.ellipse((cx - 5, 68, cx + 5, 89), (120, 122, 126))
+        t.ellipse((cx - 5, 68, cx + 5, 89), (0, 0, 0), alpha=0.0)
+    t.ellipse((270, 68, 280, 94), boule(etain, 274, 76, 9, brillance=0.2))
+    # the jug on the lower shelf, with its crack
+    t.poly([(253, 129), (251, 116), (254, 107), (252, 103), (262, 103), (260, 107), (264, 116), (262, 129)],
+           boule((170, 150, 120), 255, 112, 14, brillance=0.15))
+    t.arc((261, 108, 270, 121), 270, 90, (150, 130, 100), 1.8)
+    t.ligne([(255, 106), (257, 112), (255, 117), (258, 124)], (40, 30, 20), 0.8)
+    t.ellipse((268, 121, 279, 130), boule(etain, 272, 123, 6))          # a pewter cup
+
+
+def _toiles(t):
+    # zone 4: cobwebs in the corner where a joist meets the wall
+    fil = (190, 186, 176)
+    cx, cy = 236, 12
+    for a in range(0, 100, 14):
+        r = math.radians(a)
+        t.ligne([(cx, cy), (cx + 50 * math.cos(r), cy + 42 * math.sin(r))], fil, 0.5, alpha=0.5)
+    for k in range(1, 7):
+        pts = []
+        for a in range(0, 100, 14):
+            r = math.radians(a)
+            s = k * 7 * (1 + 0.08 * ((a // 14) % 2))
+            pts.append((cx + s * math.cos(r) * 1.05, cy + s * 0.85 * math.sin(r)))
+        t.ligne(pts, fil, 0.5, alpha=0.45)
+    t.ligne([(262, 14), (270, 30), (276, 46)], fil, 0.5, alpha=0.4)
+    t.ellipse((268, 38, 272, 42), (20, 16, 14))     # a spider
+
+
+def _tapisserie(t):
+    # zones 8 to 12: a long faded tapestry with a hunting scene, a frayed strip, a loose thread
+    toile = texture((128, 112, 78), 0.14, 370, echelles=(16, 8, 4, 2), grain=5)
+    rod_y = PLAFOND(316) + 13
+    t.ligne([(284, rod_y), (350, rod_y)], (60, 44, 30), 2.4)
+    t.ellipse((281, rod_y - 3, 287, rod_y + 3), (150, 120, 60))
+    t.ellipse((347, rod_y - 3, 353, rod_y + 3), (150, 120, 60))
+    bas = 104
+    t.poly([(289, rod_y), (346, rod_y), (346, bas), (291, bas)], toile)
+    # folds
+    for x in range(292, 346, 9):
+        t.rect((x, rod_y, x + 4, bas), (0, 0, 0), alpha=0.12, flou=2)
+        t.rect((x + 5, rod_y, x + 7, bas), (255, 240, 200), alpha=0.05, flou=1)
+    t.rect((291, rod_y + 3, 344, rod_y + 8), (110, 50, 40), alpha=0.7)      # border
+    t.rect((291, bas - 8, 344, bas - 4), (110, 50, 40), alpha=0.7)
+    # the hunt: trees, a stag fleeing, a hunter on horseback
+    vert = (74, 86, 50)
+    for x, y in ((296, 30), (336, 34), (318, 27)):
+        t.ellipse((x - 6, y - 8, x + 6, y + 6), vert, alpha=0.85)
+        t.rect((x - 1, y + 4, x + 1, y + 14), (80, 60, 40), alpha=0.9)
+    t.poly([(326, 52), (338, 50), (341, 55), (329, 58)], (120, 76, 46), alpha=0.9)      # stag
+    t.ligne([(338, 50), (341, 43)], (120, 76, 46), 1.0)
+    t.ligne([(328, 57), (326, 64)], (120, 76, 46), 1.0)
+    t.ligne([(336, 56), (338, 63)], (120, 76, 46), 1.0)
+    # horse and rider (zone 9)
+    t.poly([(300, 72), (318, 70), (322, 75), (317, 80), (302, 80), (298, 76)], (90, 64, 50), alpha=0.95)
+    t.poly([(318, 70), (325, 63), (328, 66), (322, 74)], (90, 64, 50), alpha=0.95)
+    for x1, x2 in ((302, 299), (306, 307), (314, 317), (317, 322)):
+        t.ligne([(x1, 79), (x2, 90)], (80, 56, 44), 1.3)
+    t.poly([(307, 60), (312, 60), (313, 71), (306, 71)], (60, 70, 110), alpha=0.95)   # rider
+    t.ellipse((307, 54, 312, 60), (180, 150, 120))
+    t.ligne([(312, 62), (326, 58)], (60, 50, 40), 0.9)                               # lance
+    t.ligne([(313, 64), (322, 56), (330, 53)], (160, 150, 130), 0.6)
+    # faded: a veil of dust
+    t.poly([(289, rod_y), (346, rod_y), (346, bas), (291, bas)], (160, 150, 120), alpha=0.22)
+    # fringe (zone 10)
+    for x in range(292, 346, 2):
+        t.ligne([(x, bas), (x + 0.4, bas + 6 + (x * 7) % 4)], (150, 120, 80), 0.8)
+    # the torn strip hanging from under the hook (zone 11), frayed
+    t.poly([(329, 136), (344, 136), (345, 200), (341, 212), (338, 204), (335, 213), (331, 203), (328, 208)], toile)
+    t.rect((329, 136, 335, 210), (0, 0, 0), alpha=0.15, flou=1.5)
+    t.rect((331, 150, 343, 160), (110, 50, 40), alpha=0.5)
+    t.poly([(329, 136), (344, 136), (345, 200), (341, 212), (338, 204), (335, 213), (331, 203), (328, 208)],
+           (160, 150, 120), alpha=0.2)
+    # a loose thread (zone 12)
+    t.ligne([(331, 168), (324, 176), (321, 188), (323, 199), (320, 206), (321, 213)], (170, 140, 90), 0.9)
+
+
+def _chapeau(t):
+    # zone 13: a brass wall hook with an old hat on it
+    t.ellipse((334, 117, 339, 122), (170, 130, 60))
+    t.ligne([(336.5, 120), (336.5, 126), (341, 126)], (170, 130, 60), 1.4)
+    t.ellipse((327, 128, 347, 138), (40, 34, 32))
+    t.poly([(331, 131), (333, 117), (337, 114), (342, 116), (343, 131)], boule((56, 48, 44), 334, 119, 12))
+    t.rect((331, 127, 343, 130), (90, 40, 30))
+
+
+def _horloge(t):
+    # zone 14: a tall grandfather clock stopped at midnight
+    bois = fibres((74, 42, 26), 380, force=0.2)
+    t.ombre((234, 288, 268, 298), 0.6, 3)
+    t.poly([(238, 186), (259, 186), (259, 293), (238, 293)], bois)
+    t.poly([(236, 182), (261, 182), (262, 186), (235, 186)], (100, 64, 40))
+    t.arc((238, 174, 259, 192), 180, 360, (100, 64, 40), 2.0)
+    t.ellipse((240, 188, 257, 205), grad_v((210, 170, 80), (140, 100, 40), 188, 205))
+    t.ellipse((242, 190, 255, 203), (222, 212, 184))
+    for k in range(12):
+        a = math.radians(k * 30)
+        t.ellipse((248.5 + 5 * math.sin(a) - 0.5, 196.5 - 5 * math.cos(a) - 0.5,
+                   248.5 + 5 * math.sin(a) + 0.5, 196.5 - 5 * math.cos(a) + 0.5), (40, 30, 20))
+    t.ligne([(248.5, 196.5), (248.5, 191.5)], (20, 14, 10), 1.2)     # both hands on twelve
+    t.ligne([(248.5, 196.5), (248.7, 192.5)], (20, 14, 10), 1.6)
+    t.rect((241, 210, 256, 270), (36, 22, 14))
+    t.rect((242.5, 211.5, 254.5, 268.5), (70, 60, 54), alpha=0.5)     # glass
+    t.ligne([(248.5, 212), (248.5, 252)], (150, 120, 60), 1.0)         # pendulum, still
+    t.ellipse((244.5, 250, 252.5, 258), boule((200, 160, 70), 247, 252, 5, brillance=0.3))
+    t.ligne([(243, 213), (246, 230)], (220, 220, 210), 0.7, alpha=0.3)
+    t.rect((236, 287, 261, 294), (60, 36, 22))
+    t.rect((258, 186, 260, 293), (30, 18, 12), alpha=0.6)
+
+
+def _table(t):
+    # zone 7: a small side table with a vase of dried roses
+    bois = fibres((86, 52, 30), 390, vertical=False)
+    t.ombre((170, 300, 232, 314), 0.5, 4)
+    for x in (176, 218):
+        t.rect((x, 212, x + 4, 306), cylindre((80, 48, 28), x, x + 4, 0.5, 0.1))
+    t.rect((174, 258, 224, 261), (70, 42, 26))
+    t.poly([(168, 205), (228, 205), (226, 212), (170, 212)], bois)
+    t.rect((170, 212, 226, 216), (52, 32, 20))
+    # the vase and the roses
+    t.poly([(193, 205), (190, 196), (193, 190), (194, 185), (202, 185), (203, 190), (206, 196), (203, 205)],
+           boule((60, 90, 110), 195, 194, 10, brillance=0.3))
+    for x2, y2 in ((186, 171), (191, 165), (198, 162), (205, 166), (211, 172), (196, 170), (203, 176)):
+        t.ligne([(198, 186), (x2, y2 + 6)], (80, 76, 40), 0.9)
+        t.ellipse((x2 - 3, y2, x2 + 3, y2 + 5), boule((110, 40, 44), x2 - 1, y2 + 1, 4))
+    t.ligne([(206, 175), (210, 182)], (90, 70, 40), 0.7)       # a fallen petal's stalk
+    t.ellipse((207, 202, 211, 205), (100, 40, 40))            # fallen petal
+
+
+def _niche(t):
+    # zone 34: a dark arched niche in the wall where Mycrolas pops out
+    t.poly([(146, 172), (146, 142), (148, 136), (154, 133), (160, 136), (162, 142), (162, 172)], (60, 44, 34))
+    t.poly([(148, 171), (148, 143), (150, 138), (154, 136), (158, 138), (160, 143), (160, 171)],
+           grad_v((8, 6, 6), (22, 16, 14), 136, 171))
+    t.rect((145, 171, 163, 174), (110, 90, 70))
+
+
+def _mycrolas(t):
+    # the merchant: a small hooded figure leaning out of the niche, a purse in his hand
+    robe = (60, 50, 90)
+    t.poly([(150, 171), (151, 150), (155, 140), (162, 139), (166, 146), (167, 171)], boule(robe, 156, 150, 16))
+    t.poly([(152, 151), (153, 140), (158, 135), (164, 138), (166, 148), (160, 146)], boule(robe, 157, 140, 10))
+    t.ellipse((156, 141, 164, 149), (20, 14, 16))
+    t.ellipse((158, 143, 160, 145), (250, 210, 90))      # eyes glinting in the hood
+    t.ellipse((161, 143, 163, 145), (250, 210, 90))
+    t.ligne([(163, 156), (168, 152)], robe, 2.4)
+    t.ellipse((165, 152, 171, 160), boule((170, 130, 60), 167, 154, 5, brillance=0.3))  # purse
+    t.ellipse((167, 150, 169, 152), (110, 80, 40))
+    t.ellipse((165, 146, 168, 149), (220, 190, 150))     # long nose poking out
+
+
+def _fantome_brume(t):
+    # zone 29: a faint wisp of cold pale mist near the wall
+    for k, (x, y, r) in enumerate(((184, 176, 9), (190, 170, 7), (181, 166, 6), (192, 180, 8))):
+        t.ellipse((x - r, y - r * 0.6, x + r, y + r * 0.6), (200, 214, 220), alpha=0.16, flou=3)
+    t.ligne([(178, 180), (184, 172), (190, 168), (194, 161)], (210, 222, 226), 1.2, alpha=0.2, flou=1)
+
+
+def _escalier(t):
+    # zone 46: the foot of the stairs going up to the left, a banister above
+    pierre = texture((96, 80, 66), 0.15, 400)
+    marche_h, marche_l = 13, 13
+    n = 15
+    for i in range(n, -1, -1):
+        x = 176 - i * marche_l
+        y = 313 - i * marche_h
+        # riser, tread, and the side of the flight
+        t.poly([(x - 56, y - marche_h), (x, y - marche_h), (x, y), (x - 56, y)], fois((96, 80, 66), 0.7))
+        t.poly([(x - 56, y - marche_h), (x, y - marche_h), (x - 4, y - marche_h - 3), (x - 60, y - marche_h - 3)],
+               pierre)
+        t.ligne([(x - 56, y - marche_h), (x, y - marche_h)], (150, 130, 110), 0.8)
+        t.ligne([(x - 56, y), (x, y)], (30, 24, 20), 0.8)
+    # the string of the flight, dark wood, sloping down to the floor
+    t.poly([(178, 313), (182, 313), (-30, 100), (-30, 86), (176, 298)], fibres((60, 38, 24), 401, vertical=False))
+    # banister: newel post at the foot and a sloping handrail
+    t.rect((168, 238, 177, 313), cylindre((90, 56, 32), 168, 177, 0.6, 0.15))
+    t.ellipse((166, 230, 179, 242), boule((100, 62, 36), 170, 234, 7, brillance=0.2))
+    t.ligne([(172, 244), (-20, 52)], (84, 52, 30), 4.0)
+    t.ligne([(172, 242), (-20, 50)], (130, 90, 56), 1.0)
+    for i in range(1, 16):
+        x = 176 - i * marche_l + 6
+        yb = 313 - i * marche_h - marche_h
+        yh = 244 - (172 - x)
+        t.ligne([(x, yb), (x, yh)], (70, 44, 26), 2.0)
+
+
+def _appliques(t):
+    # candle sconces: the living room's warm candlelight
+    for cx, cy in APPLIQUES:
+        t.ellipse((cx - 4, cy + 14, cx + 4, cy + 22), (150, 114, 50))
+        t.ligne([(cx, cy + 20), (cx, cy + 32)], (120, 90, 40), 1.6)
+        t.ellipse((cx - 6, cy + 12, cx + 6, cy + 16), (170, 130, 60))
+        t.rect((cx - 2, cy + 2, cx + 2, cy + 13), cylindre((236, 226, 196), cx - 2, cx + 2, 0.3, 0.2))
+        t.ligne([(cx, cy + 2), (cx, cy)], (40, 30, 20), 0.6)
+        flamme(t, cx, cy + 0.5, 9, 4)
+
+
+def _porte(t):
+    # zones 43 and 44: the tall door to the library, half open onto darkness
+    t.rect((490, 66, 541, 308), fibres((70, 46, 30), 410, force=0.2))   # frame
+    t.rect((495, 72, 536, 304), grad_v((6, 6, 8), (16, 14, 14), 72, 304))
+    t.ellipse((496, 120, 530, 300), (30, 30, 40), alpha=0.4, flou=8)       # a hint of the library
+    t.rect((490, 66, 541, 72), (100, 70, 44))
+    t.rect((492, 72, 495, 304), (34, 22, 14))
+    # the door leaf, swung in and to the right: its edge (zone 44) catches the light
+    t.poly([(528, 74), (543, 68), (543, 310), (528, 303)], fibres((88, 58, 36), 411, force=0.25))
+    t.poly([(528, 74), (531, 73), (531, 303), (528, 303)], (130, 92, 60))
+    for y in (110, 260):
+        t.rect((532, y, 543, y + 4), (40, 36, 34))
+    t.ellipse((538, 160, 543, 170), boule((190, 150, 70), 540, 163, 4, brillance=0.4))
+
+
+def _cheminee(t, etat):
+    pierre = (132, 122, 110)
+    # the chimney breast: wood panelling on both sides, the secret panel in the middle
+    haut = PLAFOND(420) + 13
+    t.rect((346, haut, 494, 187), fibres((82, 52, 32), 420, force=0.16))
+    for x1, x2 in ((350, 390), (470, 490)):
+        for y1, y2 in ((78, 142), (146, 184)):
+            cadre_relief(t, (x1, y1, x2, y2), (82, 52, 32), 2, 1.35, 0.5)
+            t.rect((x1 + 4, y1 + 4, x2 - 4, y2 - 4), (0, 0, 0), alpha=0.08)
+    t.rect((346, haut, 349, 187), (36, 22, 14))
+    t.rect((491, haut, 494, 187), (40, 26, 16))
+    # skull-faced clock (zone 25)
+    t.rect((431, 72, 457, 101), fibres((60, 38, 24), 421))
+    cadre_relief(t, (431, 72, 457, 101), (60, 38, 24), 1)
+    t.ellipse((434, 74, 454, 94), boule((214, 204, 180), 441, 80, 12))
+    t.ellipse((437, 80, 443, 86), (30, 24, 20))
+    t.ellipse((445, 80, 451, 86), (30, 24, 20))
+    t.poly([(444, 87), (442, 90), (446, 90)], (40, 30, 24))
+    for x in range(439, 450, 2):
+        t.rect((x, 91, x + 1, 93), (40, 30, 24))
+    t.ligne([(444, 84), (444, 76)], (150, 40, 30), 0.8, alpha=0.9)
+    t.ligne([(444, 84), (449, 86)], (150, 40, 30), 0.8, alpha=0.9)
+    t.ligne([(444, 94), (444, 99)], (180, 150, 70), 0.8)
+    # the panel (zone 32)
+    ouvert = etat.get("panneau")
+    if not ouvert:
+        t.rect((393, 103, 467, 180), fibres((96, 62, 38), 422, force=0.2))
+        cadre_relief(t, (393, 103, 467, 180), (96, 62, 38), 3, 1.3, 0.45)
+        cadre_relief(t, (400, 110, 460, 173), (96, 62, 38), 2, 0.55, 1.3)
+        # carved rosette
+        t.ellipse((421, 132, 439, 150), boule((110, 74, 44), 427, 138, 10))
+        for k in range(8):
+            a = math.radians(k * 45)
+            t.ellipse((430 + 6 * math.cos(a) - 2, 141 + 6 * math.sin(a) - 2,
+                       430 + 6 * math.cos(a) + 2, 141 + 6 * math.sin(a) + 2), (70, 46, 28))
+        t.ligne([(467, 104), (467, 180)], (20, 12, 8), 1.0)
+    else:
+        # the panel slid aside: a niche in the stone with a small iron-bound chest
+        t.rect((393, 103, 467, 180), (30, 24, 20))
+        t.rect((397, 107, 463, 178), texture((70, 62, 56), 0.2, 423))
+        t.rect((397, 107, 463, 118), (0, 0, 0), alpha=0.5, flou=3)
+        t.rect((397, 107, 404, 178), (0, 0, 0), alpha=0.35, flou=2)
+        t.rect((393, 103, 398, 180), fibres((96, 62, 38), 424))              # panel edge, slid left
+        cx1, cx2 = 419, 457
+        t.ombre((cx1 - 3, 152, cx2 + 5, 162), 0.6, 2)
+        if etat.get("coffre") == "ouvert":
+            t.poly([(cx1, 127), (cx2, 127), (cx2 - 3, 115), (cx1 + 3, 115)], fibres((96, 60, 34), 425))
+            t.rect((cx1, 127, cx2, 131), (20, 14, 10))
+            t.rect((cx1 + 2, 129, cx2 - 2, 140), grad_v((10, 8, 8), (40, 30, 20), 129, 140))
+            t.halo(438, 134, 12, (60, 80, 110), 0.8, box=(cx1, 129, cx2, 141))   # the soul's glow
+        else:
+            t.ellipse((cx1, 124, cx2, 142), fibres((96, 60, 34), 425))   # rounded lid
+            t.rect((cx1, 133, cx2, 140), fibres((96, 60, 34), 425))
+        t.rect((cx1, 138, cx2, 158), fibres((104, 66, 38), 426, vertical=False))
+        for x in (cx1 + 3, cx2 - 6):
+            t.rect((x, 124 if etat.get("coffre") != "ouvert" else 138, x + 3, 158), (60, 60, 64))
+        t.rect((cx1, 138, cx2, 141), (60, 60, 64))
+        t.rect((435, 141, 441, 149), (150, 120, 50))
+        t.rect((437, 144, 439, 147), (20, 16, 12))
+    # stone surround of the fireplace
+    pierres = texture(pierre, 0.14, 430, echelles=(16, 8, 4, 2), grain=5)
+    t.rect((364, 187, 491, 304), pierres)
+    # left and right jambs (zones 18, 20 to 22) with joints
+    for x1, x2 in ((364, 384), (475, 491)):
+        for y in range(203, 300, 17):
+            t.ligne([(x1, y), (x2, y)], (70, 62, 56), 0.9)
+            t.ligne([(x1, y + 1), (x2, y + 1)], (170, 160, 146), 0.6)
+        t.rect((x2 - 2, 203, x2, 304), (40, 34, 30), alpha=0.6)
+        t.rect((x1, 203, x1 + 2, 304), (180, 170, 156), alpha=0.3)
+    # carved stone rose (zone 22)
+    t.ellipse((476, 224, 490, 238), boule(pierre, 481, 229, 7))
+    for k in range(6):
+        a = math.radians(k * 60 + 30)
+        t.ellipse((483 + 4 * math.cos(a) - 2, 231 + 4 * math.sin(a) - 2,
+                   483 + 4 * math.cos(a) + 2, 231 + 4 * math.sin(a) + 2), fois(pierre, 1.15))
+    t.ellipse((481, 229, 485, 233), fois(pierre, 0.6))
+    # the opening: an arch black with soot
+    t.poly([(384, 283), (384, 214), (392, 206), (467, 206), (475, 214), (475, 283)],
+           grad_v((12, 10, 10), (34, 28, 24), 206, 283))
+    t.poly([(390, 283), (392, 222), (467, 222), (469, 283)], (0, 0, 0), alpha=0.35, flou=3)
+    t.ligne([(384, 214), (392, 206), (467, 206), (475, 214)], (60, 54, 48), 1.5)
+    # mantel shelf (zone 19): carved stone with a lip
+    t.rect((366, 187, 490, 192), fois(pierre, 1.2))
+    t.rect((369, 192, 487, 202), pierres)
+    for x in range(374, 486, 10):
+        t.ellipse((x, 194.5, x + 5, 199.5), fois(pierre, 0.75))
+    t.rect((366, 192, 490, 193), (50, 44, 40))
+    t.rect((369, 202, 487, 204), (30, 26, 22), alpha=0.8)
+    # hearth (zone 23): stone slab, ashes, a poker
+    t.rect((380, 283, 485, 301), fois(pierre, 0.9))
+    t.rect((380, 283, 485, 285), fois(pierre, 1.25))
+    t.ellipse((392, 280, 468, 292), (90, 86, 82), alpha=0.9)
+    t.ligne([(470, 298), (479, 250)], (40, 40, 44), 1.6)
+    t.ligne([(478, 254), (482, 250), (479, 246)], (40, 40, 44), 1.4)
+    t.ellipse((476, 243, 482, 249), (90, 80, 60))
+
+
+def _candelabre(t, x, lit, seed):
+    # a candle in a brass stick on the mantelpiece (zones 40, 41)
+    cx = x
+    t.ellipse((cx - 7, 183, cx + 7, 188), boule((180, 140, 60), cx - 2, 184, 7, brillance=0.3))
+    t.rect((cx - 1.5, 168, cx + 1.5, 185), cylindre((170, 130, 56), cx - 1.5, cx + 1.5, 0.5, 0.2))
+    t.ellipse((cx - 5, 165, cx + 5, 170), boule((180, 140, 60), cx - 1, 166, 5, brillance=0.3))
+    t.rect((cx - 3, 152, cx + 3, 167), cylindre((226, 214, 184), cx - 3, cx + 3, 0.35, 0.2))
+    t.ellipse((cx - 3, 150.5, cx + 3, 153.5), (236, 226, 200))
+    t.ligne([(cx + 2.5, 154), (cx + 2.8, 160)], (240, 232, 210), 0.9)         # wax drip
+    t.ligne([(cx, 152), (cx + 0.3, 148.5)], (30, 24, 20), 0.8)               # wick
+    if lit:
+        flamme(t, cx + 0.3, 149.5, 10, 4.6)
+        t.halo(cx, 146, 8, (120, 90, 30), 1.0)
+
+
+def _lampe(t, allumee):
+    # zone 42: an oil lamp in the style of a genie's lamp, on a tall stand
+    laiton = (176, 134, 58)
+    t.ombre((280, 206, 312, 214), 0.6, 2)
+    t.ellipse((286, 204, 306, 212), boule(laiton, 292, 206, 10, brillance=0.3))
+    t.rect((294.5, 150, 297.5, 207), cylindre(laiton, 294.5, 297.5, 0.5, 0.3))
+    for y in (162, 180, 196):
+        t.ellipse((292, y, 300, y + 4), boule(laiton, 294, y + 1, 4, brillance=0.3))
+    t.ellipse((289, 146, 303, 152), boule(laiton, 293, 147, 7))
+    # the lamp itself: a flattened belly, a curved spout, a handle and a lid
+    t.ellipse((284, 134, 306, 148), boule(laiton, 290, 137, 12, brillance=0.35))
+    t.poly([(303, 138), (309, 133), (310, 131), (308, 136), (304, 143)], laiton)
+    t.arc((281, 134, 290, 144), 90, 270, fois(laiton, 0.8), 1.6)
+    t.ellipse((291, 129, 299, 136), boule(laiton, 293, 130, 5, brillance=0.4))
+    t.ellipse((293.5, 125, 296.5, 129), boule(laiton, 294.5, 126, 2))
+    t.ligne([(286, 142), (304, 142)], (110, 80, 30), 0.6)
+    if allumee:
+        with t.decoupe((282, 121, 309, 211)):
+            flamme(t, 308.5, 131, 11, 5, coeur=(255, 246, 210), milieu=(255, 200, 80),
+                   bord=(230, 110, 30), penche=2)
+            t.halo(306, 127, 15, (150, 110, 40), 1.0)
+
+
+def _fissure(t, medaillon):
+    # zone 31: a narrow crack in the wall (the medallion glints inside until taken)
+    t.poly([(317, 131), (320, 135), (318, 140), (322, 145), (319, 149), (316, 149), (317, 144), (313, 139),
+            (316, 135)], (10, 6, 6))
+    t.ligne([(317, 131), (313, 127)], (30, 14, 14), 0.7)
+    t.ligne([(319, 149), (323, 153)], (30, 14, 14), 0.7)
+    t.ligne([(320, 135), (323, 134), (325, 131)], (30, 14, 14), 0.6)
+    t.ligne([(316, 135), (313, 139)], (150, 80, 70), 0.5, alpha=0.6)
+    if medaillon:
+        with t.decoupe((311, 130, 325, 150)):
+            t.ellipse((315.5, 138.5, 320.5, 143.5), boule((230, 180, 60), 317, 140, 3, brillance=0.6))
+            t.ellipse((317, 140, 319, 142), (150, 100, 30))
+            t.halo(318, 140, 5, (120, 90, 20), 1.0)
+            t.ligne([(320, 138), (322.5, 135.5)], (255, 240, 180), 0.5, alpha=0.8)
+
+
+def _cadran_couleurs():
+    """Handle colours of the two dials by position; position 0 is the plain brass rest."""
+    gauche = [(150, 140, 120), (200, 40, 36), (230, 120, 30), (140, 60, 170), (40, 80, 220)]   # 4: blue
+    droite = [(150, 140, 120), (210, 60, 150), (240, 210, 40), (110, 60, 40), (230, 120, 30)]  # 2: yellow
+    return gauche, droite
+
+
+def _cadran(t, x, pos, couleur):
+    # a dial: a brass plate with a slot; its handle turns through the colours
+    t.rect((x, 246, x + 7, 271), boule((150, 112, 48), x + 2, 252, 14, contraste=0.5))
+    t.rect((x + 0.5, 246.5, x + 6.5, 270.5), (0, 0, 0), alpha=0.0)
+    t.ligne([(x + 3.5, 250), (x + 3.5, 267)], (40, 28, 16), 1.4)
+    y = 250 + pos * 4.2
+    t.ellipse((x + 0.6, y - 2.8, x + 6.4, y + 3.2), boule(couleur, x + 2.6, y - 1, 4, brillance=0.35))
+    t.ellipse((x + 2.4, y - 1.2, x + 4.0, y + 0.4), (255, 250, 240), alpha=0.5)
+
+
+def _cabinet(t, etat):
+    # zones 36 to 39: a heavy dark cabinet with two coloured dials and a brass button on top
+    bois = fibres((58, 34, 22), 440, force=0.2)
+    bois_h = fibres((66, 40, 26), 441, vertical=False, force=0.2)
+    ouvert = etat.get("cabinet", 0)
+    t.ombre((252, 300, 368, 316), 0.7, 4)
+    # top surface, seen a little from above
+    t.poly([(258, 216), (262, 208), (356, 208), (360, 216)], bois_h)
+    t.rect((256, 216, 362, 221), fois((66, 40, 26), 1.2))
+    t.rect((256, 221, 362, 222), (20, 12, 8))
+    # the body
+    t.rect((259, 222, 359, 300), bois)
+    t.rect((256, 300, 362, 308), (40, 24, 16))
+    for x in (260, 352):
+        t.rect((x, 300, x + 6, 309), (34, 20, 12))
+    if not ouvert:
+        for x1, x2 in ((262, 307), (311, 356)):
+            cadre_relief(t, (x1, 226, x2, 297), (58, 34, 22), 2, 1.4, 0.45)
+            cadre_relief(t, (x1 + 6, 232, x2 - 6, 291), (58, 34, 22), 1, 0.5, 1.3)
+        t.rect((307, 226, 311, 297), (24, 14, 8))
+        # carved grimacing face on each door
+        for cx in (284, 334):
+            t.ellipse((cx - 6, 276, cx + 6, 287), boule((70, 42, 26), cx - 2, 279, 8))
+            t.ellipse((cx - 4, 279, cx - 1.5, 281.5), (20, 12, 8))
+            t.ellipse((cx + 1.5, 279, cx + 4, 281.5), (20, 12, 8))
+        # the dials on a brass plate between the doors
+        t.rect((293, 243, 316, 275), boule((120, 90, 40), 300, 250, 30, contraste=0.4))
+        t.rect((293, 243, 316, 245), (180, 140, 60))
+        g, d = _cadran_couleurs()
+        pg, pd = etat.get("cadran_g", 0), etat.get("cadran_d", 0)
+        with t.decoupe((296, 246, 303, 271)):
+            _cadran(t, 296, pg, g[pg])
+        with t.decoupe((305, 246, 312, 271)):
+            _cadran(t, 305, pd, d[pd])
+        # three coloured stones above the dials: blue, yellow, and a green one between
+    else:
+        # doors flung open: the leaves stand at both ends, the inside shows two shelves
+        t.rect((262, 224, 356, 299), (16, 10, 8))
+        t.rect((262, 224, 356, 299), grad_v((10, 8, 6), (30, 20, 14), 224, 299))
+        t.rect((262, 252, 356, 256), fibres((70, 44, 28), 442, vertical=False))
+        t.rect((262, 256, 356, 258), (0, 0, 0), alpha=0.6)
+        t.rect((262, 224, 268, 299), (0, 0, 0), alpha=0.4, flou=2)
+        # left leaf seen edge-on, then its inner face
+        t.poly([(259, 222), (246, 226), (246, 304), (259, 300)], fibres((70, 42, 26), 443))
+        t.poly([(259, 222), (256, 223), (256, 301), (259, 300)], (30, 18, 10))
+        t.poly([(359, 222), (363, 224), (363, 306), (359, 300)], fibres((70, 42, 26), 444))
+        # inside, lower shelf (zone 39 moved): jars and a dusty skull
+        t.rect((300, 286, 342, 290), fibres((70, 44, 28), 445, vertical=False))
+        for x, c in ((304, (70, 100, 60)), (315, (110, 70, 40))):
+            t.rect((x, 268, x + 9, 286), boule(c, x + 3, 274, 9, brillance=0.3))
+            t.rect((x - 0.5, 265, x + 9.5, 268), (120, 90, 60))
+        t.ellipse((327, 271, 341, 286), boule((200, 190, 160), 331, 275, 8))
+        t.ellipse((330, 276, 333, 279), (20, 16, 12))
+        t.ellipse((335, 276, 338, 279), (20, 16, 12))
+        t.ligne([(300, 262), (342, 262)], (190, 186, 176), 0.5, alpha=0.3)      # cobweb
+        # the evil compost (zone 38 moved), a bubbling greenish heap on the upper shelf
+        if ouvert == 1:
+            t.poly([(281, 252), (283, 244), (288, 238), (294, 235), (300, 238), (303, 245), (304, 252)],
+                   boule((70, 96, 40), 290, 240, 14, brillance=0.25))
+            for x, y, r in ((287, 243, 2), (296, 240, 1.6), (299, 247, 1.8), (291, 236, 1.2)):
+                t.ellipse((x - r, y - r, x + r, y + r), (150, 190, 70))
+            t.halo(292, 244, 12, (30, 60, 10), 0.8, box=(280, 231, 304, 251))
+            t.ligne([(293, 235), (291, 231)], (120, 150, 80), 0.7, alpha=0.5)
+        # the lower part of the upper shelf, jars
+        t.rect((266, 238, 276, 252), boule((90, 60, 100), 269, 242, 8))
+        t.rect((265.5, 236, 276.5, 238), (120, 90, 60))
+    # the button on the top (zone 36): round brass, pressed down when pressed
+    enfonce = etat.get("bouton")
+    t.ellipse((265, 206, 279, 212), (30, 20, 12))
+    t.rect((268, 200, 276, 209), cylindre((120, 90, 40), 268, 276, 0.5, 0.2))
+    yb = 199 if enfonce else 194
+    t.ellipse((266, yb, 278, yb + 8), boule((190, 150, 60), 270, yb + 2, 7, brillance=0.5))
+    if enfonce:
+        t.ellipse((266, yb, 278, yb + 8), (60, 140, 70), alpha=0.35)
+    t.ellipse((269, yb + 1.5, 274, yb + 4), (60, 150, 70), alpha=0.7)   # a green stone set in it
+
+
+def _gardien(t):
+    # the keeper of the stairs: a hunched gnome-like man in a long coat, sad, blocking the stairs
+    manteau = (70, 74, 90)
+    t.ombre((166, 334, 228, 346), 0.7, 3)
+    t.poly([(172, 342), (176, 300), (178, 268), (186, 252), (200, 248), (214, 254), (220, 272), (223, 304),
+            (226, 342)], boule(manteau, 192, 270, 50, contraste=0.55))
+    t.ligne([(199, 262), (198, 340)], fois(manteau, 0.6), 1.2)
+    for y in (272, 286, 300):
+        t.ellipse((200, y, 204, y + 4), (160, 140, 80))
+    t.poly([(172, 342), (178, 332), (226, 332), (226, 342)], fois(manteau, 0.7))
+    # boots
+    t.ellipse((180, 337, 196, 345), (40, 30, 24))
+    t.ellipse((204, 337, 222, 345), (40, 30, 24))
+    # arms hanging, big hands
+    t.poly([(184, 256), (176, 272), (172, 298), (178, 300), (184, 276)], boule(manteau, 180, 270, 20))
+    t.poly([(214, 256), (222, 272), (226, 298), (220, 300), (214, 276)], boule(manteau, 220, 270, 20))
+    peau = (196, 160, 130)
+    t.ellipse((170, 296, 181, 306), boule(peau, 174, 299, 6))
+    t.ellipse((218, 296, 229, 306), boule(peau, 222, 299, 6))
+    # the head, sunk between the shoulders, a long nose and drooping eyes, a cap
+    t.ellipse((184, 226, 210, 254), boule(peau, 192, 234, 15))
+    t.ellipse((181, 235, 187, 244), boule(peau, 183, 238, 4))
+    t.ellipse((207, 235, 213, 244), boule(peau, 209, 238, 4))
+    t.poly([(196, 238), (200, 238), (201, 250), (196, 248)], boule((210, 150, 130), 197, 242, 6))
+    t.ligne([(189, 238), (194, 240)], (40, 24, 20), 1.1)
+    t.ligne([(202, 240), (207, 238)], (40, 24, 20), 1.1)
+    t.ellipse((190, 239.5, 193, 242.5), (30, 20, 18))
+    t.ellipse((203, 239.5, 206, 242.5), (30, 20, 18))
+    t.arc((191, 249, 205, 257), 200, 340, (90, 40, 40), 1.0)               # sad mouth
+    t.ligne([(193, 243), (192, 247)], (150, 200, 230), 0.8, alpha=0.7)     # a tear
+    t.poly([(183, 232), (186, 222), (196, 218), (206, 222), (211, 232)], boule((110, 40, 40), 193, 222, 14))
+    t.poly([(204, 222), (212, 214), (217, 222), (210, 226)], (110, 40, 40))
+    t.ellipse((214, 219, 220, 225), (200, 190, 150))
+    # grey beard
+    t.poly([(188, 250), (208, 250), (204, 262), (198, 268), (192, 262)], (150, 146, 140))
+
+
+def _genie(t, image):
+    # the Genie of Fire: a small figure of flames on the floor (two frames)
+    cx, bas = 313, 383
+    t.ombre((292, 376, 336, 386), 0.5, 3)
+    dec = 0 if image == 0 else 1.5
+    queue = [(cx - 6, bas - 8), (cx - 12 + dec, bas - 2), (cx - 3, bas - 4), (cx + 2, bas),
+             (cx + 8 - dec, bas - 4), (cx + 13, bas - 1), (cx + 7, bas - 10)]
+    corps = [(cx - 7, bas - 10), (cx - 11, bas - 24), (cx - 9, bas - 36), (cx + 9, bas - 36),
+             (cx + 11, bas - 24), (cx + 7, bas - 10)]
+    t.poly(queue + list(reversed(corps)), radial((255, 230, 120), (230, 80, 20), cx, bas - 22, 20))
+    t.poly(corps, radial((255, 240, 160), (240, 120, 30), cx, bas - 26, 14))
+    # arms raised, one per frame position
+    ya = -6 if image == 0 else 2
+    t.ligne([(cx - 8, bas - 32), (cx - 18, bas - 40 + ya), (cx - 21, bas - 48 + ya)], (250, 150, 40), 3.4)
+    t.ligne([(cx + 8, bas - 32), (cx + 18, bas - 40 - ya), (cx + 20, bas - 48 - ya)], (250, 150, 40), 3.4)
+    t.ellipse((cx - 24, bas - 52 + ya, cx - 18, bas - 46 + ya), (255, 220, 120))
+    t.ellipse((cx + 17, bas - 52 - ya, cx + 23, bas - 46 - ya), (255, 220, 120))
+    # head with flame hair
+    t.ellipse((cx - 8, bas - 50, cx + 8, bas - 34), radial((255, 236, 170), (240, 140, 40), cx - 2, bas - 45, 10))
+    hair = [(cx - 8, bas - 44), (cx - 9, bas - 54), (cx - 4, bas - 50), (cx - 1 + dec, bas - 58),
+            (cx + 3, bas - 51), (cx + 8 - dec, bas - 56), (cx + 8, bas - 44)]
+    t.poly(hair, (250, 110, 30))
+    t.ellipse((cx - 5, bas - 45, cx - 2, bas - 42), (120, 20, 10))
+    t.ellipse((cx + 2, bas - 45, cx + 5, bas - 42), (120, 20, 10))
+    t.arc((cx - 4, bas - 43, cx + 4, bas - 37), 20, 160, (140, 30, 10), 1.0)
+
+
+def _feu(t, niveau):
+    """The magic fire, green-tinted; niveau -1 is the quiet fire of the room, 0..5 the blaze frames."""
+    # logs
+    t.poly([(398, 279), (402, 271), (458, 268), (462, 276), (458, 281), (400, 282)], fibres((70, 44, 28), 450,
+                                                                                                vertical=False))
+    t.poly([(406, 274), (420, 264), (452, 276), (446, 281), (414, 278)], fibres((60, 38, 24), 451,
+                                                                                vertical=False))
+    t.ellipse((400, 274, 460, 284), (255, 120, 40), alpha=0.5, flou=2)     # embers
+    if niveau < 0:
+        h, n = 26, 5
+    else:
+        h, n = 30 + niveau * 9, 5 + niveau // 2
+    rnd = random.Random(460 + max(niveau, 0) * 7)
+    base = 276
+    cx = 430
+    t.ellipse((cx - 28, base - h * 0.9, cx + 28, base + 6), (60, 200, 120), alpha=0.18, flou=6)
+    for i in range(n):
+        x = cx + (i - (n - 1) / 2) * (44 / n) + rnd.uniform(-3, 3)
+        hh = h * rnd.uniform(0.55, 1.0) * (1 - abs(i - (n - 1) / 2) / n * 0.8)
+        flamme(t, x, base, hh, 12 + h * 0.12, coeur=(250, 255, 200), milieu=(150, 235, 90),
+               bord=(40, 150, 90), penche=rnd.uniform(-4, 4), alpha=0.9)
+    flamme(t, cx, base + 2, h * 0.55, 26, coeur=(255, 250, 210), milieu=(200, 240, 110),
+           bord=(80, 190, 100), alpha=0.8)
+    if niveau >= 3:
+        for _ in range(niveau * 3):
+            x, y = rnd.uniform(400, 460), rnd.uniform(base - h - 20, base - h * 0.4)
+            t.ellipse((x - 1, y - 1, x + 1, y + 1), (220, 255, 160))
+
+
+def _scene(etat=None, figures=()):
+    """The room in a state. `figures` are drawn tracked so their cells can be cut on white."""
+    etat = etat or {}
+    t = Toile()
+    _murs(t)
+    _plafond(t)
+    _sol(t)
+    _tapis(t)
+    _chandelier(t)
+    _cerf(t)
+    _portrait(t)
+    _tableau(t, etat.get("tableau"))
+    _toiles(t)
+    _fenetre(t)
+    _etagere(t)
+    _appliques(t)
+    _niche(t)
+    if etat.get("mycrolas"):
+        with t.decoupe((147, 134, 171, 171)):
+            _mycrolas(t)
+    _fantome_brume(t)
+    _escalier(t)
+    _table(t)
+    _horloge(t)
+    _tapisserie(t)
+    _chapeau(t)
+    _fissure(t, etat.get("medaillon"))
+    _cheminee(t, etat)
+    _feu(t, etat.get("feu", -1))
+    _candelabre(t, 378, etat.get("bougie_g"), 470)
+    _candelabre(t, 479.5, etat.get("bougie_d"), 471)
+    _porte(t)
+    _cabinet(t, etat)
+    _lampe(t, etat.get("lampe"))
+    _lumiere(t)
+    if etat.get("fumee"):
+        pass
+    for f in figures:
+        with t.figure():
+            f(t)
+        t.couvertures = getattr(t, "couvertures", []) + [t.derniere_couverture]
+    return t
+
+
+def _lumiere(t):
+    lampes = [(FEU[0], FEU[1], 210, (0.85, 1.0, 0.7), 1.25),
+              (APPLIQUES[0][0], APPLIQUES[0][1], 130, (1.0, 0.72, 0.4), 0.9),
+              (APPLIQUES[1][0], APPLIQUES[1][1], 170, (1.0, 0.7, 0.38), 0.9)]
+    t.eclairer((0.32, 0.3, 0.34), lampes)
+    # the glow of the flames themselves
+    for cx, cy in APPLIQUES:
+        t.halo(cx, cy - 2, 18, (110, 80, 30), 1.0)
+    t.halo(430, 250, 60, (30, 60, 30), 1.0, box=(370, 190, 490, 305))
+    # darker towards the edges of the picture
+    Y, X = np.mgrid[0:H, 0:W].astype(np.float32)
+    v = 1 - 0.45 * np.clip(((X - 330) / 330) ** 2 + ((Y - 210) / 260) ** 2, 0, 1)
+    t.a *= v[..., None]
+
+
+def dessiner_salle():
+    img = Image.new("RGB", (commun.LARGEUR, commun.HAUTEUR), (0, 0, 0))
+    img.paste(_scene().image(), (0, 0))
+    commun.cadre(img)
+    return img
+
+
+if __name__ == "__main__":
+    dessiner_salle().save("/tmp/s34/salle3.png")
