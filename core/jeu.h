@@ -3,7 +3,9 @@
 // procedures every room and window calls.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +31,12 @@ struct ModuleSalle {
 struct FenetresSecondaires {
   std::function<void()> montrer_chargement;          // the toolbox
   std::function<void()> montrer_feuille_epreuves;    // the challenge board
+  std::vector<std::shared_ptr<void>> possessions;    // the windows' own objects, alive as long as the game
 };
+
+// Each secondary module creates its windows and fills the hooks above.
+void installer_chargement(Jeu& j);   // saves/
+void installer_epreuves(Jeu& j);     // challenges/
 
 class Jeu {
  public:

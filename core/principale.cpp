@@ -15,6 +15,8 @@ Jeu::Jeu(Plateforme& p) : p_(p), bureau_(p) {
   charger_textes();
   creer_intro();
   creer_principale();
+  installer_chargement(*this);
+  installer_epreuves(*this);
 }
 
 std::optional<Image> Jeu::charger(const std::string& nom) const { return charger_image(p_.dossier() / "datas1" / (nom + ".png")); }

@@ -8,6 +8,7 @@ Deterministic: every random choice uses a fixed seed, so a rerun writes identica
 import importlib
 import os
 import sys
+import traceback
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, ICI)
@@ -41,20 +42,27 @@ def salle_provisoire(n):
 def main():
     os.makedirs(DOSSIER, exist_ok=True)
     planche = Image.new("RGB", c.PLANCHE, c.BLANC)
+    echecs = 0
     for n in range(1, 5):
         m = module_salle(n)
-        if m is None:
-            print("salle%d.py absent: image provisoire" % n)
-            img = salle_provisoire(n)
-        else:
+        try:
+            if m is None:
+                raise RuntimeError("salle%d.py absent" % n)
             img = m.dessiner_salle()
             m.dessiner_pieces(planche)
-        assert img.size == (600, 450), img.size
+            assert img.size == (600, 450), img.size
+        except Exception:
+            # one unfinished room must not stop the others from being drawn
+            traceback.print_exc()
+            print("salle %d : image provisoire" % n)
+            echecs += 1
+            img = salle_provisoire(n)
         img.convert("RGB").save(os.path.join(DOSSIER, "%02d.png" % n), optimize=True)
     planche.save(os.path.join(DOSSIER, "sprites.png"), optimize=True)
     fenetres.tout(DOSSIER)
     print("images écrites dans", os.path.relpath(DOSSIER, RACINE))
+    return 1 if echecs else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -45,6 +45,23 @@ class Toile:
         self.a[:] = _rgb(fond)
         self.clips = [(0, 0, w, h)]
         self.couv = None
+        self.differes = []
+
+    def lumineux(self, fn):
+        """Draw fn(self) after the lighting pass (flames, glows): light is not dimmed by light."""
+        self.differes.append((fn, self.clips[-1], self.couv))
+
+    def allumer(self):
+        differes, self.differes = self.differes, []
+        for fn, clip, couv in differes:
+            ancien_couv = self.couv
+            self.clips.append(clip)
+            self.couv = couv
+            try:
+                fn(self)
+            finally:
+                self.clips.pop()
+                self.couv = ancien_couv
 
     # ---- clip and coverage
     @contextmanager
@@ -463,8 +480,7 @@ def _portrait(t):
 
 def _tableau(t, penche):
     # zone 3: a small stormy sea in a gilt frame, hanging crooked (more when pressed)
-    ang = math.radians(-7 if not penche else -20)
-    cx, cy = 200.5, 84
+    ang = math.radians(-5 if not penche else -14)
     clou = (200.5, 66)
 
     def rot(x, y):
@@ -475,19 +491,20 @@ def _tableau(t, penche):
     def quad(x1, y1, x2, y2):
         return [rot(x1, y1), rot(x2, y1), rot(x2, y2), rot(x1, y2)]
 
-    t.ligne([clou, rot(188, 72)], (60, 50, 40), 0.7)
-    t.ligne([clou, rot(213, 72)], (60, 50, 40), 0.7)
-    t.poly([(p[0] + 2, p[1] + 2) for p in quad(187, 71, 214, 99)], (20, 10, 8), alpha=0.5, flou=1.5)
-    t.poly(quad(187, 71, 214, 99), grad_v((214, 176, 80), (120, 86, 30), 66, 104))
-    t.poly(quad(190, 74, 211, 96), (90, 64, 24))
-    t.poly(quad(191, 75, 210, 86), grad_v((40, 44, 60), (80, 90, 100), 75, 86))   # storm sky
-    t.poly(quad(191, 86, 210, 95), (30, 54, 66))                                   # sea
-    for x1, y1, x2, y2 in ((192, 88, 199, 86), (198, 90, 206, 87), (203, 93, 209, 90)):
-        t.ligne([rot(x1, y1), rot(x2, y2)], (200, 210, 210), 0.8)                   # foam
-    t.poly([rot(199, 84), rot(205, 84), rot(203, 87), rot(200, 87)], (60, 40, 30))  # a little ship
-    t.ligne([rot(202, 84), rot(202, 78)], (50, 40, 30), 0.7)
-    t.ligne([rot(194, 76), rot(196, 80), rot(195, 83)], (230, 230, 190), 0.6)       # lightning
-    t.ellipse((199.5, 65, 201.5, 67), (180, 160, 120))
+    with t.decoupe((184, 64, 217, 101)):
+        t.ligne([clou, rot(192, 71)], (60, 50, 40), 0.7)
+        t.ligne([clou, rot(209, 71)], (60, 50, 40), 0.7)
+        t.poly([(p[0] + 2, p[1] + 2) for p in quad(191, 70, 210, 92)], (20, 10, 8), alpha=0.5, flou=1.5)
+        t.poly(quad(191, 70, 210, 92), grad_v((214, 176, 80), (120, 86, 30), 66, 96))
+        t.poly(quad(193, 72, 208, 90), (90, 64, 24))
+        t.poly(quad(194, 73, 207, 82), grad_v((40, 44, 60), (86, 96, 104), 73, 82))  # storm sky
+        t.poly(quad(194, 82, 207, 89), (30, 54, 66))                                 # sea
+        for x1, y1, x2, y2 in ((195, 84, 200, 82), (199, 86, 204, 83), (202, 88, 206, 86)):
+            t.ligne([rot(x1, y1), rot(x2, y2)], (200, 210, 210), 0.8)                 # foam
+        t.poly([rot(199, 81), rot(204, 81), rot(203, 83.5), rot(200, 83.5)], (60, 40, 30))  # a ship
+        t.ligne([rot(201.5, 81), rot(201.5, 76)], (50, 40, 30), 0.7)
+        t.ligne([rot(196, 73.5), rot(197.5, 77), rot(196.5, 80)], (230, 230, 190), 0.6)    # lightning
+        t.ellipse((199.5, 65, 201.5, 67), (180, 160, 120))
 
 
 def _fenetre(t):
@@ -711,7 +728,8 @@ def _appliques(t):
         t.ellipse((cx - 6, cy + 12, cx + 6, cy + 16), (170, 130, 60))
         t.rect((cx - 2, cy + 2, cx + 2, cy + 13), cylindre((236, 226, 196), cx - 2, cx + 2, 0.3, 0.2))
         t.ligne([(cx, cy + 2), (cx, cy)], (40, 30, 20), 0.6)
-        flamme(t, cx, cy + 0.5, 9, 4)
+        t.lumineux(lambda t, cx=cx, cy=cy: (flamme(t, cx, cy + 0.5, 9, 4),
+                                            t.halo(cx, cy - 2, 18, (110, 80, 30), 1.0)))
 
 
 def _porte(t):
@@ -826,58 +844,61 @@ def _cheminee(t, etat):
     t.ellipse((476, 243, 482, 249), (90, 80, 60))
 
 
-def _candelabre(t, x, lit, seed):
-    # a candle in a brass stick on the mantelpiece (zones 40, 41)
-    cx = x
-    t.ellipse((cx - 7, 183, cx + 7, 188), boule((180, 140, 60), cx - 2, 184, 7, brillance=0.3))
-    t.rect((cx - 1.5, 168, cx + 1.5, 185), cylindre((170, 130, 56), cx - 1.5, cx + 1.5, 0.5, 0.2))
-    t.ellipse((cx - 5, 165, cx + 5, 170), boule((180, 140, 60), cx - 1, 166, 5, brillance=0.3))
-    t.rect((cx - 3, 152, cx + 3, 167), cylindre((226, 214, 184), cx - 3, cx + 3, 0.35, 0.2))
-    t.ellipse((cx - 3, 150.5, cx + 3, 153.5), (236, 226, 200))
-    t.ligne([(cx + 2.5, 154), (cx + 2.8, 160)], (240, 232, 210), 0.9)         # wax drip
-    t.ligne([(cx, 152), (cx + 0.3, 148.5)], (30, 24, 20), 0.8)               # wick
+def _candelabre(t, cx, lit, boite):
+    # a candle in a brass stick on the mantelpiece (zones 40, 41), lit only inside its piece
+    t.ellipse((cx - 6, 182, cx + 6, 188), boule((180, 140, 60), cx - 2, 183, 6, brillance=0.3))
+    t.rect((cx - 1.5, 170, cx + 1.5, 185), cylindre((170, 130, 56), cx - 1.5, cx + 1.5, 0.5, 0.2))
+    t.ellipse((cx - 5, 167, cx + 5, 172), boule((180, 140, 60), cx - 1, 168, 5, brillance=0.3))
+    t.rect((cx - 2.8, 158, cx + 2.8, 169), cylindre((226, 214, 184), cx - 2.8, cx + 2.8, 0.35, 0.2))
+    t.ellipse((cx - 2.8, 156.5, cx + 2.8, 159.5), (236, 226, 200))
+    t.ligne([(cx + 2.3, 160), (cx + 2.6, 165)], (240, 232, 210), 0.9)        # wax drip
+    t.ligne([(cx, 158), (cx + 0.3, 154.5)], (30, 24, 20), 0.8)              # wick
     if lit:
-        flamme(t, cx + 0.3, 149.5, 10, 4.6)
-        t.halo(cx, 146, 8, (120, 90, 30), 1.0)
+        with t.decoupe(boite):
+            t.lumineux(lambda t: (t.halo(cx, 151, 8, (120, 90, 30), 1.0),
+                                  t.halo(cx, 163, 10, (60, 40, 10), 0.6),
+                                  flamme(t, cx + 0.3, 155.5, 9.5, 4.4)))
 
 
 def _lampe(t, allumee):
     # zone 42: an oil lamp in the style of a genie's lamp, on a tall stand
     laiton = (176, 134, 58)
-    t.ombre((280, 206, 312, 214), 0.6, 2)
-    t.ellipse((286, 204, 306, 212), boule(laiton, 292, 206, 10, brillance=0.3))
-    t.rect((294.5, 150, 297.5, 207), cylindre(laiton, 294.5, 297.5, 0.5, 0.3))
+    x = 291.5   # axis of the stand
+    t.ombre((x - 14, 206, x + 16, 214), 0.6, 2)
+    t.ellipse((x - 9, 204, x + 11, 212), boule(laiton, x - 3, 206, 10, brillance=0.3))
+    t.rect((x - 0.5, 150, x + 2.5, 207), cylindre(laiton, x - 0.5, x + 2.5, 0.5, 0.3))
     for y in (162, 180, 196):
-        t.ellipse((292, y, 300, y + 4), boule(laiton, 294, y + 1, 4, brillance=0.3))
-    t.ellipse((289, 146, 303, 152), boule(laiton, 293, 147, 7))
+        t.ellipse((x - 3, y, x + 5, y + 4), boule(laiton, x - 1, y + 1, 4, brillance=0.3))
+    t.ellipse((x - 6, 146, x + 8, 152), boule(laiton, x - 2, 147, 7))
     # the lamp itself: a flattened belly, a curved spout, a handle and a lid
-    t.ellipse((284, 134, 306, 148), boule(laiton, 290, 137, 12, brillance=0.35))
-    t.poly([(303, 138), (309, 133), (310, 131), (308, 136), (304, 143)], laiton)
-    t.arc((281, 134, 290, 144), 90, 270, fois(laiton, 0.8), 1.6)
-    t.ellipse((291, 129, 299, 136), boule(laiton, 293, 130, 5, brillance=0.4))
-    t.ellipse((293.5, 125, 296.5, 129), boule(laiton, 294.5, 126, 2))
-    t.ligne([(286, 142), (304, 142)], (110, 80, 30), 0.6)
+    t.ellipse((x - 10, 134, x + 10, 148), boule(laiton, x - 4, 137, 12, brillance=0.35))
+    t.poly([(x + 8, 138), (x + 13, 133), (x + 15, 131), (x + 13.5, 136), (x + 9, 143)], laiton)
+    t.arc((x - 14, 134, x - 5, 144), 90, 270, fois(laiton, 0.8), 1.6)
+    t.ellipse((x - 4, 129, x + 4, 136), boule(laiton, x - 2, 130, 5, brillance=0.4))
+    t.ellipse((x - 1.5, 125, x + 1.5, 129), boule(laiton, x - 0.5, 126, 2))
+    t.ligne([(x - 9, 142), (x + 9, 142)], (110, 80, 30), 0.6)
     if allumee:
         with t.decoupe((282, 121, 309, 211)):
-            flamme(t, 308.5, 131, 11, 5, coeur=(255, 246, 210), milieu=(255, 200, 80),
-                   bord=(230, 110, 30), penche=2)
-            t.halo(306, 127, 15, (150, 110, 40), 1.0)
+            t.lumineux(lambda t: (t.halo(x + 14, 126, 16, (150, 110, 40), 1.0),
+                                  t.halo(x, 140, 18, (70, 50, 16), 0.8),
+                                  flamme(t, x + 14.5, 131, 10, 4.6, coeur=(255, 246, 210),
+                                         milieu=(255, 200, 80), bord=(230, 110, 30), penche=2)))
 
 
 def _fissure(t, medaillon):
     # zone 31: a narrow crack in the wall (the medallion glints inside until taken)
     t.poly([(317, 131), (320, 135), (318, 140), (322, 145), (319, 149), (316, 149), (317, 144), (313, 139),
             (316, 135)], (10, 6, 6))
-    t.ligne([(317, 131), (313, 127)], (30, 14, 14), 0.7)
-    t.ligne([(319, 149), (323, 153)], (30, 14, 14), 0.7)
+    t.ligne([(317, 131), (314, 126)], (30, 14, 14), 0.7)
+    t.ligne([(319, 149), (323, 154)], (30, 14, 14), 0.7)
     t.ligne([(320, 135), (323, 134), (325, 131)], (30, 14, 14), 0.6)
     t.ligne([(316, 135), (313, 139)], (150, 80, 70), 0.5, alpha=0.6)
     if medaillon:
         with t.decoupe((311, 130, 325, 150)):
-            t.ellipse((315.5, 138.5, 320.5, 143.5), boule((230, 180, 60), 317, 140, 3, brillance=0.6))
+            t.ellipse((315, 138, 321, 144), boule((230, 180, 60), 317, 140, 3, brillance=0.6))
             t.ellipse((317, 140, 319, 142), (150, 100, 30))
-            t.halo(318, 140, 5, (120, 90, 20), 1.0)
-            t.ligne([(320, 138), (322.5, 135.5)], (255, 240, 180), 0.5, alpha=0.8)
+            t.lumineux(lambda t: (t.halo(318, 141, 6, (110, 80, 20), 1.0),
+                                  t.ligne([(320, 139), (322.5, 136.5)], (255, 240, 180), 0.5, alpha=0.8)))
 
 
 def _cadran_couleurs():
@@ -931,8 +952,13 @@ def _cabinet(t, etat):
             _cadran(t, 296, pg, g[pg])
         with t.decoupe((305, 246, 312, 271)):
             _cadran(t, 305, pd, d[pd])
-        # three coloured stones above the dials: blue, yellow, and a green one between
     else:
+        _cabinet_ouvert(t, ouvert)
+    _bouton(t, etat.get("bouton"))
+
+
+def _cabinet_ouvert(t, ouvert):
+    with t.decoupe((246, 220, 363, 309)):
         # doors flung open: the leaves stand at both ends, the inside shows two shelves
         t.rect((262, 224, 356, 299), (16, 10, 8))
         t.rect((262, 224, 356, 299), grad_v((10, 8, 6), (30, 20, 14), 224, 299))
@@ -963,108 +989,117 @@ def _cabinet(t, etat):
         # the lower part of the upper shelf, jars
         t.rect((266, 238, 276, 252), boule((90, 60, 100), 269, 242, 8))
         t.rect((265.5, 236, 276.5, 238), (120, 90, 60))
-    # the button on the top (zone 36): round brass, pressed down when pressed
-    enfonce = etat.get("bouton")
-    t.ellipse((265, 206, 279, 212), (30, 20, 12))
-    t.rect((268, 200, 276, 209), cylindre((120, 90, 40), 268, 276, 0.5, 0.2))
-    yb = 199 if enfonce else 194
-    t.ellipse((266, yb, 278, yb + 8), boule((190, 150, 60), 270, yb + 2, 7, brillance=0.5))
-    if enfonce:
-        t.ellipse((266, yb, 278, yb + 8), (60, 140, 70), alpha=0.35)
-    t.ellipse((269, yb + 1.5, 274, yb + 4), (60, 150, 70), alpha=0.7)   # a green stone set in it
+
+
+def _bouton(t, enfonce):
+    # zone 36: a round brass button on the top of the cabinet, set with a green stone
+    with t.decoupe((265, 194, 278, 212)):
+        t.ellipse((265, 206, 279, 212), (30, 20, 12))
+        t.rect((268, 200, 276, 209), cylindre((120, 90, 40), 268, 276, 0.5, 0.2))
+        yb = 199 if enfonce else 194
+        t.ellipse((266, yb, 278, yb + 8), boule((190, 150, 60), 270, yb + 2, 7, brillance=0.5))
+        if enfonce:
+            t.ellipse((266, yb, 278, yb + 8), (60, 140, 70), alpha=0.35)
+        t.ellipse((269, yb + 1.5, 274, yb + 4), (60, 150, 70), alpha=0.7)   # a green stone set in it
 
 
 def _gardien(t):
     # the keeper of the stairs: a hunched gnome-like man in a long coat, sad, blocking the stairs
-    manteau = (70, 74, 90)
-    t.ombre((166, 334, 228, 346), 0.7, 3)
-    t.poly([(172, 342), (176, 300), (178, 268), (186, 252), (200, 248), (214, 254), (220, 272), (223, 304),
-            (226, 342)], boule(manteau, 192, 270, 50, contraste=0.55))
-    t.ligne([(199, 262), (198, 340)], fois(manteau, 0.6), 1.2)
-    for y in (272, 286, 300):
-        t.ellipse((200, y, 204, y + 4), (160, 140, 80))
-    t.poly([(172, 342), (178, 332), (226, 332), (226, 342)], fois(manteau, 0.7))
-    # boots
-    t.ellipse((180, 337, 196, 345), (40, 30, 24))
-    t.ellipse((204, 337, 222, 345), (40, 30, 24))
-    # arms hanging, big hands
-    t.poly([(184, 256), (176, 272), (172, 298), (178, 300), (184, 276)], boule(manteau, 180, 270, 20))
-    t.poly([(214, 256), (222, 272), (226, 298), (220, 300), (214, 276)], boule(manteau, 220, 270, 20))
-    peau = (196, 160, 130)
-    t.ellipse((170, 296, 181, 306), boule(peau, 174, 299, 6))
-    t.ellipse((218, 296, 229, 306), boule(peau, 222, 299, 6))
-    # the head, sunk between the shoulders, a long nose and drooping eyes, a cap
-    t.ellipse((184, 226, 210, 254), boule(peau, 192, 234, 15))
-    t.ellipse((181, 235, 187, 244), boule(peau, 183, 238, 4))
-    t.ellipse((207, 235, 213, 244), boule(peau, 209, 238, 4))
-    t.poly([(196, 238), (200, 238), (201, 250), (196, 248)], boule((210, 150, 130), 197, 242, 6))
-    t.ligne([(189, 238), (194, 240)], (40, 24, 20), 1.1)
-    t.ligne([(202, 240), (207, 238)], (40, 24, 20), 1.1)
-    t.ellipse((190, 239.5, 193, 242.5), (30, 20, 18))
-    t.ellipse((203, 239.5, 206, 242.5), (30, 20, 18))
-    t.arc((191, 249, 205, 257), 200, 340, (90, 40, 40), 1.0)               # sad mouth
-    t.ligne([(193, 243), (192, 247)], (150, 200, 230), 0.8, alpha=0.7)     # a tear
-    t.poly([(183, 232), (186, 222), (196, 218), (206, 222), (211, 232)], boule((110, 40, 40), 193, 222, 14))
-    t.poly([(204, 222), (212, 214), (217, 222), (210, 226)], (110, 40, 40))
-    t.ellipse((214, 219, 220, 225), (200, 190, 150))
-    # grey beard
-    t.poly([(188, 250), (208, 250), (204, 262), (198, 268), (192, 262)], (150, 146, 140))
+    manteau = (74, 80, 100)
+    with t.decoupe((159, 220, 228, 345)):
+        t.ombre((166, 333, 226, 345), 0.7, 3)
+        t.poly([(171, 341), (175, 300), (178, 272), (186, 258), (199, 254), (212, 259), (219, 276),
+                (222, 304), (225, 341)], boule(manteau, 190, 275, 50, contraste=0.55))
+        t.ligne([(198, 266), (197, 339)], fois(manteau, 0.55), 1.2)
+        for y in (276, 290, 304):
+            t.ellipse((199.5, y, 203.5, y + 4), (160, 140, 80))
+        t.poly([(171, 341), (177, 331), (225, 331), (225, 341)], fois(manteau, 0.7))
+        t.ellipse((179, 336, 196, 344), (40, 30, 24))
+        t.ellipse((203, 336, 221, 344), (40, 30, 24))
+        # arms hanging, big hands
+        t.poly([(184, 262), (175, 278), (171, 300), (177, 302), (183, 280)], boule(manteau, 178, 276, 20))
+        t.poly([(213, 262), (221, 278), (224, 300), (218, 302), (213, 280)], boule(manteau, 219, 276, 20))
+        peau = (196, 160, 130)
+        t.ellipse((168, 298, 179, 308), boule(peau, 172, 301, 6))
+        t.ellipse((217, 298, 228, 308), boule(peau, 221, 301, 6))
+        # the head, sunk between the shoulders: long nose, drooping eyes, a red cap
+        t.ellipse((184, 231, 210, 258), boule(peau, 192, 239, 15))
+        t.ellipse((181, 240, 187, 249), boule(peau, 183, 243, 4))
+        t.ellipse((207, 240, 213, 249), boule(peau, 209, 243, 4))
+        t.poly([(196, 243), (200, 243), (201, 254), (196, 252)], boule((210, 150, 130), 197, 247, 6))
+        t.ligne([(189, 242), (194, 244.5)], (40, 24, 20), 1.1)
+        t.ligne([(202, 244.5), (207, 242)], (40, 24, 20), 1.1)
+        t.ellipse((190, 244, 193, 247), (30, 20, 18))
+        t.ellipse((203, 244, 206, 247), (30, 20, 18))
+        t.ligne([(192, 248), (191.5, 252)], (150, 200, 230), 0.9, alpha=0.8)     # a tear
+        # grey beard, and the sad mouth in it
+        t.poly([(187, 253), (209, 253), (205, 266), (198, 272), (191, 266)], boule((160, 156, 150), 195, 258, 12))
+        t.arc((192, 254, 204, 261), 200, 340, (70, 40, 40), 1.0)
+        t.poly([(183, 237), (186, 227), (196, 222), (206, 226), (211, 237)], boule((120, 42, 40), 193, 226, 14))
+        t.poly([(204, 226), (213, 222), (218, 230), (210, 231)], (120, 42, 40))
+        t.ellipse((214, 226, 221, 233), (200, 190, 150))
 
 
 def _genie(t, image):
     # the Genie of Fire: a small figure of flames on the floor (two frames)
-    cx, bas = 313, 383
-    t.ombre((292, 376, 336, 386), 0.5, 3)
+    cx, bas = 312, 382
     dec = 0 if image == 0 else 1.5
-    queue = [(cx - 6, bas - 8), (cx - 12 + dec, bas - 2), (cx - 3, bas - 4), (cx + 2, bas),
-             (cx + 8 - dec, bas - 4), (cx + 13, bas - 1), (cx + 7, bas - 10)]
-    corps = [(cx - 7, bas - 10), (cx - 11, bas - 24), (cx - 9, bas - 36), (cx + 9, bas - 36),
-             (cx + 11, bas - 24), (cx + 7, bas - 10)]
-    t.poly(queue + list(reversed(corps)), radial((255, 230, 120), (230, 80, 20), cx, bas - 22, 20))
-    t.poly(corps, radial((255, 240, 160), (240, 120, 30), cx, bas - 26, 14))
-    # arms raised, one per frame position
-    ya = -6 if image == 0 else 2
-    t.ligne([(cx - 8, bas - 32), (cx - 18, bas - 40 + ya), (cx - 21, bas - 48 + ya)], (250, 150, 40), 3.4)
-    t.ligne([(cx + 8, bas - 32), (cx + 18, bas - 40 - ya), (cx + 20, bas - 48 - ya)], (250, 150, 40), 3.4)
-    t.ellipse((cx - 24, bas - 52 + ya, cx - 18, bas - 46 + ya), (255, 220, 120))
-    t.ellipse((cx + 17, bas - 52 - ya, cx + 23, bas - 46 - ya), (255, 220, 120))
-    # head with flame hair
-    t.ellipse((cx - 8, bas - 50, cx + 8, bas - 34), radial((255, 236, 170), (240, 140, 40), cx - 2, bas - 45, 10))
-    hair = [(cx - 8, bas - 44), (cx - 9, bas - 54), (cx - 4, bas - 50), (cx - 1 + dec, bas - 58),
-            (cx + 3, bas - 51), (cx + 8 - dec, bas - 56), (cx + 8, bas - 44)]
-    t.poly(hair, (250, 110, 30))
-    t.ellipse((cx - 5, bas - 45, cx - 2, bas - 42), (120, 20, 10))
-    t.ellipse((cx + 2, bas - 45, cx + 5, bas - 42), (120, 20, 10))
-    t.arc((cx - 4, bas - 43, cx + 4, bas - 37), 20, 160, (140, 30, 10), 1.0)
+    ya = -5 if image == 0 else 2
+
+    def corps(t):
+        t.ellipse((292, 374, 334, 384), (255, 150, 50), alpha=0.35, flou=3)
+        queue = [(cx - 6, bas - 8), (cx - 12 + dec, bas - 2), (cx - 3, bas - 4), (cx + 2, bas),
+                 (cx + 8 - dec, bas - 4), (cx + 13, bas - 1), (cx + 7, bas - 10)]
+        tronc = [(cx - 7, bas - 10), (cx - 11, bas - 24), (cx - 9, bas - 36), (cx + 9, bas - 36),
+                 (cx + 11, bas - 24), (cx + 7, bas - 10)]
+        t.poly(queue + list(reversed(tronc)), radial((255, 230, 120), (230, 80, 20), cx, bas - 22, 20))
+        t.poly(tronc, radial((255, 240, 160), (240, 120, 30), cx, bas - 26, 14))
+        t.ligne([(cx - 8, bas - 32), (cx - 17, bas - 40 + ya), (cx - 20, bas - 47 + ya)], (250, 150, 40), 3.4)
+        t.ligne([(cx + 8, bas - 32), (cx + 17, bas - 40 - ya), (cx + 19, bas - 47 - ya)], (250, 150, 40), 3.4)
+        t.ellipse((cx - 23, bas - 51 + ya, cx - 17, bas - 45 + ya), (255, 220, 120))
+        t.ellipse((cx + 16, bas - 51 - ya, cx + 22, bas - 45 - ya), (255, 220, 120))
+        t.ellipse((cx - 8, bas - 49, cx + 8, bas - 33), radial((255, 236, 170), (240, 140, 40), cx - 2, bas - 44, 10))
+        cheveux = [(cx - 8, bas - 43), (cx - 9, bas - 52), (cx - 4, bas - 49), (cx - 1 + dec, bas - 56),
+                   (cx + 3, bas - 50), (cx + 8 - dec, bas - 54), (cx + 8, bas - 43)]
+        t.poly(cheveux, (250, 110, 30))
+        t.ellipse((cx - 5, bas - 44, cx - 2, bas - 41), (120, 20, 10))
+        t.ellipse((cx + 2, bas - 44, cx + 5, bas - 41), (120, 20, 10))
+        t.arc((cx - 4, bas - 42, cx + 4, bas - 36), 20, 160, (140, 30, 10), 1.0)
+    with t.decoupe((288, 325, 336, 383)):
+        t.lumineux(corps)
 
 
 def _feu(t, niveau):
-    """The magic fire, green-tinted; niveau -1 is the quiet fire of the room, 0..5 the blaze frames."""
-    # logs
-    t.poly([(398, 279), (402, 271), (458, 268), (462, 276), (458, 281), (400, 282)], fibres((70, 44, 28), 450,
-                                                                                                vertical=False))
-    t.poly([(406, 274), (420, 264), (452, 276), (446, 281), (414, 278)], fibres((60, 38, 24), 451,
-                                                                                vertical=False))
-    t.ellipse((400, 274, 460, 284), (255, 120, 40), alpha=0.5, flou=2)     # embers
-    if niveau < 0:
-        h, n = 26, 5
-    else:
-        h, n = 30 + niveau * 9, 5 + niveau // 2
-    rnd = random.Random(460 + max(niveau, 0) * 7)
-    base = 276
-    cx = 430
-    t.ellipse((cx - 28, base - h * 0.9, cx + 28, base + 6), (60, 200, 120), alpha=0.18, flou=6)
-    for i in range(n):
-        x = cx + (i - (n - 1) / 2) * (44 / n) + rnd.uniform(-3, 3)
-        hh = h * rnd.uniform(0.55, 1.0) * (1 - abs(i - (n - 1) / 2) / n * 0.8)
-        flamme(t, x, base, hh, 12 + h * 0.12, coeur=(250, 255, 200), milieu=(150, 235, 90),
-               bord=(40, 150, 90), penche=rnd.uniform(-4, 4), alpha=0.9)
-    flamme(t, cx, base + 2, h * 0.55, 26, coeur=(255, 250, 210), milieu=(200, 240, 110),
-           bord=(80, 190, 100), alpha=0.8)
-    if niveau >= 3:
-        for _ in range(niveau * 3):
-            x, y = rnd.uniform(400, 460), rnd.uniform(base - h - 20, base - h * 0.4)
-            t.ellipse((x - 1, y - 1, x + 1, y + 1), (220, 255, 160))
+    """The magic fire, green-tinted; niveau -1 is the quiet fire of the room, 0..5 the blaze frames.
+
+    It stays inside the rectangle its frames are shown in, so the frames fit the room.
+    """
+    with t.decoupe((390, 228, 448, 345)):
+        t.poly([(394, 280), (398, 272), (446, 269), (449, 277), (445, 282), (396, 283)],
+               fibres((70, 44, 28), 450, vertical=False))
+        t.poly([(402, 275), (414, 265), (442, 276), (436, 281), (408, 279)],
+               fibres((60, 38, 24), 451, vertical=False))
+        if niveau < 0:
+            h, n = 24, 5
+        else:
+            h, n = 22 + niveau * 4.2, 5 + niveau // 2
+        rnd = random.Random(460 + max(niveau, 0) * 7 + (100 if niveau < 0 else 0))
+        cx, base = 421, 277
+
+        def flammes(t):
+            t.ellipse((396, 272, 446, 284), (255, 130, 50), alpha=0.55, flou=2)       # embers
+            t.ellipse((cx - 30, base - h - 4, cx + 30, base + 8), (40, 120, 70), alpha=0.25, flou=6)
+            for i in range(n):
+                x = cx + (i - (n - 1) / 2) * (40 / n) + rnd.uniform(-2.5, 2.5)
+                hh = h * rnd.uniform(0.6, 1.0) * (1 - abs(i - (n - 1) / 2) / n * 0.7)
+                flamme(t, x, base, hh, 10 + h * 0.14, coeur=(250, 255, 210), milieu=(160, 240, 100),
+                       bord=(40, 160, 100), penche=rnd.uniform(-4, 4), alpha=0.9)
+            flamme(t, cx, base + 2, h * 0.55, 24, coeur=(255, 250, 215), milieu=(210, 245, 120),
+                   bord=(80, 190, 100), alpha=0.85)
+            for _ in range(max(0, niveau) * 3):
+                x, y = rnd.uniform(398, 444), rnd.uniform(base - h - 10, base - h * 0.4)
+                t.ellipse((x - 0.9, y - 0.9, x + 0.9, y + 0.9), (220, 255, 170))
+        t.lumineux(flammes)
 
 
 def _scene(etat=None, figures=()):

@@ -18,10 +18,26 @@ CIBLE=-11         # loudness of the loudest 100 ms (see fort) that no sound exce
 PLAFOND=-1        # peak ceiling, dBFS
 
 # ---------------------------------------------------------------- building blocks
-S() { sox -R -D -V2 "$@"; }
-W=(-r "$TAUX" -c 1 -e floating-point -b 32)   # working format: float, so mixes never clip
+# sox runs with -R (fixed seeds) and -D (no dither). It clips internally at full scale even when
+# it writes floats, so any clipping inside a chain stops the run: a clipped sound is a bug here.
+S() {
+  if ! sox -R -D -V2 "$@" 2>"$TMP/_err"; then cat "$TMP/_err" >&2; exit 1; fi
+  # a fade running past the end pads with silence, on purpose (see decroit)
+  grep -v 'Padding with silence' "$TMP/_err" >&2 || true
+  if grep -q 'clipped' "$TMP/_err"; then echo "clipping: sox $*" >&2; exit 1; fi
+}
+W=(-r "$TAUX" -c 1 -e floating-point -b 32)   # working format
 t() { printf '%s/%s.wav' "$TMP" "$1"; }
 
+# gen NAME synth DUREE TYPE [FREQ [PARAMS...]] [EFFECTS...]: one waveform (synthesised at sox's
+# default rate, so square and saw come out without aliasing), lowered by 12 dB straight away
+# so that filters and mixes have room
+gen() {
+  local o=$1; shift
+  local a=("$1" "$2" "$3"); shift 3
+  while (( $# )) && [[ $1 =~ ^[0-9.]+([:+/-][0-9.]+)?$ ]]; do a+=("$1"); shift; done
+  S -n "${W[@]}" "$(t "$o")" "${a[@]}" gain -12 "$@"
+}
 # tons NAME DUREE SPEC... [-- EFFECTS...]: a sum of waveforms, then effects.
 # SPEC is type,freq[,gain dB]; freq may be a sweep (700:260); noises take no freq (brownnoise,,-3).
 tons() {
@@ -30,18 +46,16 @@ tons() {
   while (( $# )) && [[ $1 != -- ]]; do
     IFS=, read -r ty fr g <<<"$1"; shift
     # shellcheck disable=SC2086
-    gen "_tn$i" synth "$d" "$ty" $fr gain "${g:-0}"
+    gen "_tn$i" synth "$d" "$ty" $fr gain "$(( ${g:-0} - 6 ))"
     parts+=("_tn$i"); i=$((i + 1))
   done
   if (( $# )); then shift; fi
   mix _tnm "${parts[@]}"
   fx _tnm "$o" "$@"
 }
-# gen NAME <sox effects, starting with synth ...>
-gen() { local o=$1; shift; S -n "${W[@]}" "$(t "$o")" "$@"; }
 # fx IN OUT <effects>
 fx() { local i=$1 o=$2; shift 2; S "$(t "$i")" "${W[@]}" "$(t "$o")" "$@"; }
-# mix OUT IN...  (sum, no scaling: levelling comes last)
+# mix OUT IN...  (plain sum: levelling comes last)
 mix() {
   local o=$1 x; shift
   if (( $# == 1 )); then fx "$1" "$o"; return; fi
@@ -53,17 +67,27 @@ suite() { local o=$1 x; shift; local a=(); for x; do a+=("$(t "$x")"); done; S "
 # a IN SECS OUT: IN delayed by SECS
 a() { fx "$1" "$3" pad "$2"; }
 # silence NAME SECS
-silence() { gen "$1" trim 0 "$2"; }
+silence() { S -n "${W[@]}" "$(t "$1")" trim 0 "$2"; }
+
+# borne IN OUT MAX: IN cut to at most MAX seconds, with a short fade where it is cut
+borne() {
+  local l
+  l=$(soxi -D "$(t "$1")")
+  if awk -v l="$l" -v m="$3" 'BEGIN{exit !(l > m)}'; then fx "$1" "$2" trim 0 "$3" fade h 0 "$3" 0.08
+  else fx "$1" "$2"; fi
+}
+# echo_ IN OUT MAX REVERB-PARAMS...: room for the tail, the reverb, and the length bound
+echo_() { local i=$1 o=$2 m=$3; shift 3; fx "$i" _rv pad 0 1 gain -6 reverb "$@"; borne _rv "$o" "$m"; }
 
 # mul A B: A times B
 mul() { awk -v a="$1" -v b="$2" 'BEGIN{print a * b}'; }
 
-# decroit DUREE [DB]: a percussive tail, linear in dB, down DB (60) at DUREE; the sound's own
-# length must be DUREE
+# decroit DUREE [DB]: a percussive tail, linear in dB, down DB (60) at DUREE, the sound's own
+# length (the fade is stretched past the end, then the padding is cut)
 decroit() {
-  local d=$1 db=${2:-60} t
-  t=$(awk -v d="$d" -v b="$db" 'BEGIN{printf "%.4f", d * 100 / b}')
-  printf 'pad 0 %s fade l 0 %s %s trim 0 %s' "$(awk -v d="$d" -v t="$t" 'BEGIN{printf "%.4f", t - d}')" "$t" "$t" "$d"
+  local t
+  t=$(awk -v d="$1" -v b="${2:-60}" 'BEGIN{printf "%.4f", d * 100 / b}')
+  printf 'fade l 0 %s %s trim 0 %s' "$t" "$t" "$1"
 }
 
 # Our own generator for scattered events: same seed, same sounds.
@@ -85,10 +109,10 @@ voix() {
 
 # fort FILE: loudness of the loudest 100 ms, in dB, roughly ear-weighted (low end cut, presence lifted)
 fort() {
-  S "$1" -t dat - highpass 80 treble 4 2000 | awk -v n=$(( TAUX / 10 )) '
+  S "$1" -t dat - gain -12 highpass 80 treble 4 2000 | awk -v n=$(( TAUX / 10 )) '
     /^;/ {next}
     { q = $2 * $2; s += q - b[i % n]; b[i % n] = q; i++; if (s > m) m = s }
-    END { if (m <= 0) m = 1e-12; if (i < n) n = i; printf "%.2f", 10 * log(m / n) / log(10) }'
+    END { if (m <= 0) m = 1e-12; if (i < n) n = i; printf "%.2f", 12 + 10 * log(m / n) / log(10) }'
 }
 
 # finir NAME: level the working file NAME and write NAME.wav into the output folder: peak at
@@ -153,7 +177,7 @@ suite f5 _p1 _p2 _p3
 tons _g1 1.15 sine,430 sine,436 -- bend 0,400,0.45 0.1,-600,0.5 tremolo 5 35 fade q 0.35 1.15 0.5
 gen _g2 synth 1.15 pinknoise sinc -n 128 600-1300 gain -14 fade q 0.4 1.15 0.5
 mix _g _g1 _g2
-fx _g f pad 0 0.8 reverb 60 50 80 trim 0 1.35
+echo_ _g f 1.35 60 50 80
 
 # ---------------------------------------------------------------- successes r0..r2 (rising)
 note() { # note NAME FREQ DUREE: a bell-like pluck
@@ -176,7 +200,7 @@ tons _r2b 0.75 triangle,523 triangle,659,-2 triangle,784,-3 -- tremolo 5 10 fade
 suite r2 _r2a _r2b
 
 # r (exact): the curtain drawn along its rod: a cloth swish with the rings' tinkle
-gen _cs synth 0.6 pinknoise sinc -n 128 400-3500 phaser 0.6 0.66 3 0.4 2 -t fade q 0.15 0.6 0.35
+gen _cs synth 0.6 pinknoise sinc -n 128 400-3500 phaser 0.6 0.5 3 0.4 2 -t fade q 0.15 0.6 0.35
 graine 11
 parts=(_cs)
 for i in 1 2 3 4 5; do
@@ -209,21 +233,21 @@ suite rr2 _k1 _kz _k2
 # Murmurs in no particular language, lowered and muffled so that they stay murmurs.
 # d0: deep and slow (the eye, the keeper)
 voix _d0 "ouma malo" "-p 20 -s 150" pitch -300 lowpass 2200
-fx _d0 d0 pad 0 0.8 reverb 30 50 60 trim 0 0.9
+echo_ _d0 d0 0.9 30 50 60
 # d1: light and high (Elfiria, Alminias)
 voix _d1 "ilé mira ya" "-p 85 -s 190" pitch 200 lowpass 3500
-fx _d1 d1 pad 0 0.8 reverb 40 50 70 trim 0 0.9
+echo_ _d1 d1 0.9 40 50 70
 # d2: gruff and quick (Mycrolas, Tayakout)
 voix _d2 "brom bara ho" "-p 10 -s 200" pitch -500 lowpass 1800 overdrive 4
-fx _d2 d2 pad 0 0.8 reverb 20 50 40 trim 0 0.9
+echo_ _d2 d2 0.9 20 50 40
 # o0, o1: a troll's grunts
 voix _o0 "heuh" "-p 0 -s 120" pitch -700 lowpass 1400 overdrive 12
-fx _o0 o0 trim 0 0.7
+borne _o0 o0 0.7
 voix _o1 "hon ?" "-p 5 -s 130" pitch -600 lowpass 1600 overdrive 8
-fx _o1 o1 trim 0 0.7
+borne _o1 o1 0.7
 # o (exact): Alvus chattering in the middle of his speech
 voix _o "bla bla blabla" "-p 45 -s 280" pitch -200 lowpass 2500
-fx _o o trim 0 0.8
+borne _o o 0.8
 # h: Alvus's satisfied "hm": a breath, then a closed-mouth hum that rises and settles
 gen _hb synth 0.06 pinknoise sinc -n 64 500-2000 gain -10 fade h 0.01 0.06 0.04
 tons _hm 0.42 sawtooth,118 sawtooth,236,-6 -- bend 0.02,250,0.1 0.08,-400,0.18 \
@@ -232,7 +256,7 @@ suite h _hb _hm
 
 # ---------------------------------------------------------------- surprise e0..e2
 voix _e0 "oh !" "-p 75 -s 150" pitch 100
-fx _e0 e0 pad 0 0.8 reverb 25 50 50 trim 0 0.7
+echo_ _e0 e0 0.7 25 50 50
 # e1: a slide whistle going up
 gen e1 synth 0.38 sine 600:2100 tremolo 9 25 fade h 0.01 0.38 0.08
 # e2: a startled "ah !" over a short stab
@@ -254,7 +278,7 @@ silence _mz 0.03
 suite _m0a _m01 _mz _m02 _mz _m03 _mz
 mix _m0b _m04 _m05 _m06
 suite _m0 _m0a _m0b
-fx _m0 m0 pad 0 0.8 reverb 30 50 60 trim 0 1.5
+echo_ _m0 m0 1.5 30 50 60
 # m1: a mysterious harp run in A minor, ringing on
 parts=()
 k=0
@@ -264,7 +288,7 @@ for f in 220 262 330 440 523 659 880; do
 done
 tons _hpad 1.6 sine,220 sine,330 sine,440 -- gain -16 fade h 0.4 1.6 0.6
 mix _m1 "${parts[@]}" _hpad
-fx _m1 m1 pad 0 0.8 reverb 50 50 80 trim 0 1.8
+echo_ _m1 m1 1.8 50 50 80
 # m3: the title: a timpani stroke and a brass chord swelling in D minor
 tons _ti 1.2 sine,73:68 sine,146,-8 -- $(decroit 1.2 40)
 gen _tin synth 0.08 brownnoise lowpass 400 $(decroit 0.08)
@@ -274,7 +298,7 @@ fx _m3c _m3s fade q 0.5 1.9 0.7
 cuivre _m35 587 0.9
 a _m35 0.55 _m35d
 mix _m3 _ti _tin _m3s _m35d
-fx _m3 m3 pad 0 0.8 reverb 50 50 90 trim 0 2.4
+echo_ _m3 m3 2.4 50 50 90
 # m2: the credits: a gentle bell tune resolving on G
 parts=()
 k=0
@@ -286,7 +310,7 @@ done
 tons _cpad 1.8 sine,196 sine,294 sine,392 -- gain -14 fade h 0.3 1.8 0.8
 a _cpad 0.7 _cpadd
 mix _m2 "${parts[@]}" _cpadd
-fx _m2 m2 pad 0 0.8 reverb 50 50 80 trim 0 2.8
+echo_ _m2 m2 2.8 50 50 80
 
 # ---------------------------------------------------------------- cards p0..p3, l0 l1, c0 c1
 # carte NAME: one card snapping over
@@ -428,7 +452,7 @@ done
 tons _sh 0.9 sine,880:2640 sine,1320:3960,-6 -- gain -6 tremolo 14 60 fade q 0.2 0.9 0.4
 a _sh 0.35 _shd
 mix _vv "${parts[@]}" _shd
-fx _vv vv pad 0 0.8 reverb 40 50 70 trim 0 1.4
+echo_ _vv vv 1.4 40 50 70
 
 # fff: the fire taking and crackling
 gen _fr synth 1.4 brownnoise lowpass 700 tremolo 3.3 45 fade q 0.25 1.4 0.4
@@ -507,7 +531,7 @@ mix oo1 _j4 _j5d
 # ---------------------------------------------------------------- whoosh and magic
 # v: the whoosh of something moving
 gen _v1 synth 0.45 pinknoise sinc -n 128 500-2500 bend 0,900,0.2 0.02,-1200,0.2 fade q 0.2 0.45 0.22
-fx _v1 v phaser 0.8 0.7 2 0.5 1.5 -s
+fx _v1 v phaser 0.6 0.5 2 0.4 1.5 -s
 # s: a magic shimmer: twinkles on a pentatonic scale, sweeping up, with a soft glow
 parts=()
 graine 17
@@ -520,14 +544,14 @@ for f in 1047 1175 1319 1568 1760 2093 2349 2637 3136 3520 4186; do
 done
 tons _glow 1.0 sine,523 sine,784 sine,1047 -- gain -14 tremolo 7 40 fade q 0.3 1.0 0.4
 mix _s "${parts[@]}" _glow
-fx _s s pad 0 0.8 reverb 50 50 80 trim 0 1.3
+echo_ _s s 1.3 50 50 80
 
 # dd0: Vorgal's thunder: the crack, then the long rolling rumble
 gen _tc synth 0.25 whitenoise highpass 700 $(decroit 0.25)
 gen _tr synth 2.6 brownnoise lowpass 300 lowpass 500 tremolo 2.2 55 fade q 0.06 2.6 1.9
 gen _tb synth 2.6 brownnoise lowpass 120 gain 6 fade q 0.3 2.6 1.6
 mix _td _tc _tr _tb
-fx _td dd0 pad 0 0.8 reverb 60 50 100 trim 0 2.8
+echo_ _td dd0 2.8 60 50 100
 
 # ---------------------------------------------------------------- level and write everything
 for n in s0 s1 s2 s3 s4 s5 s6 defaut f0 f1 f2 f3 f4 f5 f r0 r1 r2 r rr0 rr1 rr2 \

@@ -1,0 +1,804 @@
+"""Room 1: the garden in front of Vorgal's manor, at dusk."""
+import math
+import random
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter
+
+import commun as c
+
+# what the room looks like on a new game; the pieces change one thing each
+ETAT_BASE = dict(fen_g_sombre=False, fen_d_sombre=False, porte_ouverte=False, cave_ouverte=False,
+                 grille_ouverte=False, poteau=False, pierre=True, alvus=True)
+
+ARDOISE = (70, 76, 96)
+PIERRE = (128, 124, 128)
+LIERRE = (40, 86, 40)
+
+
+# ---------------------------------------------------------------- pieces of scenery
+
+def _ciel(img):
+    c.degrade(img, (0, 0, 544, 120), (34, 26, 70), (96, 54, 106))
+    c.degrade(img, (0, 120, 544, 200), (96, 54, 106), (196, 96, 84))
+    c.degrade(img, (0, 200, 544, 260), (196, 96, 84), (238, 150, 80))
+    # long thin clouds lit from below
+    n = c.nuages_bruit(544, 240, 101, (128, 64, 32, 16), (0.45, 0.3, 0.15, 0.1))
+    bandes = (np.sin(np.linspace(0, 9, 240))[:, None] * 0.5 + 0.5) * 0.35
+    k = np.clip(n * 1.2 + bandes - 0.95, 0, 1)
+    a = c.en_tableau(img.crop((0, 0, 544, 240)))
+    y = np.linspace(0, 1, 240)[:, None, None]
+    teinte = np.array([250, 150, 120], np.float32) * y + np.array([120, 80, 150], np.float32) * (1 - y)
+    a = a * (1 - k[..., None] * 0.7) + teinte * k[..., None] * 0.7
+    img.paste(c.depuis_tableau(a), (0, 0))
+    d = ImageDraw.Draw(img)
+    rnd = random.Random(3)
+    for _ in range(40):
+        x, y = rnd.randint(0, 543), rnd.randint(0, 90)
+        v = rnd.randint(150, 230)
+        d.point((x, y), fill=(v, v, min(255, v + 25)))
+    # the first star, bright, over the right-hand sky
+    for (x, y) in ((486, 28),):
+        d.line((x - 4, y, x + 4, y), fill=(255, 250, 220))
+        d.line((x, y - 4, x, y + 4), fill=(255, 250, 220))
+        c.lueur(img, (x, y), 8, (120, 110, 90), 1.0)
+    # the pale rising moon and two bats
+    c.lueur(img, (392, 38), 50, (70, 60, 80), 0.7)
+    c.ellipse_ombree(img, (376, 22, 408, 54), (240, 232, 206), contraste=0.22)
+    d.ellipse((384, 30, 390, 36), fill=(214, 206, 180))
+    d.ellipse((396, 42, 401, 46), fill=(218, 210, 186))
+    for (bx, by, s) in ((360, 62, 1.0), (414, 72, 0.8)):
+        pts = [(-8, -3), (-5, -1), (-3, -4), (-1, 0), (0, -1), (1, 0), (3, -4), (5, -1), (8, -3), (5, 2), (2, 1),
+               (0, 3), (-2, 1), (-5, 2)]
+        d.polygon([(bx + px * s, by + py * s) for px, py in pts], fill=(22, 14, 28))
+
+
+def _collines(img):
+    d = ImageDraw.Draw(img)
+    rnd = random.Random(8)
+    pts = [(0, 250)]
+    for x in range(0, 560, 20):
+        pts.append((x, 232 + 14 * math.sin(x / 60.0) + rnd.randint(-3, 3)))
+    pts += [(544, 330), (0, 330)]
+    d.polygon(pts, fill=(66, 48, 88))
+    # far forest
+    for x in range(0, 140, 6):
+        h = rnd.randint(14, 30)
+        d.polygon([(x - 5, 262), (x, 262 - h), (x + 5, 262)], fill=(44, 34, 62))
+    d.rectangle((0, 260, 140, 330), fill=(44, 34, 62))
+    c.bruit(img, (0, 220, 544, 330), 3, 9)
+
+
+def _arbre_droit(img):
+    """The bare tree on the right, behind the bushes, its branches over the roof."""
+    d = ImageDraw.Draw(img)
+    col = (38, 26, 30)
+    d.polygon([(492, 300), (500, 170), (506, 130), (516, 130), (514, 175), (522, 300)], fill=col)
+    rnd = random.Random(21)
+
+    def branche(x, y, ang, long_, ep, prof):
+        if prof == 0 or long_ < 4:
+            return
+        x2 = x + math.cos(ang) * long_
+        y2 = y - math.sin(ang) * long_
+        d.line((x, y, x2, y2), fill=col, width=max(1, int(ep)))
+        for k in (-1, 1):
+            branche(x2, y2, ang + k * rnd.uniform(0.3, 0.6), long_ * rnd.uniform(0.6, 0.75), ep * 0.65, prof - 1)
+
+    branche(508, 140, math.radians(115), 34, 6, 6)
+    branche(510, 150, math.radians(150), 40, 5, 6)
+    branche(512, 145, math.radians(70), 30, 5, 5)
+    branche(505, 165, math.radians(175), 32, 4, 5)
+
+
+def _aile(img):
+    """The low side wing on the right: wall under a slate roof."""
+    d = ImageDraw.Draw(img)
+    c.texture_pierre(img, (330, 128, 460, 300), (110, 106, 114), 31, taille=(20, 12))
+    # roof
+    m, dm = c.masque(img)
+    dm.polygon([(322, 138), (345, 98), (452, 104), (458, 138)], fill=255)
+    toit = Image.new("RGB", img.size)
+    _ardoises(toit, (320, 96, 460, 140), 33)
+    img.paste(toit, (0, 0), m)
+    d.line((322, 138, 458, 138), fill=(30, 28, 36), width=2)
+    d.line((345, 98, 452, 104), fill=(150, 140, 150), width=1)
+    # a dark window of the wing, behind the bushes
+    d.rectangle((400, 150, 420, 178), fill=(30, 26, 40))
+
+
+def _ardoises(img, box, seed, base=ARDOISE):
+    x1, y1, x2, y2 = box
+    d = ImageDraw.Draw(img)
+    rnd = random.Random(seed)
+    d.rectangle(box, fill=tuple(int(v * 0.6) for v in base))
+    rang = 0
+    for y in range(y1, y2, 5):
+        dec = 0 if rang % 2 == 0 else 4
+        for x in range(x1 - dec, x2, 8):
+            v = rnd.uniform(0.8, 1.2)
+            col = tuple(int(min(255, ch * v)) for ch in base)
+            d.rectangle((x, y, x + 7, y + 4), fill=col)
+            d.line((x, y + 4, x + 7, y + 4), fill=tuple(int(ch * 0.5) for ch in base))
+        rang += 1
+
+
+def _facade(img):
+    d = ImageDraw.Draw(img)
+    # main block and the square corner tower that rises from its right side
+    c.texture_pierre(img, (224, 100, 336, 346), PIERRE, 41, taille=(18, 11))
+    c.texture_pierre(img, (304, 0, 342, 140), (112, 108, 116), 42, taille=(14, 10))
+    d.line((304, 0, 304, 100), fill=(70, 66, 74))
+    d.line((341, 0, 341, 140), fill=(60, 56, 64))
+    # the tower's crenels and its slit window
+    for x in range(304, 342, 10):
+        d.rectangle((x, 0, x + 5, 3), fill=(60, 50, 70))
+    d.rectangle((320, 30, 325, 58), fill=(18, 14, 22))
+    d.line((319, 30, 319, 58), fill=(160, 154, 160))
+    # dusk light from the west on the left edges, shadow at the right
+    c.degrade_h  # (kept simple: shading below)
+    a = c.en_tableau(img.crop((224, 0, 342, 346)))
+    xs = np.linspace(1.08, 0.78, a.shape[1])[None, :, None]
+    a *= xs
+    img.paste(c.depuis_tableau(a), (224, 0))
+    # main roof, steep, a few slates missing
+    m, dm = c.masque(img)
+    dm.polygon([(226, 110), (266, 66), (276, 66), (306, 110)], fill=255)
+    toit = Image.new("RGB", img.size)
+    _ardoises(toit, (224, 64, 308, 112), 43)
+    td = ImageDraw.Draw(toit)
+    for (x, y) in ((250, 92), (276, 84), (262, 100)):
+        td.rectangle((x, y, x + 7, y + 4), fill=(30, 26, 34))
+    img.paste(toit, (0, 0), m)
+    d.line((226, 110, 306, 110), fill=(36, 30, 40), width=2)
+    d.line((226, 110, 266, 66), fill=(160, 140, 150))
+    # pointed turret with the rooster weathervane
+    d.polygon([(256, 58), (267, 18), (278, 58)], fill=(60, 64, 84))
+    d.polygon([(267, 18), (278, 58), (270, 58)], fill=(42, 44, 60))
+    d.rectangle((258, 58, 276, 68), fill=(104, 100, 108))
+    d.line((267, 18, 267, 8), fill=(110, 60, 40), width=1)
+    d.line((262, 12, 272, 12), fill=(110, 60, 40))
+    d.polygon([(263, 5), (266, 2), (268, 4), (271, 3), (272, 7), (265, 8)], fill=(120, 62, 36))  # rooster
+    d.line((269, 2, 270, 0), fill=(150, 40, 30))
+    # brick chimney and its thread of smoke
+    c.texture_brique(img, (286, 34, 302, 70), (150, 70, 50), 44, taille=(8, 4))
+    d.rectangle((284, 30, 304, 35), fill=(110, 56, 40))
+    fumee, fd = c.masque(img)
+    for k in range(14):
+        x = 294 + 6 * math.sin(k * 0.7) + k * 0.8
+        y = 28 - k * 2.2
+        fd.ellipse((x - 2 - k * 0.3, y - 2, x + 2 + k * 0.3, y + 2), fill=160 - k * 9)
+    c.voile(img, (190, 180, 190), fumee, 0.9, flou=1.5)
+    # damp streaks on the wall between the windows
+    m, dm = c.masque(img)
+    rnd = random.Random(45)
+    for _ in range(7):
+        x = rnd.randint(266, 294)
+        dm.line((x, 112 + rnd.randint(0, 30), x + rnd.randint(-2, 2), 200 + rnd.randint(0, 30)), fill=120,
+                width=rnd.randint(1, 3))
+    c.voile(img, (40, 50, 40), m, 0.6, flou=1)
+    # the long crack in the front wall
+    d.line([(244, 124), (247, 134), (243, 142), (248, 151), (246, 161)], fill=(40, 36, 40), width=1)
+    d.line([(247, 134), (252, 138)], fill=(40, 36, 40))
+
+
+def _fenetre(img, box, allumee, croisillons=True, seed=0):
+    x1, y1, x2, y2 = box
+    d = ImageDraw.Draw(img)
+    d.rectangle((x1 - 2, y1 - 2, x2 + 1, y2 + 2), fill=(150, 144, 140))    # stone frame
+    d.rectangle((x1 - 3, y2 + 1, x2 + 2, y2 + 4), fill=(170, 164, 160))    # sill
+    d.line((x1 - 3, y2 + 4, x2 + 2, y2 + 4), fill=(60, 56, 60))
+    if allumee:
+        c.degrade(img, (x1, y1, x2, y2), (255, 214, 110), (236, 150, 60))
+        c.lueur(img, ((x1 + x2) // 2, (y1 + y2) // 2), (x2 - x1), (90, 50, 10), 0.5,
+                box=(x1 - 1, y1 - 1, x2 + 1, y2 + 1))
+        # a silhouette of furniture inside
+        d.rectangle((x1 + 3, y2 - 9, x1 + 10, y2 - 1), fill=(150, 80, 40))
+    else:
+        c.degrade(img, (x1, y1, x2, y2), (26, 28, 50), (44, 40, 66))
+        d.line((x1 + 2, y1 + 2, x1 + 8, y1 + 10), fill=(80, 80, 110))
+    if croisillons:
+        mx, my = (x1 + x2) // 2, (y1 + y2) // 2
+        d.line((mx, y1, mx, y2), fill=(50, 34, 24), width=2)
+        d.line((x1, my, x2, my), fill=(50, 34, 24), width=2)
+    d.rectangle((x1, y1, x2 - 1, y2 - 1), outline=(60, 40, 28))
+
+
+def _fenetres(img, etat):
+    _fenetre(img, (231, 186, 260, 215), not etat["fen_g_sombre"])
+    _fenetre(img, (299, 242, 324, 272), not etat["fen_d_sombre"])
+    d = ImageDraw.Draw(img)
+    # round bull's-eye attic window
+    d.ellipse((300, 144, 325, 172), fill=(150, 144, 140))
+    c.ellipse_ombree(img, (304, 148, 321, 168), (40, 40, 66), contraste=0.3)
+    d.line((312, 148, 312, 168), fill=(60, 44, 30))
+    d.line((304, 158, 321, 158), fill=(60, 44, 30))
+    # small barred window, dark
+    d.rectangle((302, 198, 326, 226), fill=(150, 144, 140))
+    d.rectangle((305, 201, 323, 223), fill=(20, 18, 28))
+    for x in range(307, 323, 4):
+        d.line((x, 201, x, 223), fill=(90, 86, 96), width=1)
+    d.line((305, 212, 323, 212), fill=(90, 86, 96))
+
+
+def _niche(img):
+    """The glass prison's niche in the wall, as it is once the glass is broken: litter and bones."""
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((230, 235, 257, 262), radius=6, fill=(150, 144, 140))
+    d.rounded_rectangle((233, 238, 254, 260), radius=5, fill=(30, 24, 26))
+    c.degrade(img, (234, 250, 254, 260), (70, 56, 36), (96, 76, 46))  # litter
+    d.line((237, 256, 244, 254), fill=(220, 214, 190), width=1)           # gnawed bones
+    d.line((246, 257, 251, 253), fill=(210, 204, 180), width=1)
+    d.ellipse((236, 255, 238, 257), fill=(220, 214, 190))
+    # shards left in the frame
+    d.polygon([(233, 238), (238, 238), (233, 244)], fill=(170, 200, 210))
+    d.polygon([(254, 260), (254, 253), (250, 260)], fill=(170, 200, 210))
+
+
+def _porte_principale(img, ouverte):
+    d = ImageDraw.Draw(img)
+    x1, y1, x2, y2 = 229, 276, 257, 338
+    d.rounded_rectangle((x1 - 3, y1 - 3, x2 + 3, y2 + 1), radius=14, fill=(146, 140, 136))
+    d.line((x1 - 3, y1 + 11, x1 - 3, y2), fill=(90, 86, 90))
+    if ouverte:
+        # warm hall light behind the opened leaf
+        d.rounded_rectangle((x1, y1, x2, y2), radius=12, fill=(200, 130, 60))
+        c.degrade(img, (x1 + 6, y1 + 8, x2, y2), (250, 190, 100), (170, 100, 50))
+        c.lueur(img, ((x1 + x2) // 2 + 3, y1 + 30), 30, (60, 30, 0), 0.6, box=(x1, y1, x2 + 1, y2 + 1))
+        d.polygon([(x1, y1 + 8), (x1 + 8, y1 + 12), (x1 + 8, y2 - 2), (x1, y2)], fill=(70, 40, 22))  # leaf
+        d.line((x1 + 8, y1 + 12, x1 + 8, y2 - 2), fill=(110, 70, 40))
+        d.rectangle((x1 + 10, y2 - 16, x2 - 4, y2), fill=(140, 84, 40))   # hall floor
+        d.line((x1 + 12, y2 - 6, x2 - 6, y2 - 6), fill=(110, 64, 30))
+    else:
+        t = Image.new("RGB", img.size)
+        c.texture_bois(t, (x1, y1, x2 + 1, y2 + 1), (96, 60, 34), 51, vertical=True, planche=7)
+        m, dm = c.masque(img)
+        dm.rounded_rectangle((x1, y1, x2, y2), radius=12, fill=255)
+        img.paste(t, (0, 0), m)
+        for y in (y1 + 18, y2 - 14):
+            d.rectangle((x1 + 1, y, x2 - 1, y + 3), fill=(52, 48, 50))
+            for x in range(x1 + 3, x2 - 1, 6):
+                d.point((x, y + 1), fill=(150, 150, 160))
+        d.line((x1 + 14, y1 + 2, x1 + 14, y2), fill=(50, 30, 18))
+
+
+def _porte_cave(img, ouverte):
+    d = ImageDraw.Draw(img)
+    x1, y1, x2, y2 = 297, 292, 327, 340
+    d.rectangle((x1 - 2, y1 - 4, x2 + 2, y2), fill=(120, 116, 118))
+    d.rectangle((x1 - 3, y1 - 6, x2 + 3, y1 - 3), fill=(96, 92, 96))
+    if ouverte:
+        d.rectangle((x1, y1, x2, y2), fill=(10, 8, 10))
+        # steps going down into the dark
+        for k in range(4):
+            y = y1 + 18 + k * 7
+            g = 70 - k * 15
+            d.rectangle((x1 + 6 + k, y, x2 - 2, y + 3), fill=(g, g - 6, g - 10))
+        d.polygon([(x1, y1), (x1 + 6, y1 + 3), (x1 + 6, y2 - 2), (x1, y2)], fill=(80, 50, 30))  # door swung in
+        d.line((x1 + 6, y1 + 3, x1 + 6, y2 - 2), fill=(120, 80, 50))
+        c.lueur(img, (x1 + 18, y1 + 22), 14, (40, 20, 0), 0.5, box=(x1, y1, x2 + 1, y2 + 1))
+    else:
+        t = Image.new("RGB", img.size)
+        c.texture_bois(t, (x1, y1, x2 + 1, y2 + 1), (88, 58, 34), 52, vertical=True, planche=6)
+        img.paste(t.crop((x1, y1, x2 + 1, y2 + 1)), (x1, y1))
+        for y in (y1 + 6, y1 + 22, y2 - 8):
+            d.rectangle((x1, y, x2, y + 2), fill=(46, 44, 48))
+            d.point((x1 + 2, y + 1), fill=(160, 160, 170))
+            d.point((x2 - 2, y + 1), fill=(160, 160, 170))
+        # the lock
+        d.rectangle((x2 - 9, y1 + 28, x2 - 3, y1 + 36), fill=(60, 58, 64))
+        d.ellipse((x2 - 7, y1 + 30, x2 - 5, y1 + 32), fill=(10, 10, 10))
+        d.line((x2 - 6, y1 + 32, x2 - 6, y1 + 34), fill=(10, 10, 10))
+
+
+def _lierre(img, seed=61):
+    """Ivy climbing the wall between the two doors, thick above, thinner near the ground."""
+    rnd = random.Random(seed)
+    d = ImageDraw.Draw(img)
+    for (x1, y1, x2, y2, dens) in ((257, 232, 291, 270, 90), (262, 268, 290, 322, 110), (259, 320, 293, 346, 70)):
+        for _ in range(dens):
+            x = rnd.uniform(x1, x2)
+            y = rnd.uniform(y1, y2)
+            r = rnd.uniform(2, 4)
+            v = rnd.uniform(0.7, 1.35)
+            col = tuple(int(min(255, ch * v)) for ch in LIERRE)
+            d.polygon([(x, y - r), (x + r, y), (x, y + r * 0.8), (x - r, y)], fill=col)
+            if rnd.random() < 0.3:
+                d.point((x - 1, y - 1), fill=(110, 160, 80))
+    for x in (266, 276, 284):
+        pts = [(x + 3 * math.sin(y / 7.0), y) for y in range(234, 346, 4)]
+        d.line(pts, fill=(60, 44, 28), width=1)
+
+
+def _sol(img, etat):
+    d = ImageDraw.Draw(img)
+    # the lawn, darker towards the viewer
+    c.teinter(img, (0, 300, 544, 401), (34, 58, 34), (64, 96, 50), 71, (32, 16, 8, 4))
+    c.degrade(img, (0, 330, 544, 401), (0, 0, 0), (0, 0, 0), masque=Image.linear_gradient("L").resize(
+        (544, 71)).point(lambda v: int(v * 0.35)))
+    rnd = random.Random(72)
+    for _ in range(1400):
+        x, y = rnd.randint(0, 543), rnd.randint(300, 400)
+        g = rnd.randint(60, 120)
+        d.line((x, y, x + rnd.randint(-1, 1), y - rnd.randint(2, 4)), fill=(g // 2, g, g // 3))
+    # the band of earth along the front of the manor
+    d.polygon([(220, 338), (340, 338), (352, 350), (214, 350)], fill=(80, 70, 60))
+    # the gravel path from the doors to the front
+    m, dm = c.masque(img)
+    dm.polygon([(230, 342), (300, 342), (318, 401), (218, 401)], fill=255)
+    gravier = Image.new("RGB", img.size)
+    c.teinter(gravier, (200, 330, 330, 401), (120, 110, 96), (176, 164, 140), 73, (8, 4, 2))
+    c.bruit(gravier, (200, 330, 330, 401), 14, 74)
+    img.paste(gravier, (0, 0), m)
+    for _ in range(60):
+        x, y = rnd.randint(226, 308), rnd.randint(346, 399)
+        if m.getpixel((x, y)):
+            d.ellipse((x, y, x + 2, y + 1), fill=(200, 190, 170))
+    # a few bigger pebbles
+    for (x, y) in ((308, 379), (311, 382), (309, 384), (313, 380)):
+        c.ellipse_ombree(img, (x - 2, y - 1, x + 2, y + 2), (190, 180, 166), contraste=0.5)
+    # the mound with the roots of the bushes and the dark hole
+    d.polygon([(334, 300), (338, 262), (352, 248), (372, 250), (380, 300)], fill=(70, 56, 40))
+    c.bruit(img, (334, 246, 382, 302), 8, 75)
+    c.ellipse_ombree(img, (345, 260, 362, 276), (24, 16, 12), contraste=0.2)
+    d.ellipse((347, 263, 360, 275), fill=(8, 6, 6))
+    for (a, b) in (((340, 256), (352, 262)), ((362, 258), (370, 270)), ((356, 274), (366, 290))):
+        d.line((a, b), fill=(110, 84, 56), width=2)
+    # heap of dead leaves against the wall beside the cellar door
+    rnd2 = random.Random(76)
+    d.polygon([(330, 322), (336, 292), (350, 282), (360, 296), (362, 322)], fill=(110, 70, 34))
+    for _ in range(80):
+        x = rnd2.uniform(332, 360)
+        y = rnd2.uniform(288, 321)
+        if y < 282 + abs(x - 348) * 0.9:
+            continue
+        col = rnd2.choice([(170, 100, 40), (140, 80, 30), (190, 130, 50), (120, 60, 30)])
+        d.ellipse((x - 2, y - 1, x + 2, y + 1), fill=col)
+    # the flat grey stone on the path
+    if etat["pierre"]:
+        c.ombre_douce(img, (315, 388, 338, 396), 0.5, 1)
+        c.ellipse_ombree(img, (317, 384, 336, 393), (150, 150, 146), contraste=0.5)
+        d.line((322, 388, 330, 387), fill=(110, 110, 106))
+
+
+def _buissons(img):
+    rnd = random.Random(81)
+    m, dm = c.masque(img)
+    for _ in range(70):
+        x, y = rnd.uniform(372, 530), rnd.uniform(190, 290)
+        r = rnd.uniform(10, 20)
+        dm.ellipse((x - r, y - r, x + r, y + r), fill=255)
+    dm.rectangle((368, 250, 531, 298), fill=255)
+    feuilles = Image.new("RGB", img.size)
+    c.teinter(feuilles, (360, 170, 540, 300), (16, 36, 20), (54, 96, 44), 82, (16, 8, 4, 2))
+    img.paste(feuilles, (0, 0), m)
+    d = ImageDraw.Draw(img)
+    for _ in range(260):
+        x, y = rnd.uniform(372, 530), rnd.uniform(186, 296)
+        if m.getpixel((int(x), int(y))):
+            v = rnd.uniform(0.7, 1.5)
+            d.ellipse((x - 1.5, y - 1, x + 1.5, y + 1), fill=(int(40 * v), int(84 * v), int(38 * v)))
+    # the warm light of the dusk on the tops
+    c.lueur(img, (450, 190), 80, (50, 30, 0), 0.5)
+
+
+def _muret(img):
+    """The low wall of mossy stones on which Alvus sits."""
+    c.texture_pierre(img, (362, 306, 494, 341), (136, 130, 120), 91, taille=(16, 10))
+    d = ImageDraw.Draw(img)
+    d.rectangle((360, 300, 495, 307), fill=(156, 150, 140))
+    d.line((360, 300, 495, 300), fill=(190, 184, 170))
+    rnd = random.Random(92)
+    for _ in range(60):
+        x, y = rnd.randint(362, 492), rnd.randint(300, 336)
+        d.ellipse((x, y, x + rnd.randint(2, 5), y + 2), fill=(70, 110, 50))
+    c.ombre_douce(img, (362, 336, 500, 348), 0.45, 3)
+
+
+def _alvus(img, ox, oy, bouche=0, d=None):
+    """Alvus, the small grumpy stone guardian, 38 x 31 at (ox, oy); bouche 0 (shut) to 5 (wide)."""
+    d = d or ImageDraw.Draw(img)
+    pierre = (150, 144, 136)
+    c.ellipse_ombree(img, (ox + 3, oy + 12, ox + 35, oy + 31), pierre, contraste=0.5)   # body
+    c.ellipse_ombree(img, (ox + 5, oy + 1, ox + 33, oy + 26), (164, 158, 150), contraste=0.5)  # head
+    # ears / little horns
+    d.polygon([(ox + 7, oy + 6), (ox + 3, oy), (ox + 11, oy + 3)], fill=(120, 114, 108))
+    d.polygon([(ox + 31, oy + 6), (ox + 35, oy), (ox + 27, oy + 3)], fill=(110, 104, 98))
+    # heavy brows and grumpy eyes
+    d.line((ox + 10, oy + 8, ox + 17, oy + 10), fill=(70, 66, 62), width=2)
+    d.line((ox + 28, oy + 8, ox + 21, oy + 10), fill=(70, 66, 62), width=2)
+    d.ellipse((ox + 12, oy + 10, ox + 16, oy + 14), fill=(240, 200, 80))
+    d.ellipse((ox + 22, oy + 10, ox + 26, oy + 14), fill=(240, 200, 80))
+    d.point((ox + 14, oy + 12), fill=(20, 10, 0))
+    d.point((ox + 24, oy + 12), fill=(20, 10, 0))
+    # the big mouth
+    ouv = [1, 2, 4, 6, 8, 10][bouche]
+    my = oy + 18
+    d.chord((ox + 9, my - 2, ox + 29, my + ouv + 2), 0, 180, fill=(60, 20, 20))
+    d.line((ox + 9, my, ox + 29, my), fill=(50, 40, 40), width=1)
+    if ouv >= 4:
+        d.ellipse((ox + 15, my + ouv - 2, ox + 23, my + ouv + 1), fill=(190, 80, 80))     # tongue
+        for x in (ox + 12, ox + 25):
+            d.polygon([(x, my), (x + 2, my), (x + 1, my + 3)], fill=(240, 236, 220))
+    # stubby arms resting on the wall
+    d.ellipse((ox + 1, oy + 22, ox + 9, oy + 30), fill=(128, 122, 116))
+    d.ellipse((ox + 29, oy + 22, ox + 37, oy + 30), fill=(118, 112, 106))
+
+
+def _chene(img):
+    """The old oak on the left: gnarled trunk with a closed bark eyelid, heavy dark foliage."""
+    d = ImageDraw.Draw(img)
+    # trunk with flared roots
+    tronc = [(160, 188), (200, 188), (206, 260), (212, 320), (226, 342), (196, 338), (182, 344), (168, 338),
+             (140, 342), (150, 320), (156, 260)]
+    m, dm = c.masque(img)
+    dm.polygon(tronc, fill=255)
+    ecorce = Image.new("RGB", img.size)
+    c.texture_bois(ecorce, (130, 180, 230, 346), (92, 72, 56), 101, vertical=True)
+    c.teinter(ecorce, (130, 180, 230, 346), (60, 46, 36), (110, 90, 70), 102, (12, 6, 3), masque=None)
+    img.paste(ecorce, (0, 0), m)
+    rnd = random.Random(103)
+    for _ in range(30):
+        x = rnd.randint(156, 204)
+        y = rnd.randint(190, 330)
+        d.line((x, y, x + rnd.randint(-2, 2), y + rnd.randint(8, 20)), fill=(46, 34, 26))
+    # shade on the right side of the trunk
+    a = c.en_tableau(img.crop((150, 186, 230, 346)))
+    xs = np.clip(np.linspace(1.15, 0.6, 80), 0, 2)[None, :, None]
+    sh = c.en_tableau(img.crop((150, 186, 230, 346)))
+    mm = np.asarray(m.crop((150, 186, 230, 346)), np.float32)[..., None] / 255
+    img.paste(c.depuis_tableau(a * (1 - mm) + a * xs * mm), (150, 186))
+    # the sleeping eye: a bark eyelid, closed
+    oeil_ferme(img, d)
+    # a knot hole lower down
+    d.ellipse((170, 290, 178, 300), fill=(30, 20, 16))
+    # foliage: dense dark mass crowning the trunk
+    m, dm = c.masque(img)
+    for _ in range(60):
+        x, y = rnd.uniform(120, 232), rnd.uniform(0, 170)
+        r = rnd.uniform(14, 28)
+        dm.ellipse((x - r, y - r, x + r, y + r), fill=255)
+    dm.rectangle((130, 0, 221, 150), fill=255)
+    f = Image.new("RGB", img.size)
+    c.teinter(f, (90, 0, 260, 200), (14, 30, 22), (48, 80, 44), 104, (24, 12, 6, 3))
+    img.paste(f, (0, 0), m)
+    for _ in range(500):
+        x, y = rnd.uniform(104, 248), rnd.uniform(0, 196)
+        if m.getpixel((int(x), int(y))):
+            v = rnd.uniform(0.6, 1.5)
+            d.ellipse((x - 2, y - 1, x + 2, y + 1), fill=(int(30 * v), int(66 * v), int(34 * v)))
+    # warm rim light from the sunset on the right edge of the crown
+    c.lueur(img, (230, 120), 60, (60, 30, 10), 0.6)
+
+
+OEIL = (180, 224)  # centre of the prophetic eye on the trunk
+
+
+def oeil_ferme(img, d):
+    cx, cy = OEIL
+    d.ellipse((cx - 15, cy - 9, cx + 15, cy + 9), fill=(70, 54, 42))
+    d.chord((cx - 14, cy - 8, cx + 14, cy + 8), 0, 180, fill=(104, 84, 66))
+    d.arc((cx - 14, cy - 8, cx + 14, cy + 8), 0, 180, fill=(40, 28, 20), width=2)
+    for k in range(-10, 12, 5):  # bark lashes
+        d.line((cx + k, cy + 7, cx + k * 1.2, cy + 11), fill=(40, 28, 20))
+
+
+def oeil_ouvert(img, d):
+    cx, cy = OEIL
+    d.ellipse((cx - 16, cy - 11, cx + 16, cy + 11), fill=(60, 44, 34))
+    d.ellipse((cx - 13, cy - 8, cx + 13, cy + 8), fill=(236, 226, 196))
+    c.ellipse_ombree(img, (cx - 7, cy - 7, cx + 7, cy + 7), (70, 150, 90), contraste=0.5)
+    d.ellipse((cx - 3, cy - 3, cx + 3, cy + 3), fill=(10, 14, 10))
+    d.point((cx - 3, cy - 4), fill=(254, 254, 240))
+    d.arc((cx - 15, cy - 12, cx + 15, cy + 10), 200, 340, fill=(40, 28, 20), width=2)
+    for k in range(-10, 12, 5):
+        d.line((cx + k, cy - 10, cx + k * 1.3, cy - 15), fill=(40, 28, 20))
+
+
+def _cloture_gauche(img):
+    d = ImageDraw.Draw(img)
+    # the clipped hedge
+    rnd = random.Random(111)
+    m, dm = c.masque(img)
+    dm.rounded_rectangle((140, 352, 172, 382), radius=8, fill=255)
+    h = Image.new("RGB", img.size)
+    c.teinter(h, (136, 346, 176, 386), (24, 56, 26), (60, 110, 50), 112, (8, 4, 2))
+    img.paste(h, (0, 0), m)
+    # the little fence: bars weathered grey, one missing
+    d.line((140, 360, 196, 360), fill=(120, 116, 110), width=2)
+    d.line((140, 372, 196, 372), fill=(110, 106, 100), width=2)
+    for x in (146, 152, 158, 164, 179, 185, 191):
+        d.rectangle((x, 354, x + 3, 380), fill=(150, 146, 138))
+        d.line((x + 3, 354, x + 3, 380), fill=(96, 92, 88))
+        d.polygon([(x, 354), (x + 1.5, 351), (x + 3, 354)], fill=(150, 146, 138))
+    # the gap: a broken stub where the bar was
+    d.rectangle((172, 374, 175, 380), fill=(130, 126, 118))
+    # rubble and broken bricks
+    for _ in range(18):
+        x, y = rnd.randint(170, 206), rnd.randint(383, 396)
+        col = rnd.choice([(150, 80, 60), (120, 116, 110), (170, 100, 70), (96, 92, 90)])
+        c.ellipse_ombree(img, (x, y, x + rnd.randint(4, 8), y + rnd.randint(3, 5)), col, contraste=0.6)
+
+
+def _grille(img, ouverte):
+    """The small wrought-iron gate between two stone piers."""
+    d = ImageDraw.Draw(img)
+    fer = (30, 28, 34)
+    d.rectangle((338, 344, 343, 370), fill=(140, 134, 126))
+    d.rectangle((369, 344, 374, 370), fill=(130, 124, 118))
+    d.rectangle((337, 342, 344, 345), fill=(160, 154, 146))
+    d.rectangle((368, 342, 375, 345), fill=(150, 144, 136))
+    if not ouverte:
+        for x in range(346, 368, 4):
+            d.line((x, 350, x, 367), fill=fer)
+            d.polygon([(x - 1, 350), (x, 347), (x + 1, 350)], fill=fer)
+        d.line((344, 353, 368, 353), fill=fer)
+        d.line((344, 364, 368, 364), fill=fer)
+        d.arc((350, 354, 364, 364), 180, 360, fill=fer)
+    else:
+        # swung inwards: seen edge-on, a narrow leaf near the left pier
+        for k, x in enumerate(range(346, 356, 3)):
+            d.line((x, 350 - k, x, 368 - k), fill=fer)
+            d.polygon([(x - 1, 350 - k), (x, 347 - k), (x + 1, 350 - k)], fill=fer)
+        d.line((344, 353, 356, 350), fill=fer)
+        d.line((344, 364, 356, 361), fill=fer)
+
+
+def _cloture_droite(img, etat):
+    d = ImageDraw.Draw(img)
+    bois = (128, 110, 90)
+    # rails
+    d.line((375, 362, 528, 366), fill=(104, 88, 70), width=2)
+    d.line((375, 378, 528, 384), fill=(96, 80, 64), width=2)
+    poteaux = [(405, 364, 10), (461, 373, 10), (485, 381, 11)]
+    if etat["poteau"]:
+        poteaux.append((440, 370, 12))
+    for (x, y, w) in poteaux:
+        d.rectangle((x, y, x + w, 400), fill=bois)
+        d.rectangle((x + w - 3, y, x + w, 400), fill=(86, 70, 54))
+        d.polygon([(x, y), (x + w / 2, y - 4), (x + w, y)], fill=(150, 130, 106))
+        d.line((x + 3, y + 6, x + 3, 398), fill=(100, 84, 66))
+    if etat["poteau"]:
+        # the loose one leans a little
+        d.line((439, 372, 452, 369), fill=(80, 60, 44))
+    else:
+        d.ellipse((440, 394, 452, 400), fill=(40, 30, 22))   # the hole it left
+    # the end post, taller, with the crow
+    d.rectangle((505, 356, 517, 400), fill=bois)
+    d.rectangle((514, 356, 517, 400), fill=(86, 70, 54))
+
+
+def _corbeau(img):
+    d = ImageDraw.Draw(img)
+    noir = (18, 16, 24)
+    d.ellipse((500, 342, 520, 356), fill=noir)                       # body
+    d.polygon([(518, 348), (528, 352), (518, 354)], fill=noir)      # tail
+    d.ellipse((498, 337, 508, 347), fill=noir)                      # head
+    d.polygon([(498, 341), (492, 343), (498, 344)], fill=(70, 64, 50))  # beak
+    d.point((501, 340), fill=(230, 200, 60))
+    d.line((508, 356, 508, 358), fill=(60, 50, 40))
+    d.line((512, 356, 512, 358), fill=(60, 50, 40))
+    d.arc((502, 344, 518, 354), 180, 300, fill=(70, 70, 100))     # sheen
+
+
+def _chardons(img):
+    d = ImageDraw.Draw(img)
+    rnd = random.Random(121)
+    for _ in range(9):
+        x = rnd.randint(386, 430)
+        h = rnd.randint(18, 38)
+        d.line((x, 400, x + rnd.randint(-3, 3), 400 - h), fill=(60, 90, 50), width=1)
+        for k in range(3):
+            y = 400 - h * (0.3 + 0.2 * k)
+            d.polygon([(x, y), (x - 6, y - 3), (x - 2, y + 1)], fill=(70, 110, 60))
+            d.polygon([(x, y), (x + 6, y - 3), (x + 2, y + 1)], fill=(60, 100, 54))
+        hx, hy = x + rnd.randint(-3, 3), 400 - h
+        d.ellipse((hx - 3, hy, hx + 3, hy + 6), fill=(80, 120, 60))
+        d.ellipse((hx - 3, hy - 4, hx + 3, hy + 1), fill=(170, 70, 170))
+        d.point((hx, hy - 3), fill=(220, 140, 220))
+
+
+def _dalle(img):
+    """A pale flat stone in the lower left, where the coin count is written."""
+    d = ImageDraw.Draw(img)
+    c.ombre_douce(img, (10, 366, 142, 388), 0.5, 4)
+    m, dm = c.masque(img)
+    dm.polygon([(14, 336), (130, 332), (140, 376), (8, 380)], fill=255)
+    t = Image.new("RGB", img.size)
+    c.teinter(t, (0, 326, 150, 386), (170, 164, 150), (210, 204, 188), 131, (16, 8, 4))
+    img.paste(t, (0, 0), m)
+    d.line((14, 336, 130, 332), fill=(230, 226, 212))
+    d.line((130, 332, 140, 376), fill=(120, 114, 104))
+    d.line((8, 380, 140, 376), fill=(100, 96, 88))
+    for (x, y) in ((20, 370), (110, 340), (128, 366)):
+        d.ellipse((x, y, x + 6, y + 3), fill=(110, 140, 80))
+
+
+def _etalonner(img):
+    """Dusk grade: cool shadows, a warm side light, darker corners."""
+    a = c.en_tableau(img.crop((0, 0, 544, 401)))
+    a[..., 2] *= 1.04
+    a[..., 0] *= 0.98
+    img.paste(c.depuis_tableau(a), (0, 0))
+    c.assombrir(img, (0, 0, 544, 401), 0.72, centre=(300, 220), rayon=420)
+
+
+# ---------------------------------------------------------------- the room
+
+def _scene(etat, ajout=None):
+    img = Image.new("RGB", (600, 450))
+    _ciel(img)
+    _collines(img)
+    _arbre_droit(img)
+    _aile(img)
+    _facade(img)
+    _fenetres(img, etat)
+    _niche(img)
+    _porte_principale(img, etat["porte_ouverte"])
+    _porte_cave(img, etat["cave_ouverte"])
+    _lierre(img)
+    _sol(img, etat)
+    _buissons(img)
+    _muret(img)
+    if etat["alvus"]:
+        _alvus(img, 488, 302, 0)
+    _chene(img)
+    _cloture_gauche(img)
+    _grille(img, etat["grille_ouverte"])
+    _chardons(img)
+    _cloture_droite(img, etat)
+    _corbeau(img)
+    _dalle(img)
+    if ajout:
+        ajout(img)
+    _etalonner(img)
+    c.cadre(img)
+    return img
+
+
+_cache = {}
+
+
+def _etat(**changements):
+    e = dict(ETAT_BASE)
+    e.update(changements)
+    cle = tuple(sorted(e.items()))
+    if cle not in _cache:
+        _cache[cle] = _scene(e)
+    return _cache[cle]
+
+
+def dessiner_salle():
+    return _etat().copy()
+
+
+def _cellule_figure(base, dessin, box_scene, w, h, seuil=0, etat=None):
+    """Overlay cell: the room drawn with the figure, keeping only the pixels that differ from
+    the clean room, white elsewhere. The figure is painted before the dusk grade so it matches."""
+    x, y = box_scene
+    e = dict(ETAT_BASE)
+    e.update(etat or {})
+    apres = _scene(e, dessin)
+    a0 = np.asarray(base.crop((x, y, x + w, y + h))).astype(np.int16)
+    a1 = np.asarray(apres.crop((x, y, x + w, y + h))).copy()
+    change = np.abs(a1.astype(np.int16) - a0).sum(axis=-1) > seuil
+    a1[np.all(a1 == 255, axis=-1)] = 254
+    a1[~change] = 255
+    return Image.fromarray(a1, "RGB")
+
+
+def _reptilia(img, ox, oy, etape):
+    """Reptilia in the ivy at zone (ox, oy), 24 x 46. etape: 0 nothing .. 3 fully out."""
+    d = ImageDraw.Draw(img)
+    vert = (90, 170, 70)
+    if etape == 0:
+        # only the ivy stirs: a few leaves lifted
+        for (x, y) in ((8, 18), (14, 24), (10, 30)):
+            d.polygon([(ox + x, oy + y - 3), (ox + x + 3, oy + y), (ox + x, oy + y + 2), (ox + x - 3, oy + y)],
+                      fill=(80, 140, 60))
+        return
+    sortie = {1: 0.35, 2: 0.7, 3: 1.0}[etape]
+    # body along the wall, head up; the lower part stays in the ivy
+    top = oy + 4 + int((1 - sortie) * 26)
+    corps = [(ox + 12, top + 8), (ox + 18, top + 16), (ox + 16, oy + 44), (ox + 8, oy + 44), (ox + 6, top + 16)]
+    d.polygon(corps, fill=(70, 140, 56))
+    d.line((ox + 12, top + 12, ox + 12, oy + 44), fill=(150, 200, 90), width=2)   # belly
+    c.ellipse_ombree(img, (ox + 5, top, ox + 19, top + 12), vert, contraste=0.5)
+    d.ellipse((ox + 7, top + 2, ox + 11, top + 6), fill=(250, 220, 60))
+    d.ellipse((ox + 13, top + 2, ox + 17, top + 6), fill=(250, 220, 60))
+    d.line((ox + 9, top + 3, ox + 9, top + 5), fill=(10, 10, 10))
+    d.line((ox + 15, top + 3, ox + 15, top + 5), fill=(10, 10, 10))
+    if etape == 3:
+        d.line((ox + 12, top + 12, ox + 12, top + 16), fill=(200, 40, 60))        # forked tongue
+        d.line((ox + 12, top + 16, ox + 10, top + 18), fill=(200, 40, 60))
+        d.line((ox + 12, top + 16, ox + 14, top + 18), fill=(200, 40, 60))
+        # front legs gripping the ivy
+        d.line((ox + 7, top + 18, ox + 1, top + 14), fill=(70, 140, 56), width=2)
+        d.line((ox + 17, top + 18, ox + 23, top + 14), fill=(70, 140, 56), width=2)
+    # spines along the back
+    for k in range(3):
+        y = top + 14 + k * 6
+        if y < oy + 44:
+            d.polygon([(ox + 11, y), (ox + 13, y), (ox + 12, y - 3)], fill=(200, 120, 40))
+    # ivy leaves in front of her lower body
+    rnd = random.Random(etape)
+    for _ in range(10):
+        x = rnd.uniform(ox + 2, ox + 22)
+        y = rnd.uniform(oy + 34, oy + 45)
+        d.polygon([(x, y - 3), (x + 3, y), (x, y + 2), (x - 3, y)], fill=(40, 90, 40))
+
+
+def dessiner_pieces(planche):
+    base = _etat()
+    # opaque pieces, each cut from the room drawn in that state
+    opaques = [
+        ((1, 35, 26, 68), (343, 346), dict(grille_ouverte=True)),
+        ((36, 92, 51, 123), (439, 369), dict(poteau=True)),
+        ((86, 35, 122, 72), (227, 182), dict(fen_g_sombre=True)),
+        ((123, 35, 155, 72), (295, 238), dict(fen_d_sombre=True)),
+        ((1, 71, 35, 138), (227, 274), dict(porte_ouverte=True)),
+        ((156, 35, 192, 87), (295, 288), dict(cave_ouverte=True)),
+        ((0, 439, 20, 448), (316, 384), dict(pierre=False)),
+    ]
+    for (x1, y1, x2, y2), (zx, zy), chg in opaques:
+        scene = _etat(**chg)
+        planche.paste(scene.crop((zx, zy, zx + x2 - x1, zy + y2 - y1)), (x1, y1))
+
+    # the prophetic eye open (zone 1 at 151,186; only the zone's 59 px width shows)
+    cell = _cellule_figure(base, lambda im: oeil_ouvert(im, ImageDraw.Draw(im)), (151, 186), 71, 64)
+    planche.paste(cell, (52, 92))
+
+    # the roll of barbed wire on the lawn (zone 8 at 200,360)
+    def fil(im):
+        d = ImageDraw.Draw(im)
+        c.ombre_douce(im, (201, 370, 232, 378), 0.6, 2)
+        for i, r in enumerate((8, 6, 4)):
+            d.ellipse((216 - r * 1.8, 369 - r, 216 + r * 1.8, 369 + r), outline=(150, 150, 160) if i % 2 else
+                      (110, 110, 124), width=2)
+        for (x, y) in ((204, 366), (226, 364), (212, 375), (228, 373), (218, 361)):
+            d.line((x - 2, y - 2, x + 2, y + 2), fill=(80, 80, 90))
+            d.line((x - 2, y + 2, x + 2, y - 2), fill=(80, 80, 90))
+        d.line((230, 370, 232, 376), fill=(140, 140, 150))
+    planche.paste(_cellule_figure(base, fil, (200, 360), 33, 18), (0, 140))
+
+    # Alvus talking, frames 0 to 5 (zone 15 at 488,302; the zone shows 38 x 31)
+    for k in range(6):
+        def alv(im, k=k):
+            _alvus(im, 488, 302, k)
+        cell = _cellule_figure(_etat(alvus=False), alv, (488, 302), 58, 31, etat=dict(alvus=False))
+        a = np.asarray(cell).copy()
+        a[:, 38:] = 255       # nothing beyond the zone: the wall edge is the room's own
+        planche.paste(Image.fromarray(a, "RGB"), (1 + 60 * k, 2))
+
+    # the intact glass prison with the small toothy animal behind the pane (zone 29 at 229,234)
+    def prison(im):
+        d = ImageDraw.Draw(im)
+        d.rounded_rectangle((233, 238, 254, 260), radius=5, fill=(30, 24, 26))
+        c.degrade(im, (234, 250, 254, 260), (70, 56, 36), (96, 76, 46))
+        c.ellipse_ombree(im, (236, 243, 252, 259), (130, 95, 70), contraste=0.5)
+        d.ellipse((238, 240, 242, 245), fill=(130, 95, 70))
+        d.ellipse((246, 240, 250, 245), fill=(130, 95, 70))
+        d.ellipse((239, 247, 242, 250), fill=(250, 240, 160))
+        d.ellipse((246, 247, 249, 250), fill=(250, 240, 160))
+        d.chord((239, 250, 249, 256), 0, 180, fill=(70, 20, 20))
+        for x in range(240, 249, 2):
+            d.point((x, 252), fill=(254, 254, 240))
+        # the thick pane, bluish with reflections
+        m, dm = c.masque(im)
+        dm.rounded_rectangle((233, 238, 254, 260), radius=5, fill=90)
+        c.voile(im, (150, 200, 220), m)
+        d.line((236, 256, 246, 240), fill=(220, 240, 250))
+        d.line((240, 258, 250, 242), fill=(190, 220, 235))
+        d.rounded_rectangle((233, 238, 254, 260), radius=5, outline=(90, 120, 130))
+    planche.paste(_cellule_figure(base, prison, (229, 234), 29, 28), (1249, 153))
+
+    # Reptilia: 0-3 she comes out, 4-9 she looks around and goes back in
+    etapes = [0, 1, 2, 3, 3, 2, 2, 1, 1, 0]
+    for k, e in enumerate(etapes):
+        def rep(im, e=e, k=k):
+            _reptilia(im, 264, 270, e)
+            if k == 4:  # she turns her head: the tongue flicks the other way
+                d = ImageDraw.Draw(im)
+                d.line((276, 286, 282, 288), fill=(200, 40, 60))
+        cell = _cellule_figure(base, rep, (264, 270), 24, 46)
+        planche.paste(cell, (423 + 26 * k, 1))
