@@ -150,28 +150,35 @@ def teinter(img, box, couleur_sombre, couleur_claire, seed, echelles=(48, 24, 12
 
 # ---------------------------------------------------------------- textures
 
-def texture_pierre(img, box, base, seed, taille=(34, 22), joint=None, relief=1.0):
-    """Irregular dressed stones with dark mortar and a lit upper-left edge."""
+def texture_pierre(img, box, base, seed, taille=(34, 22), joint=None, relief=1.0, douceur=0.0):
+    """Irregular dressed stones with dark mortar and a lit upper-left edge.
+
+    douceur (0 to 1) blends the stones back towards a plain mottled wall, for walls seen
+    from further away.
+    """
     x1, y1, x2, y2 = _boite(box, img)
+    w, h = x2 - x1, y2 - y1
+    if w <= 0 or h <= 0:
+        return
     rnd = random.Random(seed)
-    d = ImageDraw.Draw(img)
-    joint = joint or tuple(int(c * 0.45) for c in base)
-    d.rectangle((x1, y1, x2 - 1, y2 - 1), fill=joint)
+    t = Image.new("RGB", (w, h))
+    d = ImageDraw.Draw(t)
+    joint = joint or tuple(int(ch * 0.45) for ch in base)
+    d.rectangle((0, 0, w, h), fill=joint)
     tw, th = taille
-    y = y1 - rnd.randint(0, th // 2)
+    y = -rnd.randint(0, th // 2)
     rang = 0
-    while y < y2:
+    while y < h:
         hh = th + rnd.randint(-th // 4, th // 4)
-        x = x1 - (rnd.randint(0, tw // 2) if rang % 2 else rnd.randint(tw // 3, tw))
-        while x < x2:
+        x = -(rnd.randint(0, tw // 2) if rang % 2 else rnd.randint(tw // 3, tw))
+        while x < w:
             ww = tw + rnd.randint(-tw // 3, tw // 3)
             v = rnd.uniform(0.8, 1.15)
-            c = tuple(int(min(255, ch * v)) for ch in base)
-            box_p = (x + 1, y + 1, x + ww - 2, y + hh - 2)
-            d.rounded_rectangle(box_p, radius=3, fill=c)
+            col = tuple(int(min(255, ch * v)) for ch in base)
+            d.rounded_rectangle((x + 1, y + 1, x + ww - 2, y + hh - 2), radius=min(3, th // 4), fill=col)
             if relief:
-                claire = tuple(min(255, int(ch * 1.25)) for ch in c)
-                sombre = tuple(int(ch * 0.65) for ch in c)
+                claire = tuple(min(255, int(ch * (1 + 0.25 * relief))) for ch in col)
+                sombre = tuple(int(ch * (1 - 0.35 * relief)) for ch in col)
                 d.line((x + 2, y + 1, x + ww - 3, y + 1), fill=claire)
                 d.line((x + 1, y + 2, x + 1, y + hh - 3), fill=claire)
                 d.line((x + 2, y + hh - 2, x + ww - 3, y + hh - 2), fill=sombre)
@@ -179,7 +186,13 @@ def texture_pierre(img, box, base, seed, taille=(34, 22), joint=None, relief=1.0
             x += ww
         y += hh
         rang += 1
-    bruit(img, (x1, y1, x2, y2), 7, seed + 1)
+    if douceur:
+        a = en_tableau(t)
+        n = nuages_bruit(w, h, seed + 2, (16, 8, 4))[..., None]
+        plat = np.array(base, np.float32) * (0.85 + 0.25 * n)
+        t = depuis_tableau(a * (1 - douceur) + plat * douceur)
+    img.paste(t, (x1, y1))
+    bruit(img, (x1, y1, x2, y2), 6, seed + 1)
 
 
 def texture_brique(img, box, base, seed, taille=(24, 10), joint=(70, 62, 56)):

@@ -94,7 +94,7 @@ def _arbre_droit(img):
 def _aile(img):
     """The low side wing on the right: wall under a slate roof."""
     d = ImageDraw.Draw(img)
-    c.texture_pierre(img, (330, 128, 460, 300), (110, 106, 114), 31, taille=(20, 12))
+    c.texture_pierre(img, (330, 128, 460, 300), (104, 100, 108), 31, taille=(12, 8), relief=0.5, douceur=0.4)
     # roof
     m, dm = c.masque(img)
     dm.polygon([(322, 138), (345, 98), (452, 104), (458, 138)], fill=255)
@@ -126,8 +126,9 @@ def _ardoises(img, box, seed, base=ARDOISE):
 def _facade(img):
     d = ImageDraw.Draw(img)
     # main block and the square corner tower that rises from its right side
-    c.texture_pierre(img, (224, 100, 336, 346), PIERRE, 41, taille=(18, 11))
-    c.texture_pierre(img, (304, 0, 342, 140), (112, 108, 116), 42, taille=(14, 10))
+    c.texture_pierre(img, (224, 100, 336, 346), PIERRE, 41, taille=(13, 8), relief=0.6, douceur=0.35)
+    c.texture_pierre(img, (304, 0, 342, 140), (104, 100, 110), 42, taille=(12, 8), relief=0.6, douceur=0.3)
+    c.degrade(img, (224, 338, 336, 346), (70, 66, 66), (56, 52, 52))  # plinth
     d.line((304, 0, 304, 100), fill=(70, 66, 74))
     d.line((341, 0, 341, 140), fill=(60, 56, 64))
     # the tower's crenels and its slit window
@@ -310,17 +311,27 @@ def _lierre(img, seed=61):
         d.line(pts, fill=(60, 44, 28), width=1)
 
 
+def _pelouse(img):
+    """The lawn, from the far hedges to the viewer, darker in front."""
+    d = ImageDraw.Draw(img)
+    c.teinter(img, (0, 292, 544, 401), (30, 54, 32), (66, 98, 52), 71, (32, 16, 8, 4))
+    ombre = Image.linear_gradient("L").resize((544, 101)).point(lambda v: int(v * 0.4))
+    c.degrade(img, (0, 300, 544, 401), (8, 12, 20), (8, 12, 20), masque=ombre)
+    # a dark line of far hedges where the lawn meets the hills
+    rnd = random.Random(70)
+    for x in range(0, 544, 5):
+        h = rnd.randint(3, 8)
+        d.ellipse((x - 4, 292 - h, x + 5, 296), fill=(24, 40, 30))
+    rnd = random.Random(72)
+    for _ in range(1600):
+        x, y = rnd.randint(0, 543), rnd.randint(296, 400)
+        g = rnd.randint(50, 110) + (400 - y) // 6
+        d.line((x, y, x + rnd.randint(-1, 1), y - rnd.randint(2, 4)), fill=(g // 2, g, g // 3))
+
+
 def _sol(img, etat):
     d = ImageDraw.Draw(img)
-    # the lawn, darker towards the viewer
-    c.teinter(img, (0, 300, 544, 401), (34, 58, 34), (64, 96, 50), 71, (32, 16, 8, 4))
-    c.degrade(img, (0, 330, 544, 401), (0, 0, 0), (0, 0, 0), masque=Image.linear_gradient("L").resize(
-        (544, 71)).point(lambda v: int(v * 0.35)))
     rnd = random.Random(72)
-    for _ in range(1400):
-        x, y = rnd.randint(0, 543), rnd.randint(300, 400)
-        g = rnd.randint(60, 120)
-        d.line((x, y, x + rnd.randint(-1, 1), y - rnd.randint(2, 4)), fill=(g // 2, g, g // 3))
     # the band of earth along the front of the manor
     d.polygon([(220, 338), (340, 338), (352, 350), (214, 350)], fill=(80, 70, 60))
     # the gravel path from the doors to the front
@@ -337,23 +348,28 @@ def _sol(img, etat):
     # a few bigger pebbles
     for (x, y) in ((308, 379), (311, 382), (309, 384), (313, 380)):
         c.ellipse_ombree(img, (x - 2, y - 1, x + 2, y + 2), (190, 180, 166), contraste=0.5)
-    # the mound with the roots of the bushes and the dark hole
-    d.polygon([(334, 300), (338, 262), (352, 248), (372, 250), (380, 300)], fill=(70, 56, 40))
-    c.bruit(img, (334, 246, 382, 302), 8, 75)
-    c.ellipse_ombree(img, (345, 260, 362, 276), (24, 16, 12), contraste=0.2)
-    d.ellipse((347, 263, 360, 275), fill=(8, 6, 6))
-    for (a, b) in (((340, 256), (352, 262)), ((362, 258), (370, 270)), ((356, 274), (366, 290))):
-        d.line((a, b), fill=(110, 84, 56), width=2)
     # heap of dead leaves against the wall beside the cellar door
     rnd2 = random.Random(76)
-    d.polygon([(330, 322), (336, 292), (350, 282), (360, 296), (362, 322)], fill=(110, 70, 34))
-    for _ in range(80):
-        x = rnd2.uniform(332, 360)
-        y = rnd2.uniform(288, 321)
-        if y < 282 + abs(x - 348) * 0.9:
+    m, dm = c.masque(img)
+    dm.polygon([(329, 323), (331, 306), (338, 292), (347, 284), (356, 290), (362, 304), (364, 323)], fill=255)
+    tas = Image.new("RGB", img.size)
+    c.teinter(tas, (326, 280, 366, 326), (70, 40, 18), (150, 90, 36), 77, (8, 4, 2))
+    img.paste(tas, (0, 0), m)
+    couleurs = [(186, 110, 40), (150, 84, 30), (204, 146, 56), (120, 62, 28), (170, 60, 30), (140, 120, 50)]
+    for _ in range(170):
+        x = rnd2.uniform(331, 362)
+        y = rnd2.uniform(285, 322)
+        if not m.getpixel((int(x), int(y))):
             continue
-        col = rnd2.choice([(170, 100, 40), (140, 80, 30), (190, 130, 50), (120, 60, 30)])
-        d.ellipse((x - 2, y - 1, x + 2, y + 1), fill=col)
+        col = rnd2.choice(couleurs)
+        a = rnd2.uniform(0, math.pi)
+        l = rnd2.uniform(2, 3.5)
+        dx, dy = math.cos(a) * l, math.sin(a) * l * 0.6
+        d.polygon([(x - dx, y - dy), (x - dy * 0.5, y + dx * 0.4), (x + dx, y + dy), (x + dy * 0.5, y - dx * 0.4)],
+                  fill=col)
+        if rnd2.random() < 0.3:
+            d.line((x - dx, y - dy, x + dx, y + dy), fill=tuple(int(v * 0.6) for v in col))
+    c.ombre_douce(img, (328, 318, 368, 328), 0.45, 2)
     # the flat grey stone on the path
     if etat["pierre"]:
         c.ombre_douce(img, (315, 388, 338, 396), 0.5, 1)
@@ -370,7 +386,7 @@ def _buissons(img):
         dm.ellipse((x - r, y - r, x + r, y + r), fill=255)
     dm.rectangle((368, 250, 531, 298), fill=255)
     feuilles = Image.new("RGB", img.size)
-    c.teinter(feuilles, (360, 170, 540, 300), (16, 36, 20), (54, 96, 44), 82, (16, 8, 4, 2))
+    c.teinter(feuilles, (360, 170, 544, 300), (16, 36, 20), (54, 96, 44), 82, (16, 8, 4, 2))
     img.paste(feuilles, (0, 0), m)
     d = ImageDraw.Draw(img)
     for _ in range(260):
@@ -380,6 +396,33 @@ def _buissons(img):
             d.ellipse((x - 1.5, y - 1, x + 1.5, y + 1), fill=(int(40 * v), int(84 * v), int(38 * v)))
     # the warm light of the dusk on the tops
     c.lueur(img, (450, 190), 80, (50, 30, 0), 0.5)
+
+
+def _talus(img):
+    """The earth bank at the foot of the bushes, roots showing, with a dark hole."""
+    d = ImageDraw.Draw(img)
+    m, dm = c.masque(img)
+    dm.polygon([(336, 288), (338, 272), (342, 258), (352, 248), (366, 246), (380, 256), (386, 290), (366, 286),
+                (352, 290)], fill=255)
+    t = Image.new("RGB", img.size)
+    c.teinter(t, (330, 240, 390, 306), (40, 30, 22), (96, 74, 52), 78, (12, 6, 3))
+    img.paste(t, (0, 0), m)
+    # the hole, black, with a lighter rim
+    c.ellipse_ombree(img, (344, 259, 363, 278), (110, 90, 64), contraste=0.6)
+    d.ellipse((346, 261, 361, 276), fill=(6, 4, 4))
+    d.arc((346, 261, 361, 276), 200, 340, fill=(30, 22, 16), width=2)
+    # roots coming out of the bank
+    racine = (126, 98, 66)
+    for pts in ([(366, 250), (360, 258), (364, 264)], [(340, 266), (346, 258), (352, 256)],
+                [(362, 276), (368, 282), (372, 286)], [(372, 262), (380, 270)], [(340, 282), (348, 279)]):
+        d.line(pts, fill=racine, width=2)
+        d.line([(x + 1, y - 1) for x, y in pts], fill=(170, 140, 100), width=1)
+    # grass tufts on the top edge of the bank
+    rnd = random.Random(79)
+    for _ in range(20):
+        x = rnd.uniform(340, 382)
+        y = 250 + abs(x - 362) * 0.25
+        d.line((x, y, x + rnd.uniform(-2, 2), y - rnd.uniform(3, 6)), fill=(60, 100, 50))
 
 
 def _muret(img):
@@ -429,8 +472,9 @@ def _chene(img):
     """The old oak on the left: gnarled trunk with a closed bark eyelid, heavy dark foliage."""
     d = ImageDraw.Draw(img)
     # trunk with flared roots
-    tronc = [(160, 188), (200, 188), (206, 260), (212, 320), (226, 342), (196, 338), (182, 344), (168, 338),
-             (140, 342), (150, 320), (156, 260)]
+    tronc = [(150, 150), (160, 186), (158, 230), (154, 280), (150, 310), (138, 336), (128, 346), (150, 344),
+             (166, 336), (180, 346), (194, 336), (212, 346), (234, 346), (216, 330), (208, 300), (204, 250),
+             (204, 200), (214, 170), (226, 150), (200, 176), (184, 160), (172, 178)]
     m, dm = c.masque(img)
     dm.polygon(tronc, fill=255)
     ecorce = Image.new("RGB", img.size)
@@ -459,6 +503,9 @@ def _chene(img):
         r = rnd.uniform(14, 28)
         dm.ellipse((x - r, y - r, x + r, y + r), fill=255)
     dm.rectangle((130, 0, 221, 150), fill=255)
+    for x in range(116, 236, 9):
+        y = 170 + 14 * math.sin(x * 0.13) + rnd.uniform(0, 10)
+        dm.ellipse((x - 10, y - 14, x + 10, y + 8), fill=255)
     f = Image.new("RGB", img.size)
     c.teinter(f, (90, 0, 260, 200), (14, 30, 22), (48, 80, 44), 104, (24, 12, 6, 3))
     img.paste(f, (0, 0), m)
@@ -476,15 +523,21 @@ OEIL = (180, 224)  # centre of the prophetic eye on the trunk
 
 def oeil_ferme(img, d):
     cx, cy = OEIL
-    d.ellipse((cx - 15, cy - 9, cx + 15, cy + 9), fill=(70, 54, 42))
-    d.chord((cx - 14, cy - 8, cx + 14, cy + 8), 0, 180, fill=(104, 84, 66))
-    d.arc((cx - 14, cy - 8, cx + 14, cy + 8), 0, 180, fill=(40, 28, 20), width=2)
-    for k in range(-10, 12, 5):  # bark lashes
-        d.line((cx + k, cy + 7, cx + k * 1.2, cy + 11), fill=(40, 28, 20))
+    # a swelling of the bark with a heavy brow; the lid is shut, its lashes resting on the cheek
+    c.ellipse_ombree(img, (cx - 18, cy - 13, cx + 18, cy + 13), (112, 90, 70), contraste=0.6)
+    d.arc((cx - 18, cy - 18, cx + 18, cy + 4), 200, 340, fill=(50, 36, 26), width=3)
+    c.ellipse_ombree(img, (cx - 14, cy - 8, cx + 14, cy + 6), (128, 104, 82), contraste=0.5)
+    d.arc((cx - 14, cy - 10, cx + 14, cy + 4), 20, 160, fill=(28, 18, 12), width=2)
+    for k in (-9, -4, 1, 6, 10):
+        x = cx + k
+        y = cy + 4 - abs(k) // 4
+        d.line((x, y, x + k * 0.2, y + 3), fill=(36, 24, 16))
 
 
 def oeil_ouvert(img, d):
     cx, cy = OEIL
+    c.ellipse_ombree(img, (cx - 18, cy - 13, cx + 18, cy + 13), (112, 90, 70), contraste=0.6)
+    d.arc((cx - 18, cy - 20, cx + 18, cy + 2), 200, 340, fill=(50, 36, 26), width=3)
     d.ellipse((cx - 16, cy - 11, cx + 16, cy + 11), fill=(60, 44, 34))
     d.ellipse((cx - 13, cy - 8, cx + 13, cy + 8), fill=(236, 226, 196))
     c.ellipse_ombree(img, (cx - 7, cy - 7, cx + 7, cy + 7), (70, 150, 90), contraste=0.5)
@@ -497,27 +550,42 @@ def oeil_ouvert(img, d):
 
 def _cloture_gauche(img):
     d = ImageDraw.Draw(img)
-    # the clipped hedge
-    rnd = random.Random(111)
-    m, dm = c.masque(img)
-    dm.rounded_rectangle((140, 352, 172, 382), radius=8, fill=255)
-    h = Image.new("RGB", img.size)
-    c.teinter(h, (136, 346, 176, 386), (24, 56, 26), (60, 110, 50), 112, (8, 4, 2))
-    img.paste(h, (0, 0), m)
-    # the little fence: bars weathered grey, one missing
-    d.line((140, 360, 196, 360), fill=(120, 116, 110), width=2)
-    d.line((140, 372, 196, 372), fill=(110, 106, 100), width=2)
-    for x in (146, 152, 158, 164, 179, 185, 191):
+    # the little fence: bars weathered grey, one missing (the gap at x 170 to 176)
+    d.line((160, 360, 196, 360), fill=(120, 116, 110), width=2)
+    d.line((160, 372, 196, 372), fill=(110, 106, 100), width=2)
+    for x in (164, 179, 185, 191):
         d.rectangle((x, 354, x + 3, 380), fill=(150, 146, 138))
         d.line((x + 3, 354, x + 3, 380), fill=(96, 92, 88))
         d.polygon([(x, 354), (x + 1.5, 351), (x + 3, 354)], fill=(150, 146, 138))
-    # the gap: a broken stub where the bar was
+    # a broken stub where the missing bar was
     d.rectangle((172, 374, 175, 380), fill=(130, 126, 118))
+    d.polygon([(172, 374), (173, 371), (175, 374)], fill=(130, 126, 118))
+    # the low clipped hedge at the foot of the fence, in front of its left end
+    rnd = random.Random(111)
+    m, dm = c.masque(img)
+    dm.rounded_rectangle((140, 356, 171, 382), radius=7, fill=255)
+    for _ in range(14):
+        x, y = rnd.uniform(143, 168), rnd.uniform(354, 360)
+        dm.ellipse((x - 3, y - 3, x + 3, y + 3), fill=255)
+    h = Image.new("RGB", img.size)
+    c.teinter(h, (136, 348, 176, 386), (30, 70, 30), (80, 136, 60), 112, (8, 4, 2))
+    img.paste(h, (0, 0), m)
+    for _ in range(50):
+        x, y = rnd.uniform(142, 169), rnd.uniform(356, 380)
+        if m.getpixel((int(x), int(y))):
+            d.point((x, y), fill=(110, 170, 80))
+    c.ombre_douce(img, (138, 378, 174, 386), 0.4, 2)
     # rubble and broken bricks
-    for _ in range(18):
-        x, y = rnd.randint(170, 206), rnd.randint(383, 396)
-        col = rnd.choice([(150, 80, 60), (120, 116, 110), (170, 100, 70), (96, 92, 90)])
-        c.ellipse_ombree(img, (x, y, x + rnd.randint(4, 8), y + rnd.randint(3, 5)), col, contraste=0.6)
+    c.ombre_douce(img, (166, 386, 214, 400), 0.5, 2)
+    for _ in range(34):
+        x = rnd.randint(168, 204)
+        y = rnd.randint(382, 396) + int(abs(x - 188) * 0.15)
+        col = rnd.choice([(150, 80, 60), (120, 116, 110), (170, 100, 70), (96, 92, 90), (180, 170, 150)])
+        if rnd.random() < 0.5:  # broken bricks
+            d.polygon([(x, y), (x + 7, y - 1), (x + 8, y + 3), (x + 1, y + 4)], fill=col)
+            d.line((x, y, x + 7, y - 1), fill=tuple(min(255, int(v * 1.3)) for v in col))
+        else:
+            c.ellipse_ombree(img, (x, y, x + rnd.randint(4, 8), y + rnd.randint(3, 5)), col, contraste=0.6)
 
 
 def _grille(img, ouverte):
@@ -629,6 +697,7 @@ def _scene(etat, ajout=None):
     img = Image.new("RGB", (600, 450))
     _ciel(img)
     _collines(img)
+    _pelouse(img)
     _arbre_droit(img)
     _aile(img)
     _facade(img)
@@ -639,6 +708,7 @@ def _scene(etat, ajout=None):
     _lierre(img)
     _sol(img, etat)
     _buissons(img)
+    _talus(img)
     _muret(img)
     if etat["alvus"]:
         _alvus(img, 488, 302, 0)

@@ -305,32 +305,56 @@ def cadre_relief(t, box, c, epais=2, clair=1.35, sombre=0.55):
     t.rect((x2 - epais, y1, x2, y2), fois(c, sombre * 1.1))
 
 
+def blocs(t, box, base, seed, rang=17, largeurs=(14, 26), joint=None):
+    """Dressed stones in courses, with mortar joints, lit top edges and a stony grain."""
+    x1, y1, x2, y2 = box
+    rnd = random.Random(seed)
+    joint = joint or fois(base, 0.45)
+    with t.decoupe(tuple(int(v) for v in box)):
+        t.rect(box, joint)
+        y = y1
+        while y < y2:
+            x = x1 - rnd.uniform(0, largeurs[0])
+            while x < x2:
+                w = rnd.uniform(*largeurs)
+                c = fois(base, rnd.uniform(0.82, 1.12))
+                t.rect((x + 0.8, y + 0.8, x + w - 0.8, y + rang - 0.8), c)
+                t.rect((x + 0.8, y + 0.8, x + w - 0.8, y + 1.8), fois(c, 1.22))
+                t.rect((x + w - 1.8, y + 0.8, x + w - 0.8, y + rang - 0.8), fois(c, 0.72))
+                t.rect((x + 0.8, y + rang - 1.8, x + w - 0.8, y + rang - 0.8), fois(c, 0.7))
+                x += w
+            y += rang
+        t.rect(box, texture(base, 0.25, seed + 1, echelles=(12, 6, 3, 2), grain=8), alpha=0.35)
+
+
 def flamme(t, cx, base_y, h, larg, coeur=(255, 244, 200), milieu=(255, 190, 70), bord=(220, 90, 20),
-           penche=0.0, alpha=1.0):
-    """A candle-style flame: teardrop of three nested colours, base at base_y."""
-    for k, (col, s) in enumerate(((bord, 1.0), (milieu, 0.72), (coeur, 0.42))):
-        hh, ll = h * s, larg * s
-        by = base_y - h * (1 - s) * 0.15
-        pts = []
+           penche=0.0, alpha=1.0, onde=0.0):
+    """A tongue of flame: round at the base, pointed and bending at the top; three nested colours."""
+    for col, s in ((bord, 1.0), (milieu, 0.7), (coeur, 0.42)):
+        hh, ll = h * (0.3 + 0.7 * s), larg * s
+        droite, gauche = [], []
         for i in range(25):
-            a = math.pi * i / 24
-            # teardrop: round base, pointed top
-            x = math.sin(a) * ll / 2
-            y = -(1 - math.cos(a)) / 2 * hh
-            bomb = math.sin(a) ** 0.6
-            pts.append((cx + x * bomb + penche * (-y) / max(h, 1), by + y * 1.0 + ll * 0.25 * math.sin(a) ** 2))
-        pts = pts + [(2 * cx - x, y) for x, y in reversed(pts)]
-        t.poly(pts, col, alpha=alpha)
+            u = i / 24
+            w = ll / 2 * math.sqrt(max(0.0, 4 * u * (1 - u))) * (1 - u) ** 0.5 * 1.3
+            x = cx + penche * u * u + onde * math.sin(u * math.pi * 1.6) * u
+            y = base_y - u * hh
+            droite.append((x + w, y))
+            gauche.append((x - w, y))
+        t.poly(droite + list(reversed(gauche)), col, alpha=alpha)
 
 
 # ============================================================== room 3
 
 # Where light comes from: the green magic fire and the candles of the wall sconces.
-FEU = (430, 255)
+FEU = (421, 255)
 APPLIQUES = ((208, 128), (62, 140))
-PLAFOND = lambda x: 8 + (x - 128) * 0.1          # the wall meets the ceiling along this line
-SOL = 309                                          # the back wall meets the floor
-PF = (332, 196)                                    # vanishing point of the floor boards
+SOL = 309                                 # the back wall meets the floor
+PF = (332, 196)                           # vanishing point of the floor boards
+
+
+def PLAFOND(x):
+    """The back wall meets the ceiling along this line."""
+    return 8 + (x - 128) * 0.1
 
 
 def _plafond(t):
@@ -566,7 +590,9 @@ def _toiles(t):
 def _tapisserie(t):
     # zones 8 to 12: a long faded tapestry with a hunting scene, a frayed strip, a loose thread
     toile = texture((128, 112, 78), 0.14, 370, echelles=(16, 8, 4, 2), grain=5)
-    rod_y = PLAFOND(316) + 13
+    rod_y = 17
+    for x in (292, 343):
+        t.ligne([(x, 0), (x, rod_y)], (50, 40, 30), 0.8)
     t.ligne([(284, rod_y), (350, rod_y)], (60, 44, 30), 2.4)
     t.ellipse((281, rod_y - 3, 287, rod_y + 3), (150, 120, 60))
     t.ellipse((347, rod_y - 3, 353, rod_y + 3), (150, 120, 60))
@@ -580,7 +606,7 @@ def _tapisserie(t):
     t.rect((291, bas - 8, 344, bas - 4), (110, 50, 40), alpha=0.7)
     # the hunt: trees, a stag fleeing, a hunter on horseback
     vert = (74, 86, 50)
-    for x, y in ((296, 30), (336, 34), (318, 27)):
+    for x, y in ((297, 36), (336, 40), (318, 33)):
         t.ellipse((x - 6, y - 8, x + 6, y + 6), vert, alpha=0.85)
         t.rect((x - 1, y + 4, x + 1, y + 14), (80, 60, 40), alpha=0.9)
     t.poly([(326, 52), (338, 50), (341, 55), (329, 58)], (120, 76, 46), alpha=0.9)      # stag
@@ -687,9 +713,12 @@ def _mycrolas(t):
 
 def _fantome_brume(t):
     # zone 29: a faint wisp of cold pale mist near the wall
-    for k, (x, y, r) in enumerate(((184, 176, 9), (190, 170, 7), (181, 166, 6), (192, 180, 8))):
-        t.ellipse((x - r, y - r * 0.6, x + r, y + r * 0.6), (200, 214, 220), alpha=0.16, flou=3)
-    t.ligne([(178, 180), (184, 172), (190, 168), (194, 161)], (210, 222, 226), 1.2, alpha=0.2, flou=1)
+    def brume(t):
+        for x, y, r in ((184, 177, 10), (190, 171, 7), (181, 167, 6), (193, 180, 8)):
+            t.ellipse((x - r, y - r * 0.6, x + r, y + r * 0.6), (150, 170, 180), alpha=0.22, flou=3)
+        t.ligne([(178, 181), (184, 173), (190, 168), (194, 161)], (170, 190, 200), 1.4, alpha=0.3, flou=1)
+        t.ligne([(186, 183), (191, 176), (197, 172)], (170, 190, 200), 1.0, alpha=0.25, flou=1)
+    t.lumineux(brume)
 
 
 def _escalier(t):
@@ -734,21 +763,36 @@ def _appliques(t):
 
 def _porte(t):
     # zones 43 and 44: the tall door to the library, half open onto darkness
-    t.rect((490, 66, 541, 308), fibres((70, 46, 30), 410, force=0.2))   # frame
-    t.rect((495, 72, 536, 304), grad_v((6, 6, 8), (16, 14, 14), 72, 304))
-    t.ellipse((496, 120, 530, 300), (30, 30, 40), alpha=0.4, flou=8)       # a hint of the library
-    t.rect((490, 66, 541, 72), (100, 70, 44))
-    t.rect((492, 72, 495, 304), (34, 22, 14))
-    # the door leaf, swung in and to the right: its edge (zone 44) catches the light
-    t.poly([(528, 74), (543, 68), (543, 310), (528, 303)], fibres((88, 58, 36), 411, force=0.25))
-    t.poly([(528, 74), (531, 73), (531, 303), (528, 303)], (130, 92, 60))
-    for y in (110, 260):
-        t.rect((532, y, 543, y + 4), (40, 36, 34))
-    t.ellipse((538, 160, 543, 170), boule((190, 150, 70), 540, 163, 4, brillance=0.4))
+    t.rect((489, 64, 541, 308), fibres((70, 46, 30), 410, force=0.2))     # frame
+    t.rect((489, 64, 541, 70), (100, 70, 44))
+    t.rect((495, 72, 536, 304), grad_v((8, 8, 12), (18, 16, 18), 72, 304))
+    # the library beyond, barely seen: shelves of books in a cold glimmer
+    rnd = random.Random(412)
+    for y in (128, 168, 208, 248):
+        t.rect((498, y, 530, y + 2), (30, 28, 34))
+        x = 499
+        while x < 529:
+            w = rnd.uniform(2, 4)
+            hh = rnd.uniform(22, 34)
+            c = rnd.choice(((34, 30, 44), (40, 28, 28), (26, 36, 32), (44, 40, 36)))
+            t.rect((x, y - hh, x + w - 0.5, y), c)
+            x += w
+    t.rect((495, 72, 536, 304), grad_h((0, 0, 0), (0, 0, 0), 495, 536), alpha=0.35)
+    t.ellipse((505, 150, 535, 260), (60, 70, 110), alpha=0.12, flou=10)   # a little moonlight
+    t.rect((492, 72, 496, 304), (34, 22, 14))
+    t.rect((495, 296, 536, 304), (22, 18, 16))                              # threshold
+    # the door leaf, swung towards the room: its face and its edge (zone 44) catch the light
+    t.poly([(527, 74), (543, 66), (543, 312), (527, 303)], fibres((92, 60, 38), 411, force=0.25))
+    t.poly([(530, 96), (543, 92), (543, 180), (530, 182)], (0, 0, 0), alpha=0.18)
+    t.poly([(530, 196), (543, 194), (543, 290), (530, 286)], (0, 0, 0), alpha=0.18)
+    t.poly([(527, 74), (530, 73), (530, 303), (527, 303)], (140, 100, 64))
+    for y in (104, 266):
+        t.poly([(531, y), (543, y - 3), (543, y + 2), (531, y + 4)], (46, 42, 40))
+    t.ellipse((536, 160, 542, 170), boule((190, 150, 70), 538, 163, 4, brillance=0.4))
 
 
 def _cheminee(t, etat):
-    pierre = (132, 122, 110)
+    pierre = (104, 98, 92)
     # the chimney breast: wood panelling on both sides, the secret panel in the middle
     haut = PLAFOND(420) + 13
     t.rect((346, haut, 494, 187), fibres((82, 52, 32), 420, force=0.16))
@@ -807,15 +851,12 @@ def _cheminee(t, etat):
         t.rect((435, 141, 441, 149), (150, 120, 50))
         t.rect((437, 144, 439, 147), (20, 16, 12))
     # stone surround of the fireplace
-    pierres = texture(pierre, 0.14, 430, echelles=(16, 8, 4, 2), grain=5)
-    t.rect((364, 187, 491, 304), pierres)
-    # left and right jambs (zones 18, 20 to 22) with joints
+    pierres = texture(pierre, 0.16, 430, echelles=(16, 8, 4, 2), grain=6)
+    blocs(t, (364, 202, 491, 304), pierre, 431, rang=17, largeurs=(16, 22))
+    # left and right jambs (zones 18, 20 to 22): a shadowed inner edge
     for x1, x2 in ((364, 384), (475, 491)):
-        for y in range(203, 300, 17):
-            t.ligne([(x1, y), (x2, y)], (70, 62, 56), 0.9)
-            t.ligne([(x1, y + 1), (x2, y + 1)], (170, 160, 146), 0.6)
-        t.rect((x2 - 2, 203, x2, 304), (40, 34, 30), alpha=0.6)
-        t.rect((x1, 203, x1 + 2, 304), (180, 170, 156), alpha=0.3)
+        t.rect((x2 - 2, 203, x2, 304), (30, 26, 22), alpha=0.5)
+        t.rect((x1, 203, x1 + 1.5, 304), (170, 160, 146), alpha=0.25)
     # carved stone rose (zone 22)
     t.ellipse((476, 224, 490, 238), boule(pierre, 481, 229, 7))
     for k in range(6):
@@ -1080,9 +1121,9 @@ def _feu(t, niveau):
         t.poly([(402, 275), (414, 265), (442, 276), (436, 281), (408, 279)],
                fibres((60, 38, 24), 451, vertical=False))
         if niveau < 0:
-            h, n = 24, 5
+            h, n = 32, 5
         else:
-            h, n = 22 + niveau * 4.2, 5 + niveau // 2
+            h, n = 31 + niveau * 3.4, 5 + niveau // 2
         rnd = random.Random(460 + max(niveau, 0) * 7 + (100 if niveau < 0 else 0))
         cx, base = 421, 277
 
@@ -1102,8 +1143,51 @@ def _feu(t, niveau):
         t.lumineux(flammes)
 
 
+def _fantome(t, k):
+    # ghost frame k (0 to 5): a pale spectre rising out of the cold mist, bigger at each frame
+    s = 0.38 + 0.124 * k
+    cx, bas = 181, 184
+    h = 74 * s
+    top = bas - h
+
+    def corps(t):
+        a = 0.5 + 0.07 * k
+        t.ellipse((cx - 0.42 * h, top - 0.05 * h, cx + 0.42 * h, bas), (150, 200, 230), alpha=0.16, flou=4)
+        # a sheet-like body with a wavy tail curling down into the mist
+        pts = []
+        for i in range(21):
+            u = i / 20
+            y = top + 0.3 * h + u * 0.7 * h
+            demi = 0.27 * h * (1 - u) ** 0.8 + 1.2
+            onde = math.sin(u * 9 + k) * 0.05 * h
+            pts.append((cx + demi + onde + u * 0.12 * h, y))
+        gauche = []
+        for i in range(21):
+            u = i / 20
+            y = top + 0.3 * h + u * 0.7 * h
+            demi = 0.27 * h * (1 - u) ** 0.8 + 1.2
+            onde = math.sin(u * 9 + k + 1.5) * 0.06 * h
+            gauche.append((cx - demi + onde + u * 0.12 * h, y))
+        t.poly(pts + list(reversed(gauche)), radial((226, 238, 246), (150, 190, 214), cx, top + 0.3 * h, 0.6 * h),
+               alpha=a)
+        # arms reaching out, asking
+        for sgn in (-1, 1):
+            t.ligne([(cx + sgn * 0.2 * h, top + 0.36 * h), (cx + sgn * 0.36 * h, top + 0.3 * h),
+                     (cx + sgn * 0.42 * h, top + 0.2 * h)], (210, 228, 240), max(1.5, 0.07 * h), alpha=a)
+        t.ellipse((cx - 0.21 * h, top, cx + 0.21 * h, top + 0.4 * h),
+                  radial((236, 244, 250), (170, 204, 226), cx - 0.05 * h, top + 0.12 * h, 0.25 * h), alpha=a + 0.1)
+        # hollow eyes and a mouth moaning "ooh"
+        e = max(1.0, 0.05 * h)
+        for sx in (-0.08, 0.08):
+            t.ellipse((cx + sx * h - e, top + 0.15 * h - e * 1.3, cx + sx * h + e, top + 0.15 * h + e * 1.3),
+                      (20, 30, 50), alpha=0.9)
+        t.ellipse((cx - e * 0.8, top + 0.25 * h - e, cx + e * 0.8, top + 0.25 * h + e * 1.2), (30, 40, 60), alpha=0.8)
+    with t.decoupe((141, 108, 220, 185)):
+        t.lumineux(corps)
+
+
 def _scene(etat=None, figures=()):
-    """The room in a state. `figures` are drawn tracked so their cells can be cut on white."""
+    """The room in a state; `figures` are painted tracked, so their cells can be cut on white."""
     etat = etat or {}
     t = Toile()
     _murs(t)
@@ -1131,30 +1215,27 @@ def _scene(etat=None, figures=()):
     _fissure(t, etat.get("medaillon"))
     _cheminee(t, etat)
     _feu(t, etat.get("feu", -1))
-    _candelabre(t, 378, etat.get("bougie_g"), 470)
-    _candelabre(t, 479.5, etat.get("bougie_d"), 471)
+    _candelabre(t, 377.5, etat.get("bougie_g"), (371, 145, 384, 179))
+    _candelabre(t, 479.5, etat.get("bougie_d"), (472, 145, 487, 179))
     _porte(t)
     _cabinet(t, etat)
     _lampe(t, etat.get("lampe"))
-    _lumiere(t)
-    if etat.get("fumee"):
-        pass
+    t.couvertures = []
     for f in figures:
         with t.figure():
             f(t)
-        t.couvertures = getattr(t, "couvertures", []) + [t.derniere_couverture]
+        t.couvertures.append(t.derniere_couverture)
+    _lumiere(t)
+    t.allumer()
     return t
 
 
 def _lumiere(t):
-    lampes = [(FEU[0], FEU[1], 210, (0.85, 1.0, 0.7), 1.25),
+    lampes = [(FEU[0], FEU[1], 210, (0.8, 1.0, 0.72), 1.25),
               (APPLIQUES[0][0], APPLIQUES[0][1], 130, (1.0, 0.72, 0.4), 0.9),
               (APPLIQUES[1][0], APPLIQUES[1][1], 170, (1.0, 0.7, 0.38), 0.9)]
-    t.eclairer((0.32, 0.3, 0.34), lampes)
-    # the glow of the flames themselves
-    for cx, cy in APPLIQUES:
-        t.halo(cx, cy - 2, 18, (110, 80, 30), 1.0)
-    t.halo(430, 250, 60, (30, 60, 30), 1.0, box=(370, 190, 490, 305))
+    t.eclairer((0.3, 0.28, 0.33), lampes)
+    t.lumineux(lambda t: t.halo(421, 258, 55, (30, 60, 34), 1.0, box=(370, 200, 490, 305)))
     # darker towards the edges of the picture
     Y, X = np.mgrid[0:H, 0:W].astype(np.float32)
     v = 1 - 0.45 * np.clip(((X - 330) / 330) ** 2 + ((Y - 210) / 260) ** 2, 0, 1)
@@ -1168,5 +1249,64 @@ def dessiner_salle():
     return img
 
 
+def _coupe(t, x, y, w, h):
+    return t.image().crop((x, y, x + w, y + h))
+
+
+def _tout_opaque(img):
+    """A cell drawn with the white key but meant to cover its whole rectangle."""
+    a = np.asarray(img).copy()
+    a[np.all(a == 255, axis=-1)] = 254
+    return Image.fromarray(a, "RGB")
+
+
+def dessiner_pieces(planche):
+    def coller(img, x, y):
+        commun.coller(planche, img, x, y)
+
+    g = dict(tableau=1, medaillon=1, panneau=1, mycrolas=1, bouton=1, bougie_g=1, bougie_d=1, lampe=1)
+    t = _scene(dict(g, feu=0))
+    coller(_coupe(t, 184, 64, 33, 37), 241, 131)        # the painting tilted
+    coller(_coupe(t, 311, 130, 14, 20), 619, 49)        # the medallion in the crack
+    coller(_coupe(t, 392, 84, 76, 96), 619, 72)         # panel open, chest closed
+    coller(_coupe(t, 147, 134, 24, 37), 775, 61)        # Mycrolas
+    coller(_coupe(t, 265, 194, 13, 18), 177, 115)       # button pressed
+    coller(_coupe(t, 371, 145, 13, 34), 291, 131)       # left candle lit
+    coller(_coupe(t, 472, 145, 15, 34), 323, 131)       # right candle lit
+    coller(_coupe(t, 282, 121, 27, 90), 639, 170)       # the oil lamp lit
+    coller(_coupe(t, 390, 228, 58, 117), 1, 251)        # fire frame 0
+    coller(_coupe(_scene(dict(panneau=1, coffre="ouvert")), 392, 84, 76, 96), 697, 72)
+    # the fire's frames, with the dials' positions 1 to 4 cut from the same pictures
+    for k in range(1, 6):
+        t = _scene(dict(feu=k, cadran_g=min(k, 4), cadran_d=min(k, 4)))
+        coller(_coupe(t, 390, 228, 58, 117), 60 * k + 1, 251)
+        if k <= 4:
+            coller(_coupe(t, 296, 246, 7, 25), 331 + 9 * k, 136)
+            coller(_coupe(t, 305, 246, 7, 25), 367 + 9 * k, 136)
+    # the cabinet open: empty inside (the compost is an overlay on top of it)
+    coller(_coupe(_scene(dict(cabinet=2)), 246, 220, 117, 89), 520, 193)
+    t = _scene(dict(cabinet=1))
+    coller(_tout_opaque(_coupe(t, 280, 231, 24, 20)), 635, 49)
+    coller(_tout_opaque(_coupe(t, 300, 254, 42, 35)), 437, 318)
+    # overlays on white: the ghost rising, the keeper, the Genie
+    for k in range(6):
+        t = _scene(figures=[lambda t, k=k: _fantome(t, k)])
+        coller(t.cellule_figure((141, 108, 141 + 84 - k, 185)), 87 * k + 2, 171)
+    t = _scene(figures=[_gardien])
+    coller(t.cellule_figure((159, 220, 228, 345)), 367, 251)
+    for k, (x, w) in enumerate(((490, 49), (540, 48))):
+        t = _scene(figures=[lambda t, k=k: _genie(t, k)])
+        coller(t.cellule_figure((288, 325, 288 + w, 383)), x, 284)
+
+
 if __name__ == "__main__":
+    import sys
+    import time
+    t0 = time.time()
     dessiner_salle().save("/tmp/s34/salle3.png")
+    print("salle", time.time() - t0)
+    if "pieces" in sys.argv:
+        p = Image.new("RGB", commun.PLANCHE, (255, 255, 255))
+        dessiner_pieces(p)
+        p.save("/tmp/s34/planche3.png")
+        print("pieces", time.time() - t0)

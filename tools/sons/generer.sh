@@ -119,8 +119,8 @@ fort() {
 # PLAFOND, trailing near-silence cut, then turned down so that no sound is louder than CIBLE.
 finir() {
   local n=$1 f g
-  S "$(t "$n")" "${W[@]}" "$TMP/_f0.wav" gain -n "$PLAFOND" reverse silence 1 0.004 0.05% reverse
-  S "$TMP/_f0.wav" "${W[@]}" "$TMP/_f.wav" fade h 0.001 -0 0.012
+  S "$(t "$n")" "${W[@]}" "$TMP/_f0.wav" gain -n -20 reverse silence 1 0.004 0.005% reverse
+  S "$TMP/_f0.wav" "${W[@]}" "$TMP/_f.wav" fade h 0.001 -0 0.012 gain -n "$PLAFOND"
   f=$(fort "$TMP/_f.wav")
   g=$(awk -v f="$f" -v c="$CIBLE" 'BEGIN{g = c - f; if (g > 0) g = 0; printf "%.2f", g}')
   S "$TMP/_f.wav" -r "$TAUX" -c 1 -e signed-integer -b 16 "$SORTIE/$n.wav" gain "$g"

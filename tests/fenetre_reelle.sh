@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The game in a real window under Xvfb: the intro skipped with a click, the main
+# window drawn with its caption, the close button refused, SIGTERM ending cleanly.
+set -euo pipefail
+jeu=$(readlink -f "$1")
+racine=$(cd "$(dirname "$0")/.." && pwd)
+travail=$(mktemp -d)
+ecran=:$((90 + RANDOM % 400))
+Xvfb "$ecran" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pid=
+fin() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$travail"
+}
+trap fin EXIT
+export DISPLAY=$ecran
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+cd "$(dirname "$jeu")"
+"$jeu" &
+pid=$!
+fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name "Le Manoir de Vorgal" | head -n1)
+sleep 0.5
+xdotool mousemove --window "$fenetre" 300 300 click 1
+# The first pause, then titles and credits (0.8 s + 1 s + 1 s).
+titre=
+for _ in $(seq 100); do
+  titre=$(xdotool getwindowname "$fenetre")
+  [ "$titre" = "Le Manoir de Vorgal : Devant le Manoir de Vorgal" ] && break
+  sleep 0.1
+done
+[ "$titre" = "Le Manoir de Vorgal : Devant le Manoir de Vorgal" ] || { echo "caption: '$titre'"; exit 1; }
+sleep 0.5
+import -window "$fenetre" "$travail/ecran.png"
+ecart=$(convert "$travail/ecran.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+echo "main window drawn, grey deviation $ecart"
+awk -v e="$ecart" 'BEGIN { exit !(e > 0.02) }' || { echo "the main window is one flat colour"; exit 1; }
+[ -n "${VORGAL_CAPTURE:-}" ] && cp "$travail/ecran.png" "$VORGAL_CAPTURE"
+
+/usr/bin/python3 "$racine/tools/fermer_fenetre.py" "$fenetre"
+sleep 1
+kill -0 "$pid" 2>/dev/null || { echo "the close button ended the game"; exit 1; }
+echo "close request refused, still running"
+
+kill -TERM "$pid"
+code=0
+wait "$pid" || code=$?
+pid=
+[ "$code" -eq 0 ] || { echo "SIGTERM exit code $code"; exit 1; }
+echo "SIGTERM: exit code 0"

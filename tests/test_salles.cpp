@@ -1,0 +1,224 @@
+// Entering rooms, moving between them, the bag and the zone animations.
+#include <fstream>
+#include <sstream>
+
+#include "partie.h"
+
+namespace vorgal::test {
+namespace {
+
+struct ZoneAttendue {
+  int salle, zone;
+  Rect r;
+};
+
+std::vector<ZoneAttendue> zones_de_reference() {
+  // The rectangles as the zone strings give them, read back from their digits.
+  std::vector<ZoneAttendue> v;
+  for (int s = 1; s <= 4; ++s) {
+    const std::string z = ZONES_SALLES[static_cast<std::size_t>(s)];
+    for (std::size_t k = 0; k * 12 < z.size(); ++k) {
+      auto n = [&](std::size_t i) { return std::stoi(z.substr(k * 12 + i, 3)); };
+      v.push_back({s, static_cast<int>(k), {n(0), n(3), n(6) - n(0), n(9) - n(3)}});
+    }
+  }
+  return v;
+}
+
+TEST(Salles, ChaqueSalleAvecSesZones) {
+  const int nombre[] = {0, 41, 36, 47, 69};
+  const int retour[] = {0, 0, 1, 1, 3};
+  const auto reference = zones_de_reference();
+  for (int s = 1; s <= 4; ++s) {
+    Partie p;
+    p.etat().salle = static_cast<std::uint8_t>(s);
+    p.jeu.entrer_salle();
+    EXPECT_EQ(p.etat().nb_zones, nombre[s] - 1);
+    EXPECT_TRUE(p.jeu.zone_existe(nombre[s] - 1));
+    EXPECT_FALSE(p.jeu.zone_existe(nombre[s]));
+    EXPECT_EQ(p.etat().salle_retour, retour[s]);
+    EXPECT_EQ(p.etat().sortie_possible, s == 1 ? 0 : 1);
+    EXPECT_EQ(p.jeu.sortie->image.has_value(), s != 1);
+    // Zones the scene leaves alone keep the rectangle of their record.
+    for (const auto& z : reference) {
+      const Controle& c = p.jeu.zone(z.zone);
+      if (z.salle == s && !c.image && c.visible) {
+        EXPECT_EQ(c.r, z.r) << s << "/" << z.zone;
+      }
+    }
+  }
+}
+
+TEST(Salles, LaBibliotheque) {
+  Partie p;
+  p.etat().salle = 4;
+  p.jeu.entrer_salle();
+  EXPECT_EQ(p.etat().nb_zones, 68);
+  EXPECT_EQ(p.dernier_texte(), 700);
+  EXPECT_EQ(p.etat().nom_salle_retour, "dans le Salon du Manoir");
+  EXPECT_EQ(p.h.titres.back(), "Le Manoir de Vorgal : La Bibliothèque de Vorgal");
+}
+
+TEST(Salles, DeTroisAUnPuisDeux) {
+  Partie p;
+  p.etat().salle = 3;
+  p.jeu.entrer_salle();
+  EXPECT_EQ(p.etat().nb_zones, 46);
+  // Way back to room 1 through the exit, then the passage into the cellar.
+  p.presser(*p.jeu.sortie);
+  p.jouer();
+  p.presser(*p.jeu.sortie, DROIT);
+  p.jouer();
+  EXPECT_EQ(p.etat().salle, 1);
+  EXPECT_EQ(p.etat().nb_zones, 40);
+  EXPECT_EQ(p.etat().nom_salle_retour, "devant le Manoir de Vorgal");  // room 1 leaves it alone
+  p.jeu.question_passage(GAUCHE, 5, 35, 56, 2);
+  p.jeu.question_passage(DROIT, 5, 35, 56, 2);
+  EXPECT_EQ(p.etat().salle, 2);
+  EXPECT_EQ(p.etat().nb_zones, 35);
+  int zones = 0;
+  for (const auto& c : p.jeu.principale.controles()) zones += c->nom == "zone";
+  EXPECT_EQ(zones, 36);
+}
+
+TEST(Salles, QuestionDePassage) {
+  Partie p;
+  p.jeu.question_passage(GAUCHE, 0, 35, 56, 2);
+  EXPECT_EQ(p.ligne(), "On monte donc l'escalier... Pas de pitié pour mes rhumatismes ?\rNON = Bouton Gauche   OUI = Bouton Droit");
+  EXPECT_EQ(p.etat().question_en_cours, 1);
+  EXPECT_EQ(p.h.sons.back(), "pp");
+  EXPECT_LT(p.h.compteur_curseur, 0);
+  EXPECT_EQ(p.h.confinement, p.jeu.zone(35).r);
+  p.jeu.question_passage(GAUCHE, 0, 35, 56, 2);
+  EXPECT_EQ(p.dernier_texte(), 56);
+  EXPECT_EQ(p.h.sons.back()[0], 'f');
+  EXPECT_EQ(p.etat().salle, 1);
+  EXPECT_GE(p.h.compteur_curseur, 0);
+  EXPECT_FALSE(p.h.confinement.has_value());
+
+  p.jeu.question_passage(GAUCHE, 12, 35, 56, 2);
+  EXPECT_EQ(p.ligne(), "T12\rNON = Bouton Gauche   OUI = Bouton Droit");
+  p.jeu.question_passage(DROIT, 12, 35, 56, 2);
+  EXPECT_EQ(p.etat().salle, 2);
+  EXPECT_EQ(p.dernier_texte(), 698);
+}
+
+TEST(Salles, PassageVersUneSalleHorsDuJeu) {
+  Partie p;
+  p.jeu.question_passage(GAUCHE, 691, 31, 56, 9);
+  p.jeu.question_passage(DROIT, 691, 31, 56, 9);
+  EXPECT_EQ(p.etat().salle, 1);
+  EXPECT_EQ(p.etat().nb_zones, 40);
+  EXPECT_FALSE(p.ligne().empty());
+  EXPECT_EQ(p.dernier_texte(), 0);
+  EXPECT_GE(p.h.compteur_curseur, 0);
+}
+
+TEST(Sac, GrilleDesIcones) {
+  Partie p;
+  p.mettre_en_poche(0, 9);
+  p.mettre_en_poche(1, 8);
+  p.jeu.ouvrir_sac();
+  auto attendu = [&](int c, int r) {
+    Image img(38, 39);
+    copier(p.jeu.cellule_objets({48, 48, 37, 38}), {0, 0, 37, 38}, img, 0, 0);
+    copier_transparent(p.jeu.cellule_objets({63 + 38 * c, 52 + 39 * r, 38, 39}), img, 0, 0, BLANC);
+    return img;
+  };
+  EXPECT_EQ(*p.jeu.poche[0]->image, attendu(0, 1));
+  EXPECT_EQ(*p.jeu.poche[1]->image, attendu(7, 0));
+}
+
+TEST(Sac, RamasserAvecSeptPochesPleines) {
+  Partie p;
+  for (int i = 0; i < 7; ++i) p.mettre_en_poche(i, i + 1);
+  const auto avant = p.etat().poches;
+  p.h.attentes.clear();
+  p.jeu.ramasser_objet(1, 0, 2);
+  EXPECT_EQ(p.etat().poches, avant);
+  EXPECT_GE(p.etat().score.entier(), 5);
+  EXPECT_EQ(p.h.attentes, std::vector<int>(6, 150));
+  // Coins only: "or", no flash sound, nothing stored, no bonus.
+  Partie q;
+  q.jeu.ramasser_objet(0, 5, 0);
+  EXPECT_EQ(q.etat().score.entier(), 0);
+  EXPECT_EQ(std::count(q.h.sons.begin(), q.h.sons.end(), "or"), 1);
+  EXPECT_EQ(std::count(q.h.sons.begin(), q.h.sons.end(), "oo0") + std::count(q.h.sons.begin(), q.h.sons.end(), "oo1") +
+                std::count(q.h.sons.begin(), q.h.sons.end(), "cc0"),
+            0);
+  // The no-bonus list, and the first free pocket.
+  q.mettre_en_poche(1, 4);
+  q.jeu.ramasser_objet(7, 1, 16);
+  EXPECT_EQ(q.etat().score.entier(), 0);
+  EXPECT_EQ(q.etat().poches[0], 16);
+}
+
+TEST(Sac, RetirerNeVideQueLaPremierePoche) {
+  Partie p;
+  p.mettre_en_poche(2, 5);
+  p.mettre_en_poche(4, 5);
+  p.jeu.retirer_objet(5);
+  EXPECT_EQ(p.etat().poches[2], 0);
+  EXPECT_EQ(p.etat().poches[4], 5);
+}
+
+TEST(Animations, ImagesDeLaSequence) {
+  Partie p;
+  Controle& z = p.jeu.zone(3);
+  auto image_de = [&](int sx) {
+    p.jeu.dessiner_sprite(sx, 10, sx + 20, 40, 3);
+    return *z.image;
+  };
+  struct Cas {
+    std::string sequence;
+    int x;
+  };
+  for (const Cas& c : {Cas{"5", 300 + 60 * 5}, Cas{"a", 300}, Cas{"012", 300 + 120}}) {
+    p.h.attentes.clear();
+    p.jeu.animer_zone(10, 20, 30, c.sequence, 300, 60, 3);
+    EXPECT_EQ(*z.image, image_de(c.x)) << c.sequence;
+    EXPECT_EQ(p.h.attentes.size(), c.sequence.size());
+    for (int a : p.h.attentes) {
+      EXPECT_GE(a, 50);
+      EXPECT_LE(a, 199);
+    }
+    EXPECT_EQ(p.h.sons.back(), "v");
+    EXPECT_GE(p.h.compteur_curseur, 0);
+  }
+  p.h.attentes.clear();
+  z.image.reset();
+  p.jeu.animer_zone(10, 20, 30, "", 300, 60, 3);
+  EXPECT_TRUE(p.h.attentes.empty());
+  EXPECT_FALSE(z.image.has_value());
+}
+
+TEST(Animations, DissoudreLaisseLeDecorPropre) {
+  Partie p;
+  Controle& z = p.jeu.zone(0);
+  p.jeu.placer_zone(0, 0, 0);
+  p.jeu.dimensionner_zone(0, 40, 30);
+  p.jeu.copier_sprite(0, 0, 40, 30, 0);
+  const std::uint64_t debut = p.h.horloge_ms;
+  p.jeu.dissoudre_zone(0);
+  const std::uint64_t duree = p.h.horloge_ms - debut;
+  EXPECT_GE(duree, 800u);
+  EXPECT_LE(duree, 1200u);
+  EXPECT_FALSE(z.visible);
+  EXPECT_EQ(p.jeu.principale.fond->decoupe({0, 0, 40, 30}), p.jeu.decor().decoupe({0, 0, 40, 30}));
+  // Presented every few dozen blocks, not once per block.
+  EXPECT_LT(p.h.cadres, 1000);
+}
+
+TEST(Animations, FermerPuisOuvrirLaSortie) {
+  Partie p;
+  p.jeu.fermer_sortie();
+  EXPECT_FALSE(p.jeu.sortie->image.has_value());
+  p.h.attentes.clear();
+  p.jeu.ouvrir_sortie();
+  EXPECT_EQ(*p.jeu.sortie->image, p.jeu.cellule_objets({134, 0, 46, 50}));
+  EXPECT_EQ(p.h.attentes, (std::vector<int>{150}));
+  EXPECT_EQ(p.h.sons.back(), "pppp");
+}
+
+}  // namespace
+}  // namespace vorgal::test
