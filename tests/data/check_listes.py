@@ -39,7 +39,7 @@ CHOIX_MIN, CHOIX_MAX = 170, 230
 # The game's own names, unknown to any dictionary.
 NOMS_DU_JEU = {
     "Vorgal", "Alvus", "Reptilia", "Elfiria", "Portilias", "Malfindus",
-    "Mycrolas", "Alminias", "Tayakout", "Bodislav", "Morphée",
+    "Mycrolas", "Alminias", "Tayakout", "Bodislav",
 }
 
 erreurs = []
@@ -74,6 +74,7 @@ def lire_lignes(dossier, nom):
         texte = texte[1:]
     if "\r" in texte:
         faute(nom, 0, "has CR characters: line ends must be LF only")
+        texte = texte.replace("\r\n", "\n")
     if not texte.endswith("\n"):
         faute(nom, 0, "does not end with a line feed")
     lignes = texte.split("\n")
@@ -241,15 +242,27 @@ def verifier_orthographe(textes):
     if shutil.which("hunspell") is None:
         faute("hunspell", 0, "not found: install the Debian packages hunspell and hunspell-fr")
         return
-    for nom, i, texte in textes:
-        # "|" is the game's line break, not part of a word.
-        ligne = texte.replace("|", " ")
-        res = subprocess.run(["hunspell", "-d", "fr_FR", "-l"], input=ligne,
-                             capture_output=True, text=True, encoding="utf-8")
-        if res.returncode != 0:
-            faute("hunspell", 0, res.stderr.strip() or "failed (is hunspell-fr installed?)")
-            return
-        inconnus = [m for m in res.stdout.split() if m not in NOMS_DU_JEU]
+    # One hunspell for all texts, in pipe mode: "^" makes each line plain text,
+    # and the answer to each line ends with an empty line. "|" is the game's
+    # line break, not part of a word.
+    entree = "".join("^" + texte.replace("|", " ") + "\n" for _, _, texte in textes)
+    res = subprocess.run(["hunspell", "-d", "fr_FR", "-a"], input=entree,
+                         capture_output=True, text=True, encoding="utf-8")
+    reponses = res.stdout.split("\n")[1:]  # the first line is hunspell's banner
+    blocs, courant = [], []
+    for r in reponses:
+        if r == "":
+            blocs.append(courant)
+            courant = []
+        else:
+            courant.append(r)
+    if res.returncode != 0 or len(blocs) < len(textes):
+        faute("hunspell", 0, res.stderr.strip() or "failed (is hunspell-fr installed?)")
+        return
+    for (nom, i, _), bloc in zip(textes, blocs):
+        # "&" and "#" mark a misspelt word; the word follows the mark.
+        inconnus = [r.split()[1] for r in bloc if r[:1] in "&#"]
+        inconnus = [m for m in inconnus if m not in NOMS_DU_JEU]
         if inconnus:
             faute(nom, i, "unknown to hunspell fr_FR: " + ", ".join(inconnus))
 

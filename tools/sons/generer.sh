@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2046  # $(decroit ...) is meant to split into sox words
 # Builds every sound of the game into data/datas2 (or the folder given as $1).
 # Everything is synthesised with sox, plus a few short words of espeak-ng's French voice.
 # Output: mono, 22050 Hz, 16-bit PCM WAV, peaks at -1 dBFS at most, short-term loudness levelled.
@@ -38,8 +39,8 @@ gen() {
   while (( $# )) && [[ $1 =~ ^[0-9.]+([:+/-][0-9.]+)?$ ]]; do a+=("$1"); shift; done
   S -n "${W[@]}" "$(t "$o")" "${a[@]}" gain -12 "$@"
 }
-# tons NAME DUREE SPEC... [-- EFFECTS...]: a sum of waveforms, then effects.
-# SPEC is type,freq[,gain dB]; freq may be a sweep (700:260); noises take no freq (brownnoise,,-3).
+# tons NAME DUREE ONDE... [-- EFFECTS...]: a sum of waveforms, then effects.
+# ONDE is type,freq[,gain dB]; freq may be a sweep (700:260); noises take no freq (brownnoise,,-3).
 tons() {
   local o=$1 d=$2 ty fr g i=0; shift 2
   local parts=()
@@ -83,7 +84,8 @@ echo_() { local i=$1 o=$2 m=$3; shift 3; fx "$i" _rv pad 0 1 gain -6 reverb "$@"
 mul() { awk -v a="$1" -v b="$2" 'BEGIN{print a * b}'; }
 
 # decroit DUREE [DB]: a percussive tail, linear in dB, down DB (60) at DUREE, the sound's own
-# length (the fade is stretched past the end, then the padding is cut)
+# length (the fade is stretched past the end, then the padding is cut). It prints several sox
+# words, so it is used unquoted: $(decroit 0.2)
 decroit() {
   local t
   t=$(awk -v d="$1" -v b="${2:-60}" 'BEGIN{printf "%.4f", d * 100 / b}')
@@ -103,8 +105,30 @@ voix() {
   local o=$1 txt=$2 opts=$3; shift 3
   # shellcheck disable=SC2086
   espeak-ng -v fr $opts -w "$TMP/_voix.wav" "$txt"
-  S "$TMP/_voix.wav" "${W[@]}" "$(t "$o")" \
-    silence 1 0.002 0.5% reverse silence 1 0.002 0.5% reverse "$@"
+  S "$TMP/_voix.wav" "${W[@]}" "$TMP/_voix2.wav" \
+    silence 1 0.002 0.5% reverse silence 1 0.002 0.5% reverse
+  fx _voix2 "$o" fade h 0.005 -0 0.04 "$@"
+}
+
+# sox's bend answers one frame late and starts with a step: a sound that bends is faded in before
+# it and has that frame trimmed after it (bend -f 50: 20 ms)
+PLI=0.02
+
+# souffle NAME DUREE "CENTRES...": noise whose band travels through the given centres (Hz), evenly
+# over the duration; a swept filter made of overlapping bands that cross-fade
+souffle() {
+  local n=$1 d=$2 i st l ent sor c parts=()
+  read -ra c <<<"$3"
+  local k=${#c[@]}
+  local pas; pas=$(awk -v d="$d" -v k="$k" 'BEGIN{printf "%.4f", d / (k - 1)}')
+  for (( i = 0; i < k; i++ )); do
+    read -r st l ent sor < <(awk -v i="$i" -v k="$k" -v p="$pas" -v d="$d" 'BEGIN{
+      s = (i - 1) * p; if (s < 0) s = 0; e = (i + 1) * p; if (e > d) e = d
+      printf "%.4f %.4f %.4f %.4f\n", s, e - s, (i == 0) ? 0 : p, (i == k - 1) ? 0 : p }')
+    gen _sb synth "$l" pinknoise sinc -n 128 "$(( c[i] * 7 / 10 ))-$(( c[i] * 14 / 10 ))" fade t "$ent" "$l" "$sor"
+    a _sb "$st" "_sb$i"; parts+=("_sb$i")
+  done
+  mix "$n" "${parts[@]}"
 }
 
 # fort FILE: loudness of the loudest 100 ms, in dB, roughly ear-weighted (low end cut, presence lifted)
@@ -127,17 +151,17 @@ finir() {
 }
 
 # ---------------------------------------------------------------- clicks s0..s6
-# A short band of noise and a faint pitched tick; the seven differ in band and pitch so a
+# A short band of noise and a faint pitched tick; the seven differ in band and pitch so that a
 # string of random clicks does not sound like one sample repeated. s0 is also the intro's
-# typewriter: brighter, with a small low "thock" of the key.
+# typewriter (a tick on every other letter, 50 ms apart): bright, with the key's low "thock".
 clic() { # clic NAME DUREE BANDE LARGEUR TON
   local n=$1 d=$2 fc=$3 bw=$4 f=$5
   gen _cb synth "$d" whitenoise sinc -n 64 "$(( fc - bw / 2 ))-$(( fc + bw / 2 ))" $(decroit "$d")
   gen _ct synth "$d" sine "$f" gain -9 $(decroit "$(mul "$d" 0.8)")
   mix "$n" _cb _ct
 }
-clic _s0 0.040 3600 2400 2300
-gen _k synth 0.030 sine 420 gain -6 $(decroit 0.030)
+clic _s0 0.038 3600 2400 2300
+gen _k synth 0.030 sine 420 gain -4 $(decroit 0.030)
 mix s0 _s0 _k
 clic s1 0.035 1500 900 1150
 clic s2 0.040 2200 1200 1700
@@ -146,10 +170,8 @@ clic s4 0.045 950 600 780
 clic s5 0.038 2800 1400 2050
 clic s6 0.032 5200 2400 3650
 
-# ---------------------------------------------------------------- default beep
-gen _b1 synth 0.16 sine 660 fade h 0.01 0.16 0.05
-gen _b2 synth 0.16 sine 1320 gain -14 fade h 0.01 0.16 0.05
-mix defaut _b1 _b2
+# ---------------------------------------------------------------- defaut: the stand-in beep
+tons defaut 0.16 sine,660 sine,1320,-14 -- fade h 0.01 0.16 0.05
 
 # ---------------------------------------------------------------- failures f0..f5 (falling)
 # f0: the sad "wah-wah" of a muted trombone
@@ -165,64 +187,70 @@ gen _n3 synth 0.26 square 415 lowpass 2200 fade h 0.005 0.26 0.15
 suite f2 _n1 _n2 _n3
 # f3: a low buzzer that sags
 tons f3 0.42 square,150:105 square,151:106 -- lowpass 1600 fade h 0.01 0.42 0.12
-# f4: a wobbly spring going down
+# f4: a wobbly spring running down
 gen f4 synth 0.55 sine 520:130 tremolo 13 70 fade h 0.005 0.55 0.3
 # f5: two plucked notes down a minor third, then a low dull one
-gen _p1 synth 0.2 pluck 330 $(decroit 0.2 30)
-gen _p2 synth 0.2 pluck 277 $(decroit 0.2 30)
+gen _p1 synth 0.2 pluck 330 lowpass 2500 $(decroit 0.2 30)
+gen _p2 synth 0.2 pluck 277 lowpass 2500 $(decroit 0.2 30)
 gen _p3 synth 0.5 pluck 165 lowpass 1200 $(decroit 0.5)
 suite f5 _p1 _p2 _p3
 
-# f (exact): the ghost appearing or fading: a hollow wavering "oooOOooo" with breath
-tons _g1 1.15 sine,430 sine,436 -- bend 0,400,0.45 0.1,-600,0.5 tremolo 5 35 fade q 0.35 1.15 0.5
-gen _g2 synth 1.15 pinknoise sinc -n 128 600-1300 gain -14 fade q 0.4 1.15 0.5
+# f (exact): the ghost appearing or fading away: a hollow, wavering "oooOOooo" and a breath.
+# The pitch rises then sinks, with a slow vibrato drawn as a string of small bends.
+vib="0,450,0.35"
+for i in 1 2 3 4; do vib="$vib 0,-110,0.08 0,110,0.08"; done
+vib="$vib 0,-700,0.26"
+tons _g1 1.29 sine,415 sine,1245,-16 sine,419,-3 -- \
+  fade q 0.3 1.29 0.45 bend -f 50 $vib trim "$PLI" tremolo 4 25
+gen _g2 synth 1.2 pinknoise sinc -n 128 600-1300 gain -16 fade q 0.4 1.2 0.5
 mix _g _g1 _g2
-echo_ _g f 1.35 60 50 80
+echo_ _g f 1.4 60 50 80
 
 # ---------------------------------------------------------------- successes r0..r2 (rising)
-note() { # note NAME FREQ DUREE: a bell-like pluck
+note() { # note NAME FREQ DUREE: a soft plucked note with a faint bell on top
   local n=$1 f=$2 d=$3
-  gen _np synth "$d" pluck "$f" $(decroit "$d" 50)
-  gen _ns synth "$d" sine "$(mul "$f" 2)" gain -12 $(decroit "$(mul "$d" 0.6)")
+  gen _np synth "$d" pluck "$f" lowpass 3000 lowpass 3500 $(decroit "$d")
+  gen _ns synth "$d" sine "$(mul "$f" 2)" gain -14 $(decroit "$(mul "$d" 0.6)") pad 0 "$(mul "$d" 0.4)"
   mix "$n" _np _ns
 }
 # r0: a quick rising arpeggio
-note _a1 523 0.6; note _a2 659 0.6; note _a3 784 0.6; note _a4 1047 0.7
+note _a1 523 0.7; note _a2 659 0.7; note _a3 784 0.7; note _a4 1047 0.8
 a _a2 0.07 _a2d; a _a3 0.14 _a3d; a _a4 0.21 _a4d
 mix r0 _a1 _a2d _a3d _a4d
 # r1: a bright glide up that lands on a chime
-gen _r1g synth 0.22 sine 500:1200 fade h 0.01 0.22 0.03
-tons _r1c 0.5 sine,1200 sine,1800,-6 sine,2400,-10 -- $(decroit 0.5 45)
+tons _r1g 0.22 sine,500:1200 -- fade h 0.01 0.22 0.03
+tons _r1c 0.55 sine,1200 sine,1800,-6 sine,2400,-10 -- fade h 0.004 $(decroit 0.55)
 suite r1 _r1g _r1c
-# r2: a warm "ta-daa" (also the relief when the player stays: soft, not triumphant)
-gen _r2a synth 0.14 triangle 392 fade h 0.01 0.14 0.04
+# r2: a warm "ta-daa"; it is also the relief when the player decides to stay, so soft, not brassy
+tons _r2a 0.14 triangle,392 -- fade h 0.01 0.14 0.04
 tons _r2b 0.75 triangle,523 triangle,659,-2 triangle,784,-3 -- tremolo 5 10 fade h 0.02 0.75 0.45
 suite r2 _r2a _r2b
 
-# r (exact): the curtain drawn along its rod: a cloth swish with the rings' tinkle
-gen _cs synth 0.6 pinknoise sinc -n 128 400-3500 phaser 0.6 0.5 3 0.4 2 -t fade q 0.15 0.6 0.35
+# r (exact): the curtain drawn along its rod: a cloth swish and the rings' tinkle
+souffle _cs 0.6 "700 1100 1700 2400 1600"
+fx _cs _cs2 fade q 0.15 0.6 0.3
 graine 11
-parts=(_cs)
+parts=(_cs2)
 for i in 1 2 3 4 5; do
   entre 2800 3600; f=$H
-  tons "_ri$i" 0.06 "sine,$f,-8" "sine,$(mul "$f" 1.51),-12" -- $(decroit 0.06)
+  tons "_ri$i" 0.07 "sine,$f" "sine,$(mul "$f" 1.51),-4" -- gain -10 fade h 0.002 $(decroit 0.07)
   entre 0.03 0.45; a "_ri$i" "$H" "_rj$i"; parts+=("_rj$i")
 done
 mix r "${parts[@]}"
 
-# ---------------------------------------------------------------- rr0..rr2: bird, or a grumble
+# ---------------------------------------------------------------- rr0..rr2: a bird, or a grumble
 # rr0: a little bird's trill and tweet
 parts=()
 for i in 0 1 2 3; do
   gen "_t$i" synth 0.05 sine 2600:4000 fade h 0.003 0.05 0.02
-  a "_t$i" "$(awk -v i="$i" 'BEGIN{print i*0.07}')" "_td$i"; parts+=("_td$i")
+  a "_t$i" "$(mul "$i" 0.07)" "_td$i"; parts+=("_td$i")
 done
 gen _tw synth 0.2 sine 4300:2700 fade h 0.005 0.2 0.08
 a _tw 0.31 _twd; parts+=(_twd)
 mix rr0 "${parts[@]}"
 # rr1: a raven's croak, which doubles as a grumble: a rolled, nasal "grrâ"
 tons _cr1 0.42 sawtooth,150:125 sawtooth,151:126 -- tremolo 28 85 sinc -n 128 300-1800 fade h 0.01 0.42 0.12
-fx _cr1 rr1 overdrive 6 gain -6
+fx _cr1 rr1 overdrive 10
 # rr2: a mocking "cou-cou"
 tons _k1 0.2 sine,660 sine,1320,-10 -- fade h 0.02 0.2 0.08
 tons _k2 0.32 sine,523 sine,1046,-10 -- fade h 0.02 0.32 0.18
@@ -230,8 +258,8 @@ silence _kz 0.07
 suite rr2 _k1 _kz _k2
 
 # ---------------------------------------------------------------- voices
-# Murmurs in no particular language, lowered and muffled so that they stay murmurs.
-# d0: deep and slow (the eye, the keeper)
+# Murmurs in no particular language, pitched and muffled so that they stay murmurs.
+# d0: deep and slow (the eye, the stairs keeper)
 voix _d0 "ouma malo" "-p 20 -s 150" pitch -300 lowpass 2200
 echo_ _d0 d0 0.9 30 50 60
 # d1: light and high (Elfiria, Alminias)
@@ -248,11 +276,12 @@ borne _o1 o1 0.7
 # o (exact): Alvus chattering in the middle of his speech
 voix _o "bla bla blabla" "-p 45 -s 280" pitch -200 lowpass 2500
 borne _o o 0.8
-# h: Alvus's satisfied "hm": a breath, then a closed-mouth hum that rises and settles
-gen _hb synth 0.06 pinknoise sinc -n 64 500-2000 gain -10 fade h 0.01 0.06 0.04
-tons _hm 0.42 sawtooth,118 sawtooth,236,-6 -- bend 0.02,250,0.1 0.08,-400,0.18 \
-  lowpass 420 lowpass 600 equalizer 250 1q 6 fade h 0.03 0.42 0.18
-suite h _hb _hm
+# h: Alvus's satisfied "hm": a breath, then a closed-mouth hum sinking a little
+gen _hb synth 0.06 pinknoise sinc -n 64 500-2000 gain -12 fade h 0.01 0.06 0.04
+tons _hm 0.38 sawtooth,150:118 sawtooth,300:236,-8 -- \
+  lowpass 700 lowpass 900 equalizer 260 1q 6 fade h 0.04 0.38 0.16
+fx _hb _hbd pad 0 0.03
+suite h _hbd _hm
 
 # ---------------------------------------------------------------- surprise e0..e2
 voix _e0 "oh !" "-p 75 -s 150" pitch 100
@@ -261,11 +290,11 @@ echo_ _e0 e0 0.7 25 50 50
 gen e1 synth 0.38 sine 600:2100 tremolo 9 25 fade h 0.01 0.38 0.08
 # e2: a startled "ah !" over a short stab
 voix _e2v "ah !" "-p 90 -s 170" pitch 150
-tons _e2s 0.45 sawtooth,466 sawtooth,554 sawtooth,659 -- lowpass 2500 gain -10 $(decroit 0.45)
+tons _e2s 0.45 sawtooth,466 sawtooth,554 sawtooth,659 -- lowpass 2500 gain -8 $(decroit 0.45)
 mix e2 _e2v _e2s
 
 # ---------------------------------------------------------------- stings m0..m3
-# cuivre NAME FREQ DUREE: a small brass-like note (saw, softened, slight vibrato)
+# cuivre NAME FREQ DUREE: a small brass-like note (two saws, softened, slight vibrato)
 cuivre() {
   local n=$1 f=$2 d=$3
   tons "$n" "$d" "sawtooth,$f" "sawtooth,$(mul "$f" 1.004)" -- \
@@ -279,16 +308,16 @@ suite _m0a _m01 _mz _m02 _mz _m03 _mz
 mix _m0b _m04 _m05 _m06
 suite _m0 _m0a _m0b
 echo_ _m0 m0 1.5 30 50 60
-# m1: a mysterious harp run in A minor, ringing on
+# m1: a mysterious harp run in A minor, ringing on a soft chord
 parts=()
 k=0
 for f in 220 262 330 440 523 659 880; do
   note "_h$k" "$f" 1.0
-  a "_h$k" "$(awk -v k="$k" 'BEGIN{print k*0.085}')" "_hd$k"; parts+=("_hd$k"); k=$((k + 1))
+  a "_h$k" "$(mul "$k" 0.085)" "_hd$k"; parts+=("_hd$k"); k=$((k + 1))
 done
-tons _hpad 1.6 sine,220 sine,330 sine,440 -- gain -16 fade h 0.4 1.6 0.6
+tons _hpad 1.6 sine,220 sine,330 sine,440 -- gain -14 fade h 0.4 1.6 0.6
 mix _m1 "${parts[@]}" _hpad
-echo_ _m1 m1 1.8 50 50 80
+echo_ _m1 m1 1.9 50 50 80
 # m3: the title: a timpani stroke and a brass chord swelling in D minor
 tons _ti 1.2 sine,73:68 sine,146,-8 -- $(decroit 1.2 40)
 gen _tin synth 0.08 brownnoise lowpass 400 $(decroit 0.08)
@@ -307,23 +336,24 @@ for nd in 392:0 494:0.22 587:0.44 784:0.66 740:0.95 784:1.2; do
   note "_c$k" "$f" 1.2
   a "_c$k" "$d" "_cd$k"; parts+=("_cd$k"); k=$((k + 1))
 done
-tons _cpad 1.8 sine,196 sine,294 sine,392 -- gain -14 fade h 0.3 1.8 0.8
+tons _cpad 1.8 sine,196 sine,294 sine,392 -- gain -12 fade h 0.3 1.8 0.8
 a _cpad 0.7 _cpadd
 mix _m2 "${parts[@]}" _cpadd
 echo_ _m2 m2 2.8 50 50 80
 
 # ---------------------------------------------------------------- cards p0..p3, l0 l1, c0 c1
-# carte NAME: one card snapping over
+# carte NAME BANDE: one card snapping over: the edge leaving the thumb, then the flap of paper
 carte() {
   local n=$1 fc=$2
-  gen _ca synth 0.025 whitenoise sinc -n 64 "$(( fc - 1200 ))-$(( fc + 1800 ))" $(decroit 0.025)
-  gen _cb2 synth 0.018 whitenoise sinc -n 64 "$(( fc - 800 ))-$(( fc + 800 ))" gain -8 $(decroit 0.018)
-  a _cb2 0.014 _cbd
-  mix "$n" _ca _cbd
+  gen _ca synth 0.02 whitenoise sinc -n 64 "$(( fc - 1200 ))-$(( fc + 1800 ))" gain -4 $(decroit 0.02)
+  gen _cb2 synth 0.012 whitenoise sinc -n 64 "$(( fc - 800 ))-$(( fc + 800 ))" gain -6 $(decroit 0.012)
+  gen _cc synth 0.09 pinknoise sinc -n 64 "$(( fc / 3 ))-$(( fc ))" gain 2 fade h 0.01 0.09 0.07
+  a _cb2 0.009 _cbd; a _cc 0.012 _ccd
+  mix "$n" _ca _cbd _ccd
 }
 # p0: one card flipped
-carte _pa 2600; silence _pz 0.04; suite p0 _pa _pz
-# p1: three cards laid down, one by one
+carte _pa 2600; silence _pz 0.03; suite p0 _pa _pz
+# p1: three cards laid down, one by one (as the creature shows them, 150 ms apart)
 carte _pb 2400; carte _pc 2900; carte _pd 2200
 a _pc 0.15 _pcd; a _pd 0.30 _pdd
 mix p1 _pb _pcd _pdd
@@ -332,7 +362,7 @@ parts=()
 graine 23
 for i in $(seq 0 15); do
   entre 2000 4200; fc=${H%.*}
-  gen "_f$i" synth 0.01 whitenoise sinc -n 32 "$(( fc - 700 ))-$(( fc + 700 ))" gain -4 $(decroit 0.01)
+  gen "_f$i" synth 0.012 whitenoise sinc -n 32 "$(( fc - 700 ))-$(( fc + 700 ))" $(decroit 0.012)
   a "_f$i" "$(awk -v i="$i" 'BEGIN{print 0.012*i + 0.0004*i*i}')" "_fd$i"; parts+=("_fd$i")
 done
 gen _brr synth 0.12 pinknoise sinc -n 64 800-4000 tremolo 60 60 fade h 0.01 0.12 0.08
@@ -340,18 +370,18 @@ a _brr 0.32 _brrd
 mix p2 "${parts[@]}" _brrd
 # p3: a card slapped on the table
 carte _pe 1900
-tons _pth 0.09 sine,180:120 brownnoise,,-6 -- lowpass 700 gain -4 $(decroit 0.09)
+tons _pth 0.09 sine,180:120 brownnoise,,-6 -- lowpass 700 $(decroit 0.09)
 mix p3 _pe _pth
 
 # l0, l1: a lute's plucks
-gen _l1 synth 0.5 pluck 294 lowpass 3000 $(decroit 0.5 50)
-gen _l2 synth 0.55 pluck 440 lowpass 3000 $(decroit 0.55 50)
+gen _l1 synth 0.5 pluck 294 lowpass 2500 lowpass 3000 $(decroit 0.5 50)
+gen _l2 synth 0.55 pluck 440 lowpass 2500 lowpass 3000 $(decroit 0.55 50)
 a _l2 0.12 _l2d; mix l0 _l1 _l2d
-gen _l3 synth 0.6 pluck 587 lowpass 3000 $(decroit 0.6 50)
-gen _l4 synth 0.6 pluck 440 lowpass 3000 $(decroit 0.6 50)
-gen _l5 synth 0.6 pluck 370 lowpass 3000 $(decroit 0.6 50)
+gen _l3 synth 0.6 pluck 587 lowpass 2500 lowpass 3000 $(decroit 0.6 50)
+gen _l4 synth 0.6 pluck 440 lowpass 2500 lowpass 3000 $(decroit 0.6 50)
+gen _l5 synth 0.6 pluck 370 lowpass 2500 lowpass 3000 $(decroit 0.6 50)
 a _l4 0.05 _l4d; a _l5 0.1 _l5d; mix l1 _l3 _l4d _l5d
-# c0: castanets' double clack; c1: a wood block "tok"
+# c0: castanets' double clack; c1: a wood block's "tok"
 gen _c1 synth 0.05 whitenoise sinc -n 64 1400-3200 $(decroit 0.05)
 gen _c1t synth 0.05 sine 1750 gain -6 $(decroit 0.05)
 mix _c1m _c1 _c1t
@@ -361,58 +391,70 @@ tons _wb 0.14 sine,880 sine,2350,-9 -- $(decroit 0.14)
 gen _wn synth 0.015 whitenoise sinc -n 64 600-2500 gain -6 $(decroit 0.015)
 mix c1 _wb _wn
 
-# ---------------------------------------------------------------- pops and openings
-# pp0: a cork pop
+# ---------------------------------------------------------------- pops, doors and lids
+# pp0: a cork's pop
 gen _pop synth 0.09 sine 1300:260 $(decroit 0.09)
 gen _popn synth 0.02 whitenoise sinc -n 64 500-3000 gain -6 $(decroit 0.02)
 mix pp0 _pop _popn
-# pp1: a bubble "bloop" going up
+# pp1: a bubble's "bloop" going up
 tons pp1 0.14 sine,280:950 sine,560:1900,-12 -- fade h 0.005 0.14 0.06
 # pp (exact): the question: a small pop, then a rising "hm?"
 gen _q1 synth 0.06 sine 900:350 $(decroit 0.06)
-gen _q2 synth 0.2 triangle 520:780 fade h 0.02 0.2 0.08
+tons _q2 0.2 triangle,520:780 -- fade h 0.02 0.2 0.08
 a _q2 0.07 _q2d
 mix pp _q1 _q2d
 
-# grincement NAME DUREE "pulse rate sweep" CENTRE: a door hinge's creak (stick-slip pulses through the wood)
+# grincement NAME DUREE DE A CENTRE: a hinge's creak: stick-slip pulses whose rate climbs from
+# DE to A per second, unevenly (eight stretches, each a little off the line), ringing through the
+# wood around CENTRE Hz
 grincement() {
-  local n=$1 d=$2 sw=$3 fc=$4
-  gen _gp synth "$d" square "$sw" 0 0 4 highpass 200
-  fx _gp _gq sinc -n 256 "$(( fc * 6 / 10 ))-$(( fc * 14 / 10 ))" equalizer "$fc" 4q 8 tremolo 7 30 fade q 0.05 "$d" 0.15
-  fx _gq "$n" gain 0
+  local n=$1 d=$2 de=$3 vers=$4 fc=$5 i r0 r1 parts=()
+  local pas; pas=$(awk -v d="$d" 'BEGIN{printf "%.4f", d / 8}')
+  r0=$de
+  for i in 0 1 2 3 4 5 6 7; do
+    entre -12 12
+    r1=$(awk -v a="$de" -v b="$vers" -v i="$i" -v j="$H" 'BEGIN{printf "%.1f", a + (b - a) * (i + 1) / 8 + j}')
+    gen "_gs$i" synth "$pas" square "$r0:$r1" 0 0 4
+    parts+=("_gs$i"); r0=$r1
+  done
+  suite _gp "${parts[@]}"
+  fx _gp _gq highpass 200 sinc -n 256 "$(( fc * 6 / 10 ))-$(( fc * 14 / 10 ))" equalizer "$fc" 4q 8 gain -6 \
+    tremolo 2.3 40 fade q 0.05 "$d" 0.15
+  fx _gq "$n"
 }
+graine 29
 # pppp: a door swinging open on a creaky hinge
-grincement _cr 0.75 35:95 1300
+grincement _cr 0.75 35 95 1300
 gen _cre synth 0.75 sawtooth 70:120 sinc -n 128 400-1200 gain -14 fade q 0.05 0.75 0.2
 mix pppp _cr _cre
-# ppp: a lock that gives, and the door pops open
-gen _lk1 synth 0.03 whitenoise sinc -n 64 2500-6000 $(decroit 0.03)
-tons _lk1t 0.05 sine,3100 sine,4700,-4 -- gain -8 $(decroit 0.05)
+# ppp: a lock that gives (two clicks of the bolt), and the door pops ajar
+gen _lk1 synth 0.03 whitenoise sinc -n 64 2500-6000 gain -8 $(decroit 0.03)
+tons _lk1t 0.05 sine,3100 sine,4700,-4 -- gain -12 $(decroit 0.05)
 mix _lk _lk1 _lk1t
 a _lk 0.09 _lkd
-grincement _pg 0.35 60:90 1700
+grincement _pg 0.35 60 90 1700
 a _pg 0.16 _pgd
 mix ppp _lk _lkd _pgd
-# ff: a door or lid shutting: a thud with its latch
-gen _th synth 0.3 sine 95:55 $(decroit 0.3)
-gen _thn synth 0.08 brownnoise lowpass 500 $(decroit 0.08)
+# ff: a door or lid shutting: the thud of the wood and the latch
+tons _th 0.3 sine,140:70 sine,280:140,-10 -- $(decroit 0.3 40)
+gen _thn synth 0.08 brownnoise lowpass 800 gain 4 $(decroit 0.08)
 gen _tl synth 0.04 whitenoise sinc -n 64 2000-5000 gain -8 $(decroit 0.04)
 a _tl 0.025 _tld
 mix ff _th _thn _tld
 # tt: three knocks on a wooden door
 toc() { # toc NAME PITCH
   tons _tk1 0.1 "sine,$2" "sine,$(mul "$2" 2.7),-8" -- $(decroit 0.1)
-  gen _tk2 synth 0.03 whitenoise sinc -n 64 300-1500 gain -3 $(decroit 0.03)
+  gen _tk2 synth 0.03 whitenoise sinc -n 64 300-1500 gain -9 $(decroit 0.03)
   mix "$1" _tk1 _tk2
 }
 toc _tt1 190; toc _tt2 180; toc _tt3 186
 a _tt2 0.17 _tt2d; a _tt3 0.34 _tt3d
 mix tt _tt1 _tt2d _tt3d
-# b1: the iron gate: a squeaking hinge, then the clang as it falls shut
-tons _sq 0.32 sine,1050 sine,2100,-6 sine,3150,-12 -- bend 0,200,0.1 0.02,-150,0.08 0.02,250,0.08 tremolo 18 40 fade q 0.04 0.32 0.06
+# b1: the iron gate: a hinge's squeal, then the clang as it swings shut
+tons _sq 0.32 sine,1000:1250 sine,2000:2500,-6 sine,3000:3750,-12 -- tremolo 18 40 fade q 0.04 0.32 0.06
 clang() { # clang NAME BASE DUREE: an iron strike, inharmonic partials
   local n=$1 f=$2 d=$3
-  tons "$n" "$d" "sine,$f" "sine,$(mul "$f" 2.63),-3" "sine,$(mul "$f" 4.31),-6" "sine,$(mul "$f" 5.92),-9" -- $(decroit "$d" 45)
+  tons "$n" "$d" "sine,$f" "sine,$(mul "$f" 2.63),-3" "sine,$(mul "$f" 4.31),-6" "sine,$(mul "$f" 5.92),-9" -- $(decroit "$d")
 }
 clang _cl 420 0.6
 gen _cln synth 0.03 whitenoise sinc -n 64 1000-6000 $(decroit 0.03)
@@ -420,22 +462,24 @@ mix _cla _cl _cln
 a _cla 0.3 _clad
 mix b1 _sq _clad
 
-# cr: the plaster crumbling: crackles thinning out, grit trickling, a few bits landing
+# cr: the plaster giving way: crackles thinning out over a trickle of grit, a few bits landing
 parts=()
 graine 5
-gen _crr synth 0.9 brownnoise lowpass 900 gain -14 fade q 0.02 0.9 0.6
-parts+=(_crr)
-for i in $(seq 0 21); do
+gen _crr synth 0.9 brownnoise lowpass 900 gain -4 fade q 0.02 0.9 0.6
+gen _crg synth 0.9 pinknoise sinc -n 64 1500-6000 gain -8 tremolo 23 70 fade q 0.05 0.9 0.7
+parts+=(_crr _crg)
+for i in $(seq 0 39); do
   entre 700 4000; fc=${H%.*}
-  entre 0.004 0.02; d=$H
-  gen "_k$i" synth "$d" whitenoise sinc -n 32 "$(( fc / 2 ))-$(( fc * 3 / 2 ))" $(decroit "$d")
-  entre 0 1; st=$(awk -v u="$H" 'BEGIN{print 0.75*u*u}')
+  entre 0.003 0.015; d=$H
+  entre -20 -6; g=$H
+  gen "_k$i" synth "$d" whitenoise sinc -n 32 "$(( fc / 2 ))-$(( fc * 3 / 2 ))" gain "$g" $(decroit "$d")
+  entre 0 1; st=$(awk -v u="$H" 'BEGIN{print 0.75 * u ^ 1.7}')
   a "_k$i" "$st" "_kd$i"; parts+=("_kd$i")
 done
 for i in 0 1 2; do
   entre 150 260; f=$H
-  tons "_bt$i" 0.06 "sine,$f" brownnoise,,-6 -- lowpass 800 $(decroit 0.06)
-  a "_bt$i" "$(awk -v i="$i" 'BEGIN{print 0.35 + 0.18*i}')" "_btd$i"; parts+=("_btd$i")
+  tons "_bt$i" 0.06 "sine,$f" brownnoise,,-6 -- lowpass 800 gain -8 $(decroit 0.06)
+  a "_bt$i" "$(awk -v i="$i" 'BEGIN{print 0.35 + 0.18 * i}')" "_btd$i"; parts+=("_btd$i")
 done
 mix cr "${parts[@]}"
 
@@ -445,8 +489,8 @@ parts=(_im)
 graine 7
 for i in $(seq 0 13); do
   entre 2500 7500; f=$H
-  tons "_gl$i" 0.12 "sine,$f" "sine,$(mul "$f" 1.37),-6" -- $(decroit 0.12)
-  entre 0 1; st=$(awk -v u="$H" 'BEGIN{print 0.02 + 0.55*u*u}')
+  tons "_gl$i" 0.12 "sine,$f" "sine,$(mul "$f" 1.37),-6" -- fade h 0.002 $(decroit 0.12)
+  entre 0 1; st=$(awk -v u="$H" 'BEGIN{print 0.02 + 0.55 * u * u}')
   a "_gl$i" "$st" "_gld$i"; parts+=("_gld$i")
 done
 tons _sh 0.9 sine,880:2640 sine,1320:3960,-6 -- gain -6 tremolo 14 60 fade q 0.2 0.9 0.4
@@ -454,14 +498,16 @@ a _sh 0.35 _shd
 mix _vv "${parts[@]}" _shd
 echo_ _vv vv 1.4 40 50 70
 
-# fff: the fire taking and crackling
-gen _fr synth 1.4 brownnoise lowpass 700 tremolo 3.3 45 fade q 0.25 1.4 0.4
-gen _fw synth 0.35 pinknoise sinc -n 128 200-2000 bend 0,700,0.3 fade q 0.2 0.35 0.15
+# fff: the fire catching, then roaring and crackling
+gen _fr synth 1.4 brownnoise lowpass 700 gain 6 tremolo 3.3 45 fade q 0.25 1.4 0.4
+souffle _fw0 0.35 "300 600 1200"
+fx _fw0 _fw fade q 0.15 0.35 0.15
 parts=(_fr _fw)
 graine 3
 for i in $(seq 0 17); do
   entre 1500 5000; fc=${H%.*}
-  gen "_fc$i" synth 0.008 whitenoise sinc -n 32 "$(( fc / 2 ))-$(( fc * 3 / 2 ))" $(decroit 0.008)
+  entre -16 -6; g=$H
+  gen "_fc$i" synth 0.008 whitenoise sinc -n 32 "$(( fc / 2 ))-$(( fc * 3 / 2 ))" gain "$g" $(decroit 0.008)
   entre 0.1 1.3; a "_fc$i" "$H" "_fcd$i"; parts+=("_fcd$i")
 done
 mix fff "${parts[@]}"
@@ -470,7 +516,7 @@ mix fff "${parts[@]}"
 # cliquet NAME BASE: one metallic ratchet tick
 cliquet() {
   gen _q1 synth 0.02 whitenoise sinc -n 64 "$(( $2 - 1000 ))-$(( $2 + 1500 ))" $(decroit 0.02)
-  tons _q2 0.04 "sine,$2" "sine,$(( $2 * 17 / 10 )),-4" -- gain -8 $(decroit 0.04)
+  tons _q2 0.04 "sine,$2" "sine,$(( $2 * 17 / 10 )),-4" -- gain -6 fade h 0.002 $(decroit 0.04)
   mix "$1" _q1 _q2
 }
 # cc0: a dial turned by one notch: tick-tack
@@ -479,48 +525,49 @@ a _cc2 0.028 _cc2d
 mix cc0 _cc1 _cc2d
 # cc2: the floppy pressed in: the button, the drive's short whirr, the head's tick
 gen _fb synth 0.03 whitenoise sinc -n 64 1500-4000 $(decroit 0.03)
-tons _fm 0.2 square,60 square,120,-6 -- lowpass 800 tremolo 30 40 fade h 0.02 0.2 0.06 gain -6
+tons _fm 0.2 square,60 square,120,-6 -- lowpass 800 tremolo 30 40 fade h 0.02 0.2 0.06 gain -4
 a _fm 0.04 _fmd
 cliquet _fh 2100
 a _fh 0.22 _fhd
 mix cc2 _fb _fmd _fhd
-# ccc0: the cabinet's mechanism: a run of gear ticks, then the catch releases
+# ccc0: the cabinet's mechanism: a run of gear ticks, then the catch lets go
 parts=()
 for i in $(seq 0 7); do
   cliquet "_g$i" "$(( 2400 + 90 * (i % 3) ))"
-  a "_g$i" "$(awk -v i="$i" 'BEGIN{print 0.065*i - 0.0025*i*i}')" "_gd$i"; parts+=("_gd$i")
+  fx "_g$i" "_gd$i" pad "$(awk -v i="$i" 'BEGIN{print 0.065 * i - 0.0025 * i * i}')" gain 8; parts+=("_gd$i")
 done
-tons _gk 0.2 sine,130:80 brownnoise,,-6 -- lowpass 600 $(decroit 0.2)
+tons _gk 0.2 sine,130:80 brownnoise,,-6 -- lowpass 600 gain -6 $(decroit 0.2)
 clang _gkm 700 0.25
-mix _gcl _gk _gkm
+fx _gkm _gkmv gain -6
+mix _gcl _gk _gkmv
 a _gcl 0.4 _gcld
 mix ccc0 "${parts[@]}" _gcld
-# ccc1: the Genie rising from the lamp: the lid's ping and a puff of smoke
+# ccc1: the Genie rising from the lamp: the lid's ping, a puff of smoke going up
 clang _lp 1100 0.2
-gen _puff synth 0.32 pinknoise sinc -n 128 300-2500 bend 0,-600,0.3 fade t 0.03 0.32 0.25
-gen _rise synth 0.3 sine 300:900 gain -12 fade h 0.05 0.3 0.1
+souffle _pf0 0.32 "2200 1300 700"
+fx _pf0 _puff fade t 0.03 0.32 0.25
+tons _rise 0.3 sine,300:900 -- gain -10 fade h 0.05 0.3 0.1
 mix ccc1 _lp _puff _rise
 
 # ---------------------------------------------------------------- coins and jingles
 # or: coins dropping into the purse
 piece() { # piece NAME BASE
   local f=$2
-  tons "$1" 0.28 "sine,$f" "sine,$(mul "$f" 1.48),-3" "sine,$(mul "$f" 2.09),-6" -- $(decroit 0.28 45)
+  tons "$1" 0.3 "sine,$f" "sine,$(mul "$f" 1.48),-3" "sine,$(mul "$f" 2.09),-6" -- fade h 0.002 $(decroit 0.3)
 }
 parts=()
 graine 13
-for i in 0 1 2 3 4; do
-  entre 2600 3600; piece "_or$i" "$H"
-  st=$(awk -v i="$i" 'BEGIN{split("0 0.07 0.15 0.26 0.33", s, " "); print s[i+1]}')
-  a "_or$i" "$st" "_ord$i"; parts+=("_ord$i")
+for st in 0 0.07 0.15 0.26 0.33; do
+  entre 2600 3600; piece "_or$st" "$H"
+  a "_or$st" "$st" "_ord$st"; parts+=("_ord$st")
 done
 gen _orn synth 0.05 whitenoise sinc -n 64 3000-8000 gain -10 $(decroit 0.05)
 mix or "${parts[@]}" _orn
-# oo0: the pick-up jingle, three quick bells up (it repeats every 0.3 s)
+# oo0: the pick-up jingle, three quick bells going up (it comes back every 0.3 s)
 cloche() { # cloche NAME FREQ DUREE
-  tons "$1" "$3" "sine,$2" "sine,$(mul "$2" 2.76),-8" -- $(decroit "$3" 40)
+  tons "$1" "$3" "sine,$2" "sine,$(mul "$2" 2.76),-8" -- fade h 0.002 $(decroit "$3")
 }
-cloche _j1 1319 0.2; cloche _j2 1661 0.2; cloche _j3 1976 0.22
+cloche _j1 1319 0.2; cloche _j2 1661 0.2; cloche _j3 1976 0.2
 a _j2 0.045 _j2d; a _j3 0.09 _j3d
 mix oo0 _j1 _j2d _j3d
 # oo1: a two-bell "ding-ding"
@@ -529,29 +576,31 @@ a _j5 0.075 _j5d
 mix oo1 _j4 _j5d
 
 # ---------------------------------------------------------------- whoosh and magic
-# v: the whoosh of something moving
-gen _v1 synth 0.45 pinknoise sinc -n 128 500-2500 bend 0,900,0.2 0.02,-1200,0.2 fade q 0.2 0.45 0.22
-fx _v1 v phaser 0.6 0.5 2 0.4 1.5 -s
-# s: a magic shimmer: twinkles on a pentatonic scale, sweeping up, with a soft glow
+# v: the whoosh of something passing
+souffle _v1 0.45 "500 800 1300 2100 1400 800"
+fx _v1 v fade q 0.18 0.45 0.22
+# s: a magic shimmer: twinkles up a pentatonic scale over a soft glowing chord
 parts=()
 graine 17
 k=0
 for f in 1047 1175 1319 1568 1760 2093 2349 2637 3136 3520 4186; do
-  gen "_sp$k" synth 0.2 sine "$f" gain -4 $(decroit 0.2)
+  gen "_sp$k" synth 0.25 sine "$f" gain -4 fade h 0.003 $(decroit 0.25)
   entre -0.02 0.02
-  a "_sp$k" "$(awk -v k="$k" -v j="$H" 'BEGIN{print 0.06*k + 0.02 + j}')" "_spd$k"; parts+=("_spd$k")
+  a "_sp$k" "$(awk -v k="$k" -v j="$H" 'BEGIN{print 0.06 * k + 0.02 + j}')" "_spd$k"; parts+=("_spd$k")
   k=$((k + 1))
 done
-tons _glow 1.0 sine,523 sine,784 sine,1047 -- gain -14 tremolo 7 40 fade q 0.3 1.0 0.4
+tons _glow 1.0 sine,523 sine,784 sine,1047 -- gain -12 tremolo 7 40 fade q 0.3 1.0 0.4
 mix _s "${parts[@]}" _glow
 echo_ _s s 1.3 50 50 80
 
 # dd0: Vorgal's thunder: the crack, then the long rolling rumble
-gen _tc synth 0.25 whitenoise highpass 700 $(decroit 0.25)
-gen _tr synth 2.6 brownnoise lowpass 300 lowpass 500 tremolo 2.2 55 fade q 0.06 2.6 1.9
-gen _tb synth 2.6 brownnoise lowpass 120 gain 6 fade q 0.3 2.6 1.6
+gen _tc synth 0.3 whitenoise highpass 700 gain -3 $(decroit 0.3)
+gen _tr synth 2.6 pinknoise lowpass 700 lowpass 900 gain 3 tremolo 2.2 55 tremolo 0.9 40 fade q 0.06 2.6 2.0
+gen _tb synth 2.6 brownnoise lowpass 150 gain -3 fade q 0.3 2.6 1.6
 mix _td _tc _tr _tb
-echo_ _td dd0 2.8 60 50 100
+echo_ _td _td2 2.8 60 50 100
+# the rumble's peaks are squeezed (sox's limiter) so that the roll carries, not just the crack
+fx _td2 dd0 gain -n -6 gain -l 7
 
 # ---------------------------------------------------------------- level and write everything
 for n in s0 s1 s2 s3 s4 s5 s6 defaut f0 f1 f2 f3 f4 f5 f r0 r1 r2 r rr0 rr1 rr2 \
