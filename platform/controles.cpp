@@ -49,14 +49,13 @@ void Fenetre::peindre(const Controle& c, Image& cadre, Polices& polices) {
   const Rect e = c.ecran();
   const int ox = r.x + e.x, oy = r.y + e.y;
   const Rect clip = intersection({ox, oy, e.w, e.h}, r);
-  if (clip.vide()) return;
   if (c.fond) cadre.remplir(clip, *c.fond);
   if (c.image && !c.image->vide()) {
+    // A picture shows whole from the control's top-left corner, even where it is larger than
+    // the control (an overlay bigger than its zone); presses still follow the control's size.
     const Image& im = *c.image;
-    // A picture never spills out of its control: show its top-left part.
-    const Rect part{clip.x - ox, clip.y - oy, std::min(clip.w, im.largeur() - (clip.x - ox)),
-                    std::min(clip.h, im.hauteur() - (clip.y - oy))};
-    if (!part.vide()) melanger(im, part, cadre, clip.x, clip.y);
+    const Rect vue = intersection({ox, oy, im.largeur(), im.hauteur()}, r);
+    if (!vue.vide()) melanger(im, {vue.x - ox, vue.y - oy, vue.w, vue.h}, cadre, vue.x, vue.y);
   }
   if (c.genre == Genre::label || c.genre == Genre::zone_texte) {
     Controle& m = const_cast<Controle&>(c);
@@ -69,7 +68,7 @@ void Fenetre::peindre(const Controle& c, Image& cadre, Polices& polices) {
       m.rendu_r_ = e;
       m.rendu_police_ = c.police;
     }
-    melanger(m.rendu_, {clip.x - ox, clip.y - oy, clip.w, clip.h}, cadre, clip.x, clip.y);
+    if (!clip.vide()) melanger(m.rendu_, {clip.x - ox, clip.y - oy, clip.w, clip.h}, cadre, clip.x, clip.y);
   }
 }
 

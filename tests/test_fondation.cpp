@@ -235,6 +235,20 @@ TEST(Dessin, SeulLeBlancExactEstTransparent) {
   EXPECT_EQ(petit.at(1, 1), BLEU);
 }
 
+TEST(Dessin, UneImagePlusGrandeQueSaZoneSeVoitEntiere) {
+  Fenetre f("f", {0, 0, 40, 40});
+  Controle& c = f.ajouter("zone", 1, Genre::image, {5, 5, 10, 10});
+  c.image = Image(20, 20, ROUGE);
+  Polices polices;
+  Image cadre(40, 40, NOIR);
+  f.composer(cadre, polices);
+  EXPECT_EQ(cadre.at(20, 20), ROUGE);
+  EXPECT_EQ(cadre.at(25, 25), NOIR);
+  // Presses follow the zone's own size.
+  EXPECT_EQ(f.sous(12, 12), &c);
+  EXPECT_EQ(f.sous(20, 20), nullptr);
+}
+
 TEST(Dessin, CopierSpriteDonneSaTailleALaZone) {
   Partie p;
   Controle& z = p.jeu.zone(0);
