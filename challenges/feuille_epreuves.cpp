@@ -1,8 +1,151 @@
-#include "core/jeu.h"
+#include "challenges/feuille_epreuves.h"
+
+#include <map>
+#include <memory>
 
 namespace vorgal {
 
-// The challenge board is not built yet.
-void installer_epreuves(Jeu&) {}
+namespace {
+const char* const AIDE =
+    "Passe délicatement ta main sur les noms des défis afin d'obtenir plus d'informations ou écrase sauvagement "
+    "celui qui te semble digne de toi !";
+// Anagrams, word families and animals are announced on the board but not open yet.
+const char* const PORTE_FERMEE =
+    "Hé ! La porte de ce défi est encore fermée à double tour ! Vorgal a dû perdre la clé... ou alors il a peur "
+    "que tu le gagnes. Choisis-en un autre !";
+constexpr std::array<Rect, 6> PLACES_EP{{{21, 118, 297, 25},
+                                         {367, 118, 183, 24},
+                                         {21, 179, 227, 25},
+                                         {325, 179, 258, 26},
+                                         {367, 240, 149, 25},
+                                         {21, 240, 251, 25}}};
+
+std::map<const Jeu*, Temple*>& temples() {
+  static std::map<const Jeu*, Temple*> t;
+  return t;
+}
+}  // namespace
+
+FeuilleEpreuves::FeuilleEpreuves(Jeu& j) : j_(j) {
+  using namespace epreuves;
+  Fenetre& f = fenetre;
+  image2 = &f.ajouter("Image2", -1, Genre::image, {56, 15, 488, 55});
+  for (int k = 0; k < 6; ++k) {
+    ep[k] = &f.ajouter("ep", k, Genre::image, PLACES_EP[static_cast<std::size_t>(k)]);
+    ep[k]->sur_clic = [this, k] { cliquer_nom(k); };
+  }
+  expli2 = &label(f, "expli2", -1, {18, 288, 565, 64}, BLEU, {9.75, true});
+  expli2->sur_clic = [this] {
+    if (survol == Survol::explication) return;
+    survol = Survol::explication;
+    expli2->couleur = BLEU;
+    expli2->texte = AIDE;
+  };
+  fin = &label(f, "fin", -1, {449, 359, 129, 24}, BLEU, {12, true}, Alignement::gauche);
+  fin->texte = "Retour au jeu";
+  fin->sur_clic = [this] { retour_au_jeu(); };
+
+  f.sur_charger = [this] {
+    habiller(j_, fenetre);
+    poser_image(*image2, j_.charger("epreuves_titre"));
+    for (int k = 0; k < 6; ++k) poser_image(*ep[k], j_.charger("ep" + std::to_string(k)));
+    choix = lire_liste(j_.plateforme().dossier() / "choix.txt");
+    choix.resize(6);
+  };
+  f.sur_activer = [this] { activer(); };
+  f.sur_mouvement = [this](int x, int y) { bouger(x, y); };
+}
+
+void FeuilleEpreuves::activer() {
+  j_.son_hasard("m");
+  j_.bloquer_curseur_fenetre(fenetre);
+  j_.titre("Le Temple du Savoir de Vorgal");
+  j_.afficher_litteral(
+      "C'est ici que je vais pouvoir gagner l'argent que tous ces rapaces me réclament ! Vivement un monde où tout "
+      "serait gratuit... Mais ne rêvons pas !");
+  expli2->texte = AIDE;
+  j_.montrer_curseur();
+}
+
+void FeuilleEpreuves::bouger(int x, int y) {
+  if (!fenetre.r.contient(fenetre.r.x + x, fenetre.r.y + y)) return;
+  const Controle* c = fenetre.sous(x, y);
+  if (!c) return survoler(Survol::fond);
+  if (c == fin) return survoler(Survol::retour);
+  for (int k = 0; k < 6; ++k)
+    if (c == ep[k]) {
+      if (survol == Survol::nom) return;
+      survol = Survol::nom;
+      expli2->couleur = BLEU;
+      expli2->texte = choix[static_cast<std::size_t>(k)];
+      j_.son_clic();
+      return;
+    }
+  // The title and the explanation itself have no hover of their own.
+}
+
+void FeuilleEpreuves::survoler(Survol s) {
+  if (survol == s) return;
+  survol = s;
+  expli2->couleur = BLEU;
+  if (s == Survol::fond) {
+    expli2->texte = AIDE;
+  } else {
+    expli2->texte = "\rPour retourner explorer le Manoir de Vorgal...";
+    j_.son_clic();
+  }
+  j_.bureau().repeindre();
+}
+
+void FeuilleEpreuves::cliquer_nom(int k) {
+  j_.son_clic();
+  Fenetre* w = epreuves[static_cast<std::size_t>(k)];
+  if (!w) {
+    expli2->couleur = BLEU;
+    expli2->texte = PORTE_FERMEE;
+    return;
+  }
+  j_.bureau().montrer(*w);
+  j_.afficher_litteral(
+      "Certains ont parfois le choix entre prendre leur cerveau ou leur sourire pour venir dans le Temple du "
+      "Savoir... toi, tu as un sourire radieux !");
+  j_.bureau().cacher(fenetre);
+}
+
+void FeuilleEpreuves::retour_au_jeu() {
+  j_.son_clic();
+  Etat& e = j_.etat();
+  j_.titre(e.titre_fenetre);
+  j_.principale.visible = true;
+  j_.bureau().cacher(fenetre);
+  j_.liberer_curseur();
+  j_.afficher_litteral("Il me faudra revenir dans le Temple du Savoir lorsque mes ressources faibliront...");
+  e.retour_fenetre = 1;
+  j_.afficher_score();
+}
+
+Temple::Temple(Jeu& j)
+    : jeu(j), feuille(j), lettre(j, feuille.fenetre), suites(j, feuille.fenetre), musique(j, feuille.fenetre) {
+  feuille.epreuves[1] = &lettre.fenetre;
+  feuille.epreuves[2] = &musique.fenetre;
+  feuille.epreuves[3] = &suites.fenetre;
+  temples()[&j] = this;
+}
+
+Temple::~Temple() {
+  auto it = temples().find(&jeu);
+  if (it != temples().end() && it->second == this) temples().erase(it);
+}
+
+Temple* temple(const Jeu& j) {
+  auto it = temples().find(&j);
+  return it == temples().end() ? nullptr : it->second;
+}
+
+void installer_epreuves(Jeu& j) {
+  auto t = std::make_shared<Temple>(j);
+  j.secondaires.possessions.push_back(t);
+  j.secondaires.montrer_feuille_epreuves = [&j, p = t.get()] { j.bureau().montrer(p->feuille.fenetre); };
+}
 
 }  // namespace vorgal

@@ -1,0 +1,72 @@
+#include "challenges/commun.h"
+
+#include <fstream>
+
+namespace vorgal::epreuves {
+
+std::vector<std::string> lire_liste(const std::filesystem::path& fichier) {
+  std::vector<std::string> liste;
+  std::ifstream f(fichier);
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (liste.empty() && ligne.starts_with("\xEF\xBB\xBF")) ligne.erase(0, 3);
+    liste.push_back(ligne);
+  }
+  return liste;
+}
+
+std::string item(const std::vector<std::string>& liste, std::int16_t& position) {
+  if (position < 0 || position >= static_cast<int>(liste.size()) || liste[static_cast<std::size_t>(position)] == "FIN")
+    position = 0;
+  if (liste.empty()) return {};
+  return liste[static_cast<std::size_t>(position)];
+}
+
+std::vector<std::string> couper(const std::string& texte, int n) {
+  std::vector<std::string> parts;
+  std::size_t debut = 0;
+  for (int i = 0; i < n; ++i) {
+    const std::size_t virgule = texte.find(',', debut);
+    if (virgule == std::string::npos) break;
+    parts.push_back(texte.substr(debut, virgule - debut));
+    debut = virgule + 1;
+  }
+  parts.push_back(debut <= texte.size() ? texte.substr(debut) : std::string());
+  parts.resize(static_cast<std::size_t>(n) + 1);
+  return parts;
+}
+
+std::vector<std::string> lettres(const std::string& mot) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < mot.size();) {
+    std::size_t n = 1;
+    while (i + n < mot.size() && (static_cast<unsigned char>(mot[i + n]) & 0xC0) == 0x80) ++n;
+    out.push_back(mot.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+Controle& label(Fenetre& f, const std::string& nom, int index, Rect r, Pixel couleur, Police p, Alignement a) {
+  Controle& c = f.ajouter(nom, index, Genre::label, r);
+  c.couleur = couleur;
+  c.police = p;
+  c.alignement = a;
+  return c;
+}
+
+void poser_image(Controle& c, const std::optional<Image>& image) {
+  c.image = image;
+  if (!image || image->vide()) return;
+  const int w = image->largeur(), h = image->hauteur();
+  if (w == c.r.w && h == c.r.h) return;
+  c.r = {c.r.x + (c.r.w - w) / 2, c.r.y + (c.r.h - h) / 2, w, h};
+}
+
+void habiller(Jeu& j, Fenetre& f) {
+  f.couleur_fond = PARCHEMIN;
+  f.fond = j.image_fond;
+}
+
+}  // namespace vorgal::epreuves

@@ -1,0 +1,60 @@
+#pragma once
+// The Temple du Savoir: the board of six challenges, reached from the library.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "challenges/commun.h"
+#include "challenges/feuille_musique.h"
+#include "challenges/lettre_en_trop.h"
+#include "challenges/suites.h"
+
+namespace vorgal {
+
+class FeuilleEpreuves {
+ public:
+  explicit FeuilleEpreuves(Jeu& j);
+  FeuilleEpreuves(const FeuilleEpreuves&) = delete;
+  FeuilleEpreuves& operator=(const FeuilleEpreuves&) = delete;
+
+  // What the pointer was last over: nothing yet, or one kind of area.
+  enum class Survol { aucun, fond, nom, explication, retour };
+
+  Fenetre fenetre{"feuille_epreuves", epreuves::CADRE};
+  Controle* image2 = nullptr;  // the title
+  std::array<Controle*, 6> ep{};
+  Controle* expli2 = nullptr;
+  Controle* fin = nullptr;
+  std::vector<std::string> choix;
+  Survol survol = Survol::aucun;
+  // The windows behind names 1 to 3 (the others are not open yet).
+  std::array<Fenetre*, 6> epreuves{};
+
+ private:
+  void activer();
+  void bouger(int x, int y);
+  void survoler(Survol s);
+  void cliquer_nom(int k);
+  void retour_au_jeu();
+
+  Jeu& j_;
+};
+
+// The board and its three windows, as long as the game lives.
+struct Temple {
+  explicit Temple(Jeu& j);
+  ~Temple();
+  Temple(const Temple&) = delete;
+  Temple& operator=(const Temple&) = delete;
+
+  Jeu& jeu;
+  FeuilleEpreuves feuille;
+  LettreEnTrop lettre;
+  Suites suites;
+  FeuilleMusique musique;
+};
+
+// The temple of a game (nullptr before installer_epreuves).
+Temple* temple(const Jeu& j);
+
+}  // namespace vorgal

@@ -1,0 +1,190 @@
+#include "challenges/suites.h"
+
+#include <cctype>
+
+namespace vorgal {
+
+namespace {
+constexpr std::array<int, 6> GAUCHES{0, 138, 208, 278, 348, 418};
+const Police POLICE_REPONSE{16, true};
+
+// The leading digits of a caption as a number, 0 when there are none.
+int valeur(const std::string& t) {
+  int v = 0;
+  for (char c : t) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+}  // namespace
+
+Suites::Suites(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuille) {
+  using namespace epreuves;
+  Fenetre& f = fenetre;
+  titre = &f.ajouter("titre", -1, Genre::image, {171, 29, 258, 26});
+  for (int i = 1; i <= 5; ++i) image_cases[i] = &f.ajouter("image_cases", i, Genre::image, {GAUCHES[i], 118, 50, 50});
+  for (int i = 1; i <= 5; ++i)
+    label_cases[i] = &label(f, "label_cases", i, {GAUCHES[i], 131, 47, 24}, BLEU, {12, true});
+  // A thin frame and a caret, so that the box reads as a place to type.
+  bord_ = &f.ajouter("bord_reponse", -1, Genre::label, {275, 129, 48, 34});
+  bord_->fond = rgb(96, 96, 96);
+  reponse_suite = &label(f, "reponse_suite", -1, {276, 130, 46, 32}, BLEU, POLICE_REPONSE);
+  reponse_suite->genre = Genre::zone_texte;
+  reponse_suite->fond = BLANC;
+  caret_ = &f.ajouter("caret", -1, Genre::label, {0, 135, 2, 22});
+  caret_->fond = NOIR;
+  commentaire = &label(f, "commentaire", -1, {16, 213, 569, 80}, BLEU, {9.75, true});
+  label_score = &label(f, "label_score", -1, {243, 342, 112, 33}, NOIR, {18, true});
+  continuer = &f.ajouter("continuer", -1, Genre::image, {20, 342, 97, 28});
+  continuer->visible = false;
+  retour = &f.ajouter("retour", -1, Genre::image, {476, 342, 104, 28});
+
+  f.sur_charger = [this] {
+    habiller(j_, fenetre);
+    poser_image(*titre, j_.charger("ep3"));
+    poser_image(*image_cases[1], j_.charger("case"));
+    poser_image(*continuer, j_.image_encore);
+    poser_image(*retour, j_.image_fin);
+  };
+  f.sur_activer = [this] { activer(); };
+  f.sur_touche = [this](const Evenement& e) { touche(e); };
+  continuer->sur_clic = [this] { nouvelle_partie(); };
+  retour->sur_clic = [this] { revenir(); };
+}
+
+void Suites::activer() {
+  j_.titre("Le Nombre Mystérieux...");
+  reponse_suite->visible = true;
+  reponse_suite->r.w = 46;
+  reponse_suite->r.h = 32;
+  label_score->texte = j_.etat().score.texte();
+  demarrer();
+  fini = false;
+  placer_caret();
+}
+
+void Suites::demarrer() {
+  j_.son_hasard("m");
+  continuer->visible = false;
+  reponse_suite->texte.clear();
+  reponse_suite->couleur = BLEU;
+  essais_faits = 0;
+  essais_permis = 6;
+  j_.reseme_horloge();
+  commentaire->texte =
+      "Tu as 6 essais pour trouver le Nombre Mystérieux\r(compris entre 0 et 100).\rEcris ta proposition avant "
+      "d'appuyer sur la touche Entrée.";
+  reponse_suite->longueur_max = 2;
+  j_.reseme_horloge();
+  nombre_mystere = 1 + j_.hasard().entier(99);
+  label_cases[1]->texte = "0";
+  label_cases[2]->texte = "<";
+  label_cases[4]->texte = "<";
+  label_cases[5]->texte = "100";
+  for (int i = 2; i <= 5; ++i) image_cases[i]->image = image_cases[1]->image;
+  j_.bureau().repeindre();
+}
+
+void Suites::touche(const Evenement& e) {
+  if (!fini) return touche_reponse(e);
+  // The game is over: the box no longer listens and the window takes the key as a new start.
+  if (e.caractere != 0) nouvelle_partie();
+}
+
+void Suites::touche_reponse(const Evenement& e) {
+  std::string& t = reponse_suite->texte;
+  if (e.touche == touches::ENTREE) {
+    if (!t.empty()) juger();
+  } else if (e.touche == touches::RETOUR_ARRIERE) {
+    if (!t.empty()) t.pop_back();
+  } else if (e.touche >= touches::PAVE_0 && e.touche <= touches::PAVE_0 + 9) {
+    if (t.size() < reponse_suite->longueur_max) t += static_cast<char>('0' + (e.touche - touches::PAVE_0));
+  }
+  // Any other key, the main row's digits among them, never reaches the box.
+  placer_caret();
+  j_.bureau().repeindre();
+}
+
+void Suites::juger() {
+  const std::string tape = reponse_suite->texte;
+  const int g = valeur(tape);
+  Etat& e = j_.etat();
+  if (g == nombre_mystere) {
+    j_.son_hasard("r");
+    const int gain = 8 + j_.hasard().entier(2);
+    commentaire->texte = "Tu as découvert le Nombre Mystérieux ! Bravo !\rTu gagnes " + std::to_string(gain) +
+                         " points ! Bientôt la richesse !";
+    e.score += gain;
+    label_score->texte = e.score.texte();
+    j_.bureau().repeindre();
+    fini = true;
+    continuer->visible = true;
+    return;
+  }
+  if (essais_faits >= essais_permis - 1) return perdu();
+  j_.son_clic();
+  reponse_suite->texte.clear();
+  ++essais_faits;
+  const int reste = essais_permis - essais_faits;
+  const std::string fin = reste > 1 ? " " + std::to_string(reste) + " essais pour trouver le Nombre Mystérieux."
+                                    : " un dernier essai pour trouver enfin le Nombre Mystérieux !";
+  if (g < nombre_mystere) {
+    commentaire->texte = "Dommage ! Le nombre à trouver est plus grand que " + tape + " !\rTu as encore" + fin;
+    if (g > valeur(label_cases[1]->texte)) label_cases[1]->texte = tape;
+  } else {
+    commentaire->texte = "Non ! Le nombre à trouver est plus petit que " + tape + " !\rTu as encore" + fin;
+    if (g < valeur(label_cases[5]->texte)) label_cases[5]->texte = tape;
+  }
+}
+
+void Suites::perdu() {
+  const std::string n = std::to_string(nombre_mystere);
+  label_cases[5]->texte = n;
+  commentaire->texte = "Tu n'as plus aucun essai ! Dommage !\rLe Nombre Mystérieux était " + n + " !";
+  j_.son_hasard("f");
+  j_.cacher_curseur();
+  caret_->visible = false;
+  reponse_suite->texte = n;
+  for (int i = 0; i < 4; ++i) {
+    j_.attendre(300);
+    reponse_suite->couleur = BLEU;
+    j_.bureau().repeindre();
+    j_.attendre(300);
+    reponse_suite->couleur = ROUGE;
+    j_.bureau().repeindre();
+  }
+  j_.montrer_curseur();
+  fini = true;
+  continuer->visible = true;
+}
+
+void Suites::nouvelle_partie() {
+  if (!fini) return;
+  fini = false;
+  demarrer();
+  placer_caret();
+  j_.bureau().repeindre();
+}
+
+void Suites::revenir() {
+  for (int i = 1; i <= 5; ++i) {
+    label_cases[i]->texte.clear();
+    label_cases[i]->couleur = NOIR;
+  }
+  commentaire->texte.clear();
+  continuer->visible = false;
+  j_.bureau().montrer(feuille_);
+  j_.bureau().cacher(fenetre);
+}
+
+void Suites::placer_caret() {
+  caret_->visible = !fini;
+  const Rect b = reponse_suite->r;
+  const int w = reponse_suite->texte.empty()
+                    ? 0
+                    : j_.bureau().polices().largeur_texte(reponse_suite->texte, reponse_suite->police);
+  caret_->r.x = b.x + (b.w + w) / 2 + 1;
+}
+
+}  // namespace vorgal
