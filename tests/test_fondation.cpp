@@ -51,15 +51,17 @@ TEST(Intro, SansAppuiChaqueLigneEstTapee) {
   int lettres = 0;
   for (const auto& l : lignes)
     for (unsigned char c : l) lettres += (c & 0xC0) != 0x80;
-  // 5 pauses of 1 s, a letter per 50 ms, 500 + 2000 + 500 + 500 + 500 between lines, titles and credits.
-  EXPECT_EQ(somme(p.h.attentes), 5 * 1000 + 50 * lettres + 4000 + 800 + 1000 + 1000);
+  // 5 pauses of 1 s, a letter per 50 ms, 500 + 2000 + 500 + 500 + 500 between lines, titles and credits;
+  // what follows the credits belongs to the first room.
+  const auto titres = std::find(p.h.attentes.begin(), p.h.attentes.end(), 800);
+  ASSERT_LE(titres + 3, p.h.attentes.end());
+  EXPECT_EQ(somme({p.h.attentes.begin(), titres + 3}), 5 * 1000 + 50 * lettres + 4000 + 800 + 1000 + 1000);
   EXPECT_EQ(p.h.modes.front(), (std::pair<int, int>{800, 600}));
   EXPECT_FLOAT_EQ(p.etat().largeur_ecran, 1024);
   EXPECT_FALSE(p.jeu.intro.visible);
   EXPECT_TRUE(p.jeu.principale.visible);
   EXPECT_EQ(p.etat().salle, 1);
   EXPECT_EQ(p.dernier_texte(), 697);
-  const std::vector<std::string> fin(p.h.sons.end() - 0, p.h.sons.end());
   EXPECT_NE(std::find(p.h.sons.begin(), p.h.sons.end(), "dd0"), p.h.sons.end());
   EXPECT_NE(std::find(p.h.sons.begin(), p.h.sons.end(), "m2"), p.h.sons.end());
 }
@@ -69,7 +71,7 @@ TEST(Intro, UnAppuiArreteLaFrappeMaisPasLesTitres) {
   // Pressed before the first letter: the first pause runs, then nothing more is typed.
   p.h.appuyer(300, 150);
   p.jeu.laisser_passer();
-  EXPECT_EQ(p.h.attentes, (std::vector<int>{1000, 800, 1000, 1000}));
+  EXPECT_EQ(std::vector<int>(p.h.attentes.begin(), p.h.attentes.begin() + 4), (std::vector<int>{1000, 800, 1000, 1000}));
   EXPECT_TRUE(p.jeu.intro.trouver("vorg")->visible);
   EXPECT_EQ(std::count(p.h.sons.begin(), p.h.sons.end(), "dd0"), 0);
   EXPECT_TRUE(p.jeu.principale.visible);
