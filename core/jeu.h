@@ -47,6 +47,7 @@ class Jeu {
   Plateforme& plateforme() { return p_; }
   Bureau& bureau() { return bureau_; }
   Etat& etat() { return etat_; }
+  const Etat& etat() const { return etat_; }
   Hasard& hasard() { return hasard_; }
   double r() { return hasard_.r(); }
   std::filesystem::path datas1() { return p_.dossier() / "datas1"; }

@@ -1,15 +1,442 @@
+// Room 4: Vorgal's library, entered from the living room.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
 #include "rooms/salles.h"
 #include "rooms/script.h"
 
 namespace vorgal::biblio {
 
-// This room's cases are not written yet: every zone answers with the click sound only.
+void alminias_anime(Jeu& j);
+void tayakout_anime(Jeu& j);
+void bodislav_anime(Jeu& j);
+void pentagramme_anime(Jeu& j);
+void dictionnaire_anime(Jeu& j);
+void temple_anime(Jeu& j);
+void code_chiffre(Jeu& j, float x);
+
 namespace {
-const Salle SALLE{{}, nullptr, nullptr};
+
+// Flags of the library.
+enum : std::size_t {
+  DICTIONNAIRE = 33,
+  PUPITRE = 34,
+  PORTE_RAYONNAGE = 35,
+  TIROIR = 36,
+  CLE_PRISE = 37,
+  ALMINIAS_LIBRE = 38,
+  ALMINIAS_TROUVE = 39,
+  TAYAKOUT = 40,
+  TROU_DU_RAT = 41,
+  CODE = 42,
+  PREMIERE_LETTRE = 69,
+  SECONDE_LETTRE = 70,
+  CITRON = 100,
+};
+
+constexpr int CAUTION = 137, RANCON = 183, PIECES_DU_RAT = 107;
+constexpr int BON_CODE = 255;
+// Window measurement units per screen pixel: the main window works in pixels.
+constexpr float UNITES_PAR_PIXEL = 1;
+
+// One remark per shelf: the text is the zone index plus the offset.
+constexpr Plage DECORS[] = {
+    {5, 36, 188},
+    {38, 49, 188},
+    {51, 53, 188},
+};
+
+// The open lectern's overlay is larger than the closed lectern's zone: the
+// zone takes the overlay's size so that it is seen whole, and gets its own back on closing.
+void pupitre_ouvert(Script& s) {
+  s.placer(54, 173, 205);
+  s.taille(54, 70, 72);
+  s.devant(54);
+  s.calque(82, 378, 152, 450, 54);
+}
+void tiroir_ouvert(Script& s) {
+  if (s.d[CLE_PRISE] == 0)
+    s.piece(378, 377, 426, 416, 59);  // the key inside
+  else
+    s.piece(208, 377, 255, 416, 59);
+}
+void porte_de_bodislav_ouverte(Script& s) {
+  s.calque(505, 367, 618, 551, 67);
+  s.montrer(68);
+  s.devant(68);
 }
 
-void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }
+void regarder(Script& s) {
+  auto& d = s.d;
+  auto& e = s.e;
+  switch (s.index) {
+    case 0:  // back to the living room
+      s.passage(191, 0, 56, 3);
+      break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+      s.texte(192);
+      break;
+    case 37:  // the blank book
+      s.texte(d[CITRON] == 0 ? 225 : 594);
+      break;
+    case 50:  // the Dictionary of Magic
+      if (d[DICTIONNAIRE] == 2) {
+        s.texte(461);
+      } else if (d[DICTIONNAIRE] == 1) {
+        // Each letter of the spell known shows a little more of it.
+        const int premiere = d[PREMIERE_LETTRE], seconde = d[SECONDE_LETTRE];
+        if (premiere == 0 && seconde == 0) {
+          s.texte(457);
+          dictionnaire_anime(s.j);
+        } else if (premiere == 1 && seconde == 0) {
+          s.texte(458);
+          dictionnaire_anime(s.j);
+        } else if (seconde == 1 && premiere == 0) {
+          s.texte(459);
+          dictionnaire_anime(s.j);
+        } else if (premiere == 1 && seconde == 1) {
+          s.texte(460);  // the spell
+          dictionnaire_anime(s.j);
+          s.ramasser(1, 3, 26);
+          d[DICTIONNAIRE] = 2;
+        }
+      } else if (d[DICTIONNAIRE] == 0) {
+        s.texte(238);
+      }
+      break;
+    case 54:  // the lectern hides a gem, but shuts by itself
+      if (d[PUPITRE] == 0) {
+        pupitre_ouvert(s);
+        d[PUPITRE] = 1;
+        s.son_exact("pppp");
+        s.texte(242);
+      } else if (d[PUPITRE] == 1) {
+        d[PUPITRE] = 0;
+        s.effacer(54);
+        s.placer(54, 179, 243);
+        s.son_exact("ff");
+        s.taille(54, 61, 32);
+        s.texte(243);
+      }
+      break;
+    case 55:
+    case 56:  // the mirror
+      s.texte(244);
+      s.son("pp");
+      break;
+    case 57:  // the door of the Temple du Savoir: the challenge board
+      temple_anime(s.j);
+      e.titre_fenetre = s.j.titre();
+      if (s.j.secondaires.montrer_feuille_epreuves) s.j.secondaires.montrer_feuille_epreuves();
+      break;
+    case 58:  // the bookcase door
+      if (d[PORTE_RAYONNAGE] == 0) {
+        d[PORTE_RAYONNAGE] = 1;
+        s.son_exact("pppp");
+        s.piece(154, 377, 206, 416, 58);
+        s.texte(245);
+      } else if (d[PORTE_RAYONNAGE] == 1) {
+        d[PORTE_RAYONNAGE] = 0;
+        s.son_exact("ff");
+        s.effacer(58);
+        s.texte(246);
+      }
+      break;
+    case 59:  // the drawer: its key is lent against a deposit
+      if (d[CLE_PRISE] == 1 && d[TIROIR] == 1) {
+        d[TIROIR] = 0;
+        s.effacer(59);
+        s.texte(249);
+        s.son_exact("ff");
+        break;
+      }
+      if (d[CLE_PRISE] == 0 && d[TIROIR] == 1) {
+        if (!s.peut_payer(CAUTION)) {
+          s.texte(247);
+        } else {
+          s.pieces(-CAUTION);
+          s.texte(248);
+          s.piece(208, 377, 255, 416, 59);
+          d[CLE_PRISE] = 1;
+          s.ramasser(7, 1, 16);
+        }
+      }
+      if (d[TIROIR] == 0) {
+        d[TIROIR] = 1;
+        s.son_exact("pppp");
+        tiroir_ouvert(s);
+        s.texte(d[CLE_PRISE] == 0 ? 250 : 251);
+      }
+      break;
+    case 60:  // the hole: Alminias, Elfiria's brother
+      d[ALMINIAS_TROUVE] = 1;
+      s.son("e");
+      for (const char c : std::string_view("01234432100123443210")) {
+        const int k = c - '0';
+        s.piece(13 * k + 1, 414, 13 * k + 12, 438, 60);
+        s.attendre(100);
+      }
+      s.effacer(60);
+      s.montrer(61);
+      s.devant(61);
+      if (d[ALMINIAS_LIBRE] == 0) {
+        s.calque(649, 262, 730, 356, 61);
+        s.texte(252);  // fetch Tayakout
+        s.son_exact("s");
+      } else {
+        s.texte(254);  // the code times 3, plus 57
+        alminias_anime(s.j);
+      }
+      // He stays until pressed: cursor hidden and held on him.
+      s.bloquer(61);
+      s.fini = true;
+      break;
+    case 61:  // Alminias goes back into his hole
+      s.liberer();
+      s.cacher(61);
+      s.derriere(61);
+      s.effacer(61);
+      s.texte(d[ALMINIAS_LIBRE] == 0 ? 253 : 255);
+      break;
+    case 62:  // Tayakout, master of the gaols
+      if (d[ALMINIAS_TROUVE] == 0) {
+        s.texte(256);
+        s.son("o");
+      } else if (d[ALMINIAS_TROUVE] == 1 && d[TAYAKOUT] == 0) {
+        d[TAYAKOUT] = 1;
+        if (d[ALMINIAS_LIBRE] == 0) {
+          if (!s.peut_payer(RANCON)) s.texte(257);
+          if (s.peut_payer(RANCON)) {
+            s.texte(259);
+            s.pieces(-RANCON);
+            d[ALMINIAS_LIBRE] = 1;
+          }
+        } else {
+          s.texte(261);
+        }
+        tayakout_anime(s.j);
+        s.fini = true;  // he stays until pressed: cursor hidden and held on him
+      } else if (d[ALMINIAS_TROUVE] == 1 && d[TAYAKOUT] == 1) {
+        d[TAYAKOUT] = 0;
+        s.effacer(62);
+        s.placer(62, 420, 334);
+        s.taille(62, 40, 26);
+        s.liberer();
+        s.texte(d[ALMINIAS_LIBRE] == 0 ? 258 : 260);
+      }
+      break;
+    case 63:  // the rat hole: coins at the third press
+      s.texte(262 + d[TROU_DU_RAT]);
+      if (d[TROU_DU_RAT] == 3) {
+        s.son("pp");
+      } else if (d[TROU_DU_RAT] == 2) {
+        s.pieces(PIECES_DU_RAT);
+        s.ramasser(0, 5, 0);
+        d[TROU_DU_RAT] = 3;
+      } else if (d[TROU_DU_RAT] < 2) {
+        s.son("pp");
+        d[TROU_DU_RAT] += 1;
+      }
+      break;
+    case 64:  // Bodislav, prince of the pentagram, asks for the code
+      bodislav_anime(s.j);
+      e.texte_travail.clear();
+      if (d[CODE] != 0) {
+        s.texte(267);
+        break;
+      }
+      s.montrer(65);
+      pentagramme_anime(s.j);
+      s.devant(65);
+      s.montrer(66);
+      s.piece(620, 508, 818, 531, 66);  // the row of digits
+      s.devant(66);
+      s.texte(266);
+      s.bloquer(66);
+      break;
+    case 66:  // the keypad
+      code_chiffre(s.j, s.x);
+      break;
+    case 67:  // Bodislav's door
+      if (d[CODE] == 0) {
+        s.texte(271);
+        s.son_exact("tt");
+      }
+      break;
+    case 68:  // the open door
+      s.passage(272, 68, 56, 5);
+      break;
+    default:
+      break;
+  }
+}
 
-void scene(Jeu&) {}
+void utiliser(Script& s) {
+  switch (s.index) {
+    case 36:
+    case 37:
+    case 38:  // lemon juice on the blank book
+      if (s.avec(38)) {
+        s.fait = true;
+        s.d[CITRON] = 1;
+        s.lacher(38);
+        s.texte(595);
+        s.son("r");
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+const Salle SALLE{DECORS, utiliser, regarder};
+
+int valeur(const std::string& chiffres) {
+  int v = 0;
+  std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), v);
+  return v;
+}
+
+}  // namespace
+
+void alminias_anime(Jeu& j) {
+  Script s(j);
+  s.son("d");
+  for (const char c : std::string_view("0121210")) {
+    const int d = c - '0';
+    s.calque(360 + 63 * d, 49, 422 + 63 * d, 135, 61);
+    s.attendre(200);
+  }
+}
+
+void tayakout_anime(Jeu& j) {
+  Script s(j);
+  s.devant(62);
+  s.placer(62, 330, 230);
+  for (const char c : std::string_view("012121210")) {
+    const int d = c - '0';
+    s.piece(620 + 145 * d, 367, 763 + 145 * d, 506, 62);
+    s.attendre(200);
+  }
+  s.son("d");
+  s.bloquer(62);
+}
+
+void bodislav_anime(Jeu& j) {
+  Script s(j);
+  s.son_exact("fff");
+  for (const char c : std::string_view("12321213121")) {
+    const int d = c - '0';
+    s.piece(257 + 30 * d, 377, 287 + 30 * d, 407, 64);
+    s.attendre(125);
+  }
+}
+
+void pentagramme_anime(Jeu& j) {
+  Script s(j);
+  // Four frames, each a pair of three-digit x: from x1 to x2 on the strip.
+  constexpr std::string_view IMAGES = "156230232311313403405495";
+  auto nombre = [&](std::size_t debut) {
+    int v = 0;
+    std::from_chars(IMAGES.data() + debut, IMAGES.data() + debut + 3, v);
+    return v;
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    const int x1 = nombre(6 * i), x2 = nombre(6 * i + 3);
+    // The frames are larger than the zone: it takes each one's size so that it is seen whole.
+    s.taille(65, x2 - x1, 148);
+    s.calque(x1, 418, x2, 566, 65);
+    j.bureau().repeindre();
+    s.attendre(100 + s.hasard(100));
+  }
+}
+
+void dictionnaire_anime(Jeu& j) {
+  Script s(j);
+  for (int fois = 0; fois < 4; ++fois) {
+    s.piece(127, 453, 149, 477, 50);
+    s.attendre(100);
+    s.effacer(50);
+    j.bureau().repeindre();
+    s.attendre(100);
+  }
+}
+
+void temple_anime(Jeu& j) {
+  Script s(j);
+  s.son_exact("v");
+  for (int fois = 0; fois < 4; ++fois) {
+    s.piece(0, 370, 76, 413, 57);
+    s.attendre(150);
+    s.effacer(57);
+    s.attendre(150);
+  }
+}
+
+void code_chiffre(Jeu& j, float x) {
+  Script s(j);
+  auto& d = s.d;
+  auto& e = s.e;
+  if (d[CODE] > 2) return;  // the keypad is gone once the code is accepted
+  const int chiffre = std::clamp(static_cast<int>(std::floor((x / UNITES_PAR_PIXEL - 4) / 20)), 0, 9);
+  const char c = static_cast<char>('0' + chiffre);
+  // The digit goes up on the wall, in the next of the three places.
+  if (!j.principale.fond) j.principale.fond = j.decor();
+  copier(j.sprites(), {620 + 20 * chiffre, 508, 20, 23}, *j.principale.fond, 380 + 20 * d[CODE], 300);
+  j.bureau().repeindre();
+  s.litteral(j.texte(270) + c + ".");
+  if (d[CODE] == 0) {
+    d[CODE] = 1;
+    e.texte_travail = std::string(1, c);
+  } else if (d[CODE] == 1) {
+    d[CODE] = 2;
+    e.texte_travail += c;
+  } else if (d[CODE] == 2) {
+    e.texte_travail += c;
+    j.laisser_passer();
+    s.attendre(400);
+    s.liberer();
+    s.cacher(66);
+    s.cacher(65);
+    j.bureau().repeindre();
+    if (valeur(e.texte_travail) == BON_CODE) {
+      d[CODE] = 3;
+      s.texte(269);
+      porte_de_bodislav_ouverte(s);
+      s.son_exact("ppp");
+    } else {
+      d[CODE] = 0;
+      s.texte(268);
+      s.son("f");
+    }
+  }
+}
+
+void clic_zone(Jeu& j, int index, int bouton, float x, float y) {
+  // Whatever happened before, the way back from here is the living room.
+  j.etat().salle_retour = 3;
+  clic_salle(j, SALLE, index, bouton, x, y);
+}
+
+void scene(Jeu& j) {
+  Script s(j);
+  const auto& d = s.d;
+  if (d[PUPITRE] == 1) pupitre_ouvert(s);
+  if (d[TIROIR] == 1) tiroir_ouvert(s);
+  if (d[PORTE_RAYONNAGE] == 1) s.piece(154, 377, 206, 416, 58);
+  s.cacher(61);
+  s.cacher(65);
+  s.cacher(66);
+  if (d[CODE] == 0)
+    s.cacher(68);
+  else
+    porte_de_bodislav_ouverte(s);
+  temple_anime(j);
+}
 
 }  // namespace vorgal::biblio

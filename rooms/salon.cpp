@@ -1,15 +1,535 @@
+// Room 3: the manor's living room, entered through the main door.
+#include <string_view>
+
 #include "rooms/salles.h"
 #include "rooms/script.h"
 
 namespace vorgal::salon {
 
-// This room's cases are not written yet: every zone answers with the click sound only.
+// The ghost comes (APPARAIT) or goes (DISPARAIT).
+constexpr int APPARAIT = -1, DISPARAIT = 0;
+
+void fantome(Jeu& j, int sens);
+void feu_cheminee(Jeu& j);
+void cadrans_zero(Jeu& j);
+void genie(Jeu& j);
+
 namespace {
-const Salle SALLE{{}, nullptr, nullptr};
+
+// Flags of the living room.
+enum : std::size_t {
+  FANTOME = 19,
+  TABLEAU = 20,
+  ANIMAL_RENDU = 21,
+  MEDAILLON = 22,
+  PANNEAU = 23,
+  COFFRE = 24,
+  MYCROLAS = 25,
+  SECRET = 26,
+  CADRAN_GAUCHE = 27,
+  CADRAN_DROIT = 28,
+  MEUBLE = 29,
+  BOUGIE_GAUCHE = 30,
+  BOUGIE_DROITE = 31,
+  LAMPE = 32,
+};
+
+constexpr int PRIX_DU_SECRET = 150;
+
+// Scenery: the text is the zone index plus the offset.
+constexpr Plage DECORS[] = {
+    {0, 2, 127},
+    {4, 7, 127},
+    {13, 17, 123},
+    {22, 25, 120},
+};
+
+void fantome_image(Script& s, int k) {
+  s.calque(87 * k + 2, 171, 86 * k + 86, 248, 29);
+  s.j.bureau().repeindre();
+  s.attendre(150);
+}
+
+void tableau_penche(Script& s) { s.piece(241, 131, 274, 168, 3); }
+void panneau_ouvert(Script& s) {
+  if (s.d[COFFRE] != 0)
+    s.piece(697, 72, 773, 168, 32);  // the chest open behind it
+  else
+    s.piece(619, 72, 695, 168, 32);
+}
+void cadran_gauche(Script& s, int k) { s.piece(331 + 9 * k, 136, 338 + 9 * k, 161, 38); }
+void cadran_droit(Script& s, int k) { s.piece(367 + 9 * k, 136, 374 + 9 * k, 161, 39); }
+void meuble_ouvert(Script& s) { s.piece(520, 193, 637, 282, 37); }
+// The heap of compost and the inside of the open cabinet sit on the two dial
+// zones, moved; each zone takes its piece's size so that the piece is seen whole.
+void tas_de_terreau(Script& s) {
+  s.placer(38, 280, 231);
+  s.taille(38, 24, 20);
+  s.calque(635, 49, 659, 69, 38);
+}
+void interieur_du_meuble(Script& s) {
+  s.placer(39, 300, 254);
+  s.taille(39, 42, 35);
+  s.calque(437, 318, 479, 353, 39);
+}
+void bougie_gauche(Script& s) { s.piece(291, 131, 304, 165, 40); }
+void bougie_droite(Script& s) { s.piece(323, 131, 338, 165, 41); }
+void lampe_allumee(Script& s) { s.piece(639, 170, 666, 260, 42); }
+
+// Two coloured dials: each press turns one a notch, the fifth back to nothing.
+void tourner(Script& s, std::size_t drapeau, int z, void (*cadran)(Script&, int)) {
+  auto& d = s.d;
+  if (d[MEUBLE] != 0) return;
+  s.son_exact("cc0");
+  d[drapeau] += 1;
+  s.texte(190);
+  if (d[drapeau] == 5) {
+    d[drapeau] = 0;
+    s.effacer(z);
+  } else {
+    cadran(s, d[drapeau]);
+  }
+}
+
+void regarder(Script& s) {
+  auto& d = s.d;
+  switch (s.index) {
+    case 3:  // the painting tilts and straightens
+      if (d[TABLEAU] == 1) {
+        s.effacer(3);
+        d[TABLEAU] = 0;
+        s.texte(151);
+      } else if (d[TABLEAU] == 0) {
+        tableau_penche(s);
+        d[TABLEAU] = 1;
+        s.texte(130);
+      }
+      break;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:  // the hanging
+      s.texte(135);
+      break;
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      s.texte(141);
+      break;
+    case 26:
+    case 27:
+    case 28:
+      s.texte(146);
+      break;
+    case 29:  // the ghost
+      if (d[FANTOME] == 2) {
+        d[FANTOME] = 0;
+        s.texte(150);
+        fantome(s.j, DISPARAIT);
+      } else if (d[FANTOME] == 1) {
+        d[FANTOME] = 0;
+        s.texte(148);
+        fantome(s.j, DISPARAIT);
+      } else if (d[FANTOME] == 0) {
+        fantome(s.j, APPARAIT);
+        s.texte(147);  // it wants a damned soul
+        d[FANTOME] = 1;
+      }
+      break;
+    case 30:  // the stairs keeper waits for his pet
+      s.texte(152);
+      s.son("d");
+      break;
+    case 31:  // the crack
+      if (d[MEDAILLON] != 0) {
+        s.texte(156);
+      } else {
+        s.texte(154);
+        s.son("e");
+      }
+      break;
+    case 32:  // the panel in front of the chest
+      if (d[PANNEAU] == 1) {
+        d[PANNEAU] = 0;
+        s.son_exact("ff");
+        s.texte(158);
+        s.effacer(32);
+        s.derriere(33);
+      } else if (d[PANNEAU] == 0) {
+        s.son_exact("ccc0");
+        d[PANNEAU] = 1;
+        panneau_ouvert(s);
+        s.devant(33);
+        s.texte(d[COFFRE] != 0 ? 163 : 157);
+      }
+      break;
+    case 33:  // the chest
+      if (d[COFFRE] == 2) {
+        s.texte(162);
+      } else if (d[COFFRE] == 1) {
+        s.texte(161);
+        d[COFFRE] = 2;
+        s.ramasser(3, 1, 12);
+      } else if (d[COFFRE] == 0) {
+        s.texte(159);
+      }
+      break;
+    case 34:  // Mycrolas the merchant: he shows, sells, and hides again
+      if (d[MYCROLAS] == 1) {
+        s.effacer(34);
+        d[MYCROLAS] = 0;
+        s.liberer();
+        if (d[SECRET] == 2) {
+          s.texte(169);
+        } else if (d[SECRET] == 1) {
+          s.texte(168);
+          d[SECRET] = 2;
+        } else if (d[SECRET] == 0) {
+          s.texte(167);
+        }
+        s.son("d");
+      } else if (d[MYCROLAS] == 0) {
+        s.piece(775, 61, 799, 98, 34);
+        s.bloquer(34);
+        d[MYCROLAS] = 1;
+        if (d[SECRET] == 0) {
+          if (!s.peut_payer(PRIX_DU_SECRET)) {
+            s.texte(164);
+            s.son("d");
+          } else {
+            s.texte(165);  // the second colour is yellow
+            d[SECRET] = 1;
+            s.pieces(-PRIX_DU_SECRET);
+            s.son("r");
+          }
+        } else {
+          s.texte(166);
+          s.son("d");
+        }
+      }
+      break;
+    case 35:  // the fireplace
+      s.texte(170);
+      feu_cheminee(s.j);
+      break;
+    case 36:  // the cabinet's button: opens it on the right colours, resets the dials otherwise
+      if (d[MEUBLE] != 0) s.texte(172);
+      if (d[CADRAN_GAUCHE] == 4 && d[CADRAN_DROIT] == 2 && d[MEUBLE] == 0) {
+        d[MEUBLE] = 1;
+        cadrans_zero(s.j);
+        s.effacer(38);
+        s.effacer(39);
+        meuble_ouvert(s);
+        s.devant(37);
+        s.devant(38);
+        s.devant(39);
+        s.texte(173);
+        s.son_exact("ccc0");
+        tas_de_terreau(s);
+        interieur_du_meuble(s);
+      }
+      if (d[MEUBLE] == 0) {
+        s.bloquer(36);
+        s.piece(177, 115, 190, 133, 36);
+        s.attendre(250);
+        s.effacer(36);
+        cadrans_zero(s.j);
+        d[CADRAN_GAUCHE] = 0;
+        d[CADRAN_DROIT] = 0;
+      }
+      break;
+    case 37:  // the cabinet
+      s.texte(d[MEUBLE] == 0 ? 178 : 175);
+      break;
+    case 38:  // left dial, then the compost heap once the cabinet is open
+      tourner(s, CADRAN_GAUCHE, 38, cadran_gauche);
+      if (d[MEUBLE] == 1) {
+        s.texte(176);
+        s.son("f");
+      }
+      break;
+    case 39:  // right dial, then the inside of the open cabinet
+      tourner(s, CADRAN_DROIT, 39, cadran_droit);
+      if (d[MEUBLE] != 0) {
+        s.texte(174);
+        s.son("pp");
+      }
+      break;
+    case 40:  // left candle
+      if (d[BOUGIE_GAUCHE] != 0) {
+        s.effacer(40);
+        d[BOUGIE_GAUCHE] = 0;
+        s.texte(181);
+      } else {
+        d[BOUGIE_GAUCHE] = 1;
+        s.texte(180);
+        bougie_gauche(s);
+      }
+      break;
+    case 41:  // right candle
+      if (d[BOUGIE_DROITE] != 0) {
+        s.effacer(41);
+        d[BOUGIE_DROITE] = 0;
+        s.texte(181);
+      } else {
+        d[BOUGIE_DROITE] = 1;
+        s.texte(180);
+        bougie_droite(s);
+      }
+      break;
+    case 42:  // the oil lamp: once lit, a rub calls the Genie of Fire
+      if (d[LAMPE] == 0) {
+        s.texte(182);
+      } else if (d[LAMPE] == 2) {
+        s.texte(186);
+      } else if (d[LAMPE] == 1) {
+        s.son("pp");
+        s.montrer(45);
+        s.devant(45);
+        s.texte(183);
+        d[LAMPE] = 2;
+        genie(s.j);
+      }
+      break;
+    case 43:
+    case 44:  // the library door
+      s.passage(185, 43, 56, 4);
+      break;
+    case 45:  // the Genie, with nothing to mend
+      s.texte(187);
+      genie(s.j);
+      break;
+    case 46:  // the stairs, free once the keeper has his pet back
+      if (d[ANIMAL_RENDU] != 0)
+        s.passage(0, 46, 56, 8);
+      else
+        s.rien();
+      break;
+    default:
+      break;
+  }
+}
+
+void utiliser(Script& s) {
+  auto& d = s.d;
+  switch (s.index) {
+    case 29:  // the damned soul for the ghost, who gives a hook
+      if (s.avec(12)) {
+        s.texte(149);
+        fantome(s.j, APPARAIT);
+        s.lacher(12);
+        s.ramasser(4, 1, 13);
+        d[FANTOME] = 2;
+        s.e.objet_en_main = 0;
+        s.fait = true;
+        // The hand's wait goes on until the ghost is pressed again: the cursor
+        // stays hidden and held on it, and no bonus is given.
+        s.e.clic_recu = 0;
+        s.fini = true;
+      }
+      break;
+    case 30:  // the keeper gets his pet back and leaves the stairs
+      if (s.avec(14)) {
+        s.texte(153);
+        s.fait = true;
+        s.son("r");
+        d[ANIMAL_RENDU] = 1;
+        s.lacher(14);
+        s.effriter(30);
+      }
+      break;
+    case 31:  // the hook fishes the medallion out of the crack
+      if (s.avec(13)) {
+        s.effacer(31);
+        s.lacher(13);
+        s.texte(155);
+        s.ramasser(6, 1, 15);
+        d[MEDAILLON] = 1;
+        s.fait = true;
+        s.retour_immediat();
+      }
+      break;
+    case 33:  // the small old key opens the chest
+      if (s.avec(16)) {
+        s.piece(697, 72, 773, 168, 32);
+        s.fait = true;
+        d[COFFRE] = 1;
+        s.texte(160);
+        s.lacher(16);
+        s.son("r");
+      }
+      break;
+    case 38:  // the empty vial takes the compost
+      if (s.avec(5) && d[MEUBLE] == 1) {
+        d[MEUBLE] = 2;
+        s.cacher(38);
+        s.texte(177);
+        s.lacher(5);
+        s.fait = true;
+        s.ramasser(5, 0, 6);
+        s.retour_immediat();
+      }
+      break;
+    case 42:  // lighting the lamp
+      if (s.avec(17)) {
+        lampe_allumee(s);
+        d[LAMPE] = 1;
+        s.lacher(17);
+        s.texte(184);
+        s.fait = true;
+        s.son("r");
+      }
+      break;
+    case 45:  // the Genie mends what is broken
+      if (s.avec(19) && d[LAMPE] == 2) {
+        s.texte(188);
+        s.lacher(19);
+        s.ramasser(0, 1, 9);
+        genie(s.j);
+        s.retour_immediat();
+      } else if (s.avec(36) && d[LAMPE] == 2) {
+        s.texte(557);
+        s.lacher(36);
+        s.ramasser(2, 4, 35);
+        genie(s.j);
+        s.effriter(45);
+        d[LAMPE] = 1;
+        s.fait = true;
+        s.retour_immediat();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// While the ghost is out the cursor stays hidden and held on it.
+bool fantome_absent(const Jeu& j) { return j.etat().drapeaux[FANTOME] == 0; }
+
+const Salle SALLE{DECORS, utiliser, regarder, fantome_absent};
+
+}  // namespace
+
+void fantome(Jeu& j, int sens) {
+  Script s(j);
+  s.son_exact("f");
+  if (sens == APPARAIT) {
+    s.placer(29, 141, 108);
+    s.taille(29, 84, 77);
+    s.devant(29);
+    for (const char c : std::string_view("012345432")) fantome_image(s, c - '0');
+    s.bloquer(29);
+  } else if (sens == DISPARAIT) {
+    for (const char c : std::string_view("210")) fantome_image(s, c - '0');
+    s.liberer();
+    s.effacer(29);
+    s.placer(29, 173, 159);
+    s.taille(29, 28, 26);
+  }
+}
+
+void feu_cheminee(Jeu& j) {
+  Script s(j);
+  s.cacher_curseur();
+  s.bloquer(35);
+  s.placer(35, 390, 228);
+  s.son_exact("fff");
+  for (const char c : std::string_view("012345434543210")) {
+    const int d = c - '0';
+    s.piece(60 * d + 1, 251, 60 * d + 59, 368, 35);
+    s.attendre(150);
+  }
+  s.effacer(35);
+  s.placer(35, 400, 218);
+  s.taille(35, 59, 63);
+  s.liberer();
+  s.montrer_curseur();
+}
+
+void cadrans_zero(Jeu& j) {
+  Script s(j);
+  s.texte(171);
+  for (int fois = 0; fois < 3; ++fois) {
+    for (int i = 0; i <= 3; ++i) {
+      s.son_exact("cc0");
+      s.piece(340 + 9 * i, 136, 347 + 9 * i, 161, 38);
+      s.piece(376 + 9 * i, 136, 383 + 9 * i, 161, 39);
+      s.attendre(150);
+    }
+  }
+  s.effacer(38);
+  s.effacer(39);
+  s.liberer();
+}
+
+void genie(Jeu& j) {
+  Script s(j);
+  for (int fois = 0; fois < 2; ++fois) {
+    s.son_exact("ccc1");
+    s.calque(490, 284, 539, 342, 45);
+    s.attendre(200);
+    s.calque(540, 284, 588, 342, 45);
+    s.attendre(200);
+  }
 }
 
 void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }
 
-void scene(Jeu&) {}
+void scene(Jeu& j) {
+  Script s(j);
+  const auto& d = s.d;
+  s.devant(38);
+  s.devant(39);
+  if (d[TABLEAU] == 1) tableau_penche(s);
+  if (d[ANIMAL_RENDU] == 0)
+    s.calque(367, 251, 436, 376, 30);
+  else
+    s.cacher(30);
+  if (d[MEDAILLON] == 0) s.piece(619, 49, 633, 69, 31);
+  if (d[PANNEAU] == 1) {
+    panneau_ouvert(s);
+    s.devant(33);
+  }
+  if (d[CADRAN_DROIT] != 0) cadran_droit(s, d[CADRAN_DROIT]);
+  if (d[CADRAN_GAUCHE] != 0) cadran_gauche(s, d[CADRAN_GAUCHE]);
+  if (d[MEUBLE] == 1) {
+    s.devant(37);
+    s.devant(38);
+    s.devant(39);
+    meuble_ouvert(s);
+    s.effacer(38);
+    tas_de_terreau(s);
+    interieur_du_meuble(s);
+  }
+  if (d[MEUBLE] == 2) {
+    s.devant(37);
+    s.devant(39);
+    meuble_ouvert(s);
+    interieur_du_meuble(s);
+    s.cacher(38);
+  }
+  if (d[BOUGIE_GAUCHE] == 1) bougie_gauche(s);
+  if (d[BOUGIE_DROITE] == 1) bougie_droite(s);
+  if (d[LAMPE] != 0) {
+    lampe_allumee(s);
+    s.montrer(45);
+  }
+  if (d[LAMPE] == 0 || d[LAMPE] == 3) s.cacher(45);
+  if (d[LAMPE] == 2) {
+    s.calque(490, 284, 539, 342, 45);
+    s.devant(45);
+  }
+  // A ghost that was out when the room was left is still out: the end-of-press
+  // cursor rule depends on it, so it must be seen where it stands.
+  if (d[FANTOME] != 0) {
+    s.placer(29, 141, 108);
+    s.taille(29, 84, 77);
+    s.devant(29);
+    s.calque(176, 171, 258, 248, 29);  // the frame its coming ends on
+  }
+  feu_cheminee(j);
+}
 
 }  // namespace vorgal::salon

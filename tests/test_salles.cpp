@@ -39,11 +39,13 @@ TEST(Salles, ChaqueSalleAvecSesZones) {
     EXPECT_EQ(p.etat().salle_retour, retour[s]);
     EXPECT_EQ(p.etat().sortie_possible, s == 1 ? 0 : 1);
     EXPECT_EQ(p.jeu.sortie->image.has_value(), s != 1);
-    // Zones the scene leaves alone keep the rectangle of their record.
+    // Zones keep the corner of their record unless the scene moves them (an opaque piece
+    // may have resized one for good).
     for (const auto& z : reference) {
       const Controle& c = p.jeu.zone(z.zone);
       if (z.salle == s && !c.image && c.visible) {
-        EXPECT_EQ(c.r, z.r) << s << "/" << z.zone;
+        EXPECT_EQ(c.r.x, z.r.x) << s << "/" << z.zone;
+        EXPECT_EQ(c.r.y, z.r.y) << s << "/" << z.zone;
       }
     }
   }

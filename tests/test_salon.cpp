@@ -1,0 +1,503 @@
+// Room 3, the living room, played press by press.
+#include <algorithm>
+#include <cctype>
+
+#include "partie.h"
+
+namespace vorgal::test {
+namespace {
+
+const std::string QUESTION = "\rNON = Bouton Gauche   OUI = Bouton Droit";
+
+std::int64_t score(Partie& p) { return p.etat().score.entier(); }
+void pieces(Partie& p, int n) {
+  p.etat().score = Pieces::entieres(n);
+  p.jeu.afficher_score();
+}
+
+bool en_poche(Partie& p, int objet) {
+  const auto& v = p.etat().poches;
+  return std::find(v.begin(), v.end(), objet) != v.end();
+}
+int poche_de(Partie& p, int objet) {
+  const auto& v = p.etat().poches;
+  const auto it = std::find(v.begin(), v.end(), objet);
+  EXPECT_NE(it, v.end()) << "object " << objet << " is in no pocket";
+  return static_cast<int>(it - v.begin());
+}
+
+Image opaque(Partie& p, int x1, int y1, int x2, int y2) { return p.jeu.sprites().decoupe({x1, y1, x2 - x1, y2 - y1}); }
+Image calque(Partie& p, int x1, int y1, int x2, int y2, int z) {
+  const Rect& r = p.jeu.zone(z).r;
+  Image img = p.jeu.decor().decoupe({r.x, r.y, x2 - x1, y2 - y1});
+  copier_transparent(opaque(p, x1, y1, x2, y2), img, 0, 0, BLANC);
+  return img;
+}
+
+bool son_commence_par(Partie& p, const std::string& code) {
+  const std::string& s = p.h.sons.back();
+  return s.size() == code.size() + 1 && s.compare(0, code.size(), code) == 0 && std::isdigit(s.back());
+}
+
+void aller(Partie& p, int salle) {
+  p.etat().salle = static_cast<std::uint8_t>(salle);
+  p.jeu.entrer_salle();
+}
+
+// A new game entered straight into the living room.
+struct Salon : Partie {
+  Salon() { aller(*this, 3); }
+};
+
+TEST(Salon, DecorsEtTextesFixes) {
+  struct Cas {
+    int zone, texte;
+  };
+  const Cas cas[] = {{0, 127},  {1, 128},  {2, 129},  {4, 131},  {5, 132},  {6, 133},  {7, 134},  {8, 135},  {10, 135},
+                     {12, 135}, {13, 136}, {14, 137}, {15, 138}, {16, 139}, {17, 140}, {18, 141}, {21, 141}, {22, 142},
+                     {23, 143}, {24, 144}, {25, 145}, {26, 146}, {28, 146}, {30, 152}, {37, 178}};
+  Salon p;
+  const auto drapeaux = p.etat().drapeaux;
+  for (const Cas& c : cas) {
+    p.h.sons.clear();
+    p.presser_zone(c.zone);
+    EXPECT_EQ(p.dernier_texte(), c.texte) << "zone " << c.zone;
+    ASSERT_FALSE(p.h.sons.empty());
+    EXPECT_EQ(p.h.sons.front()[0], 's') << "zone " << c.zone;  // the click sound first
+    EXPECT_GE(p.h.compteur_curseur, 0) << "zone " << c.zone;
+    if (c.zone == 30) {
+      EXPECT_TRUE(son_commence_par(p, "d"));  // the stairs keeper sighs
+    }
+  }
+  EXPECT_EQ(p.etat().drapeaux, drapeaux);
+  EXPECT_EQ(score(p), 0);
+}
+
+// The painting and the candles: each press toggles, and the room remembers.
+TEST(Salon, TableauEtBougiesBasculent) {
+  struct Cas {
+    int zone, drapeau, allume, eteint, x1, y1, x2, y2;
+  };
+  for (const Cas c : {Cas{3, 20, 130, 151, 241, 131, 274, 168}, Cas{40, 30, 180, 181, 291, 131, 304, 165},
+                      Cas{41, 31, 180, 181, 323, 131, 338, 165}}) {
+    Salon p;
+    const Image piece = opaque(p, c.x1, c.y1, c.x2, c.y2);
+    p.presser_zone(c.zone);
+    EXPECT_EQ(p.dernier_texte(), c.allume);
+    EXPECT_EQ(p.etat().drapeaux[c.drapeau], 1);
+    EXPECT_EQ(p.jeu.zone(c.zone).image, piece);
+    aller(p, 3);
+    EXPECT_EQ(p.jeu.zone(c.zone).image, piece) << "zone " << c.zone << " after re-entry";
+    p.presser_zone(c.zone);
+    EXPECT_EQ(p.dernier_texte(), c.eteint);
+    EXPECT_EQ(p.etat().drapeaux[c.drapeau], 0);
+    EXPECT_FALSE(p.jeu.zone(c.zone).image.has_value());
+  }
+}
+
+TEST(Salon, LeFeuDeLaCheminee) {
+  Salon p;
+  const Controle& feu = p.jeu.zone(35);
+  EXPECT_EQ(feu.r, (Rect{400, 218, 59, 63}));
+  EXPECT_FALSE(feu.image.has_value());
+  p.h.attentes.clear();
+  p.h.confinements.clear();
+  p.presser_zone(35);
+  EXPECT_EQ(p.dernier_texte(), 170);
+  EXPECT_EQ(p.h.attentes, std::vector<int>(15, 150));
+  EXPECT_EQ(p.h.sons.back(), "fff");
+  EXPECT_EQ(p.h.confinements.front(), (Rect{400, 218, 59, 63}));
+  EXPECT_FALSE(p.h.confinement.has_value());
+  EXPECT_EQ(feu.r, (Rect{400, 218, 59, 63}));
+  EXPECT_GE(p.h.compteur_curseur, 0);
+}
+
+TEST(Salon, MycrolasVendSonSecret) {
+  struct Cas {
+    int pieces, texte, reste, secret;
+  };
+  for (const Cas c : {Cas{149, 164, 149, 0}, Cas{150, 165, 0, 1}}) {
+    Salon p;
+    pieces(p, c.pieces);
+    p.presser_zone(34);
+    EXPECT_EQ(p.dernier_texte(), c.texte);
+    EXPECT_EQ(score(p), c.reste);
+    EXPECT_EQ(p.jeu.label_score->texte, std::to_string(c.reste));
+    EXPECT_EQ(p.etat().drapeaux[26], c.secret);
+    EXPECT_TRUE(son_commence_par(p, c.secret ? "r" : "d"));
+    EXPECT_EQ(p.jeu.zone(34).image, opaque(p, 775, 61, 799, 98));
+    EXPECT_EQ(p.h.confinement, p.jeu.zone(34).r);  // he holds the cursor until pressed again
+    EXPECT_GE(p.h.compteur_curseur, 0);
+    p.presser_zone(34);
+    EXPECT_EQ(p.dernier_texte(), c.secret ? 168 : 167);
+    EXPECT_FALSE(p.jeu.zone(34).image.has_value());
+    EXPECT_FALSE(p.h.confinement.has_value());
+    EXPECT_EQ(score(p), c.reste);
+  }
+  // Bought: he only reminds, then grumbles.
+  Salon p;
+  pieces(p, 400);
+  for (int texte : {165, 168, 166, 169, 166, 169}) {
+    p.presser_zone(34);
+    EXPECT_EQ(p.dernier_texte(), texte);
+  }
+  EXPECT_EQ(score(p), 250);
+}
+
+void tourner(Partie& p, int gauche, int droite) {
+  for (int i = 0; i < gauche; ++i) p.presser_zone(38);
+  for (int i = 0; i < droite; ++i) p.presser_zone(39);
+}
+
+TEST(Salon, CadransEtBouton) {
+  // The right colours open the cabinet.
+  {
+    Salon p;
+    tourner(p, 4, 2);
+    EXPECT_EQ(p.dernier_texte(), 190);
+    EXPECT_EQ(p.jeu.zone(38).image, opaque(p, 367, 136, 374, 161));
+    EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 385, 136, 392, 161));
+    p.h.sons.clear();
+    p.presser_zone(36);
+    EXPECT_EQ(p.etat().drapeaux[29], 1);
+    EXPECT_EQ(p.dernier_texte(), 173);
+    EXPECT_EQ(std::count(p.h.sons.begin(), p.h.sons.end(), "cc0"), 12);  // the dials flash back to zero
+    EXPECT_EQ(p.h.sons.back(), "ccc0");
+    EXPECT_EQ(p.jeu.zone(37).image, opaque(p, 520, 193, 637, 282));
+    EXPECT_EQ(p.jeu.zone(38).r, (Rect{280, 231, 24, 20}));
+    EXPECT_EQ(p.jeu.zone(38).image, calque(p, 635, 49, 659, 69, 38));
+    EXPECT_EQ(p.jeu.zone(39).r, (Rect{300, 254, 42, 35}));
+    EXPECT_EQ(p.jeu.zone(39).image, calque(p, 437, 318, 479, 353, 39));
+    EXPECT_FALSE(p.h.confinement.has_value());
+    // Open, the button and the dials say something else and turn nothing.
+    p.presser_zone(36);
+    EXPECT_EQ(p.dernier_texte(), 172);
+    p.presser_zone(38);
+    EXPECT_EQ(p.dernier_texte(), 176);
+    EXPECT_TRUE(son_commence_par(p, "f"));
+    p.presser_zone(39);
+    EXPECT_EQ(p.dernier_texte(), 174);
+    EXPECT_TRUE(son_commence_par(p, "pp"));
+    EXPECT_EQ(p.etat().drapeaux[27], 4);
+    EXPECT_EQ(p.etat().drapeaux[28], 2);
+    p.presser_zone(37);
+    EXPECT_EQ(p.dernier_texte(), 175);
+  }
+  // Any other colours: the button goes down, the dials flash and fall back to zero.
+  {
+    Salon p;
+    tourner(p, 4, 1);
+    p.h.attentes.clear();
+    p.h.confinements.clear();
+    p.presser_zone(36);
+    EXPECT_EQ(p.etat().drapeaux[29], 0);
+    EXPECT_EQ(p.etat().drapeaux[27], 0);
+    EXPECT_EQ(p.etat().drapeaux[28], 0);
+    EXPECT_EQ(p.dernier_texte(), 171);
+    EXPECT_EQ(p.h.attentes.front(), 250);
+    EXPECT_EQ(p.h.attentes.size(), 13u);
+    EXPECT_EQ(p.h.confinements.front(), (Rect{265, 194, 14, 18}));
+    EXPECT_FALSE(p.h.confinement.has_value());
+    EXPECT_FALSE(p.jeu.zone(36).image.has_value());
+    EXPECT_FALSE(p.jeu.zone(38).image.has_value());
+    EXPECT_FALSE(p.jeu.zone(39).image.has_value());
+    EXPECT_GE(p.h.compteur_curseur, 0);
+  }
+  // A fifth press turns a dial back to nothing.
+  {
+    Salon p;
+    tourner(p, 5, 5);
+    EXPECT_EQ(p.etat().drapeaux[27], 0);
+    EXPECT_EQ(p.etat().drapeaux[28], 0);
+    EXPECT_FALSE(p.jeu.zone(38).image.has_value());
+    EXPECT_FALSE(p.jeu.zone(39).image.has_value());
+    tourner(p, 1, 3);
+    EXPECT_EQ(p.jeu.zone(38).image, opaque(p, 340, 136, 347, 161));
+    EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 394, 136, 401, 161));
+    aller(p, 3);  // the dials keep their colours
+    EXPECT_EQ(p.jeu.zone(38).image, opaque(p, 340, 136, 347, 161));
+    EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 394, 136, 401, 161));
+  }
+}
+
+TEST(Salon, LeFantomeGardeLeCurseur) {
+  Salon p;
+  p.presser_zone(29);
+  EXPECT_EQ(p.dernier_texte(), 147);
+  EXPECT_EQ(p.etat().drapeaux[19], 1);
+  EXPECT_EQ(p.jeu.zone(29).r, (Rect{141, 108, 84, 77}));
+  EXPECT_EQ(p.jeu.zone(29).image, calque(p, 176, 171, 258, 248, 29));  // it stands on frame 2
+  EXPECT_LT(p.h.compteur_curseur, 0);
+  EXPECT_EQ(p.h.confinement, (Rect{141, 108, 84, 77}));
+  // A wrong object on it: the remark, and the cursor stays hidden.
+  p.etat().objet_en_main = 5;
+  p.presser_zone(29);
+  EXPECT_GE(p.dernier_texte(), 61);
+  EXPECT_LE(p.dernier_texte(), 65);
+  EXPECT_LT(p.h.compteur_curseur, 0);
+  p.presser_zone(29);
+  EXPECT_EQ(p.dernier_texte(), 148);
+  EXPECT_EQ(p.etat().drapeaux[19], 0);
+  EXPECT_GE(p.h.compteur_curseur, 0);
+  EXPECT_FALSE(p.h.confinement.has_value());
+  EXPECT_EQ(p.jeu.zone(29).r, (Rect{173, 159, 28, 26}));
+  EXPECT_FALSE(p.jeu.zone(29).image.has_value());
+}
+
+// A ghost left standing (a game saved with it out) is drawn again where it stands.
+TEST(Salon, LeFantomeResteDebout) {
+  Partie p;
+  p.etat().drapeaux[19] = 2;
+  aller(p, 3);
+  EXPECT_EQ(p.jeu.zone(29).r, (Rect{141, 108, 84, 77}));
+  EXPECT_EQ(p.jeu.zone(29).image, calque(p, 176, 171, 258, 248, 29));
+  p.presser_zone(29);
+  EXPECT_EQ(p.dernier_texte(), 150);
+  EXPECT_EQ(p.jeu.zone(29).r, (Rect{173, 159, 28, 26}));
+  EXPECT_GE(p.h.compteur_curseur, 0);
+}
+
+TEST(Salon, EscalierAvantEtApresLAnimal) {
+  Salon p;
+  for (int i = 0; i < 20; ++i) {
+    p.presser_zone(46);
+    EXPECT_GE(p.dernier_texte(), 27);
+    EXPECT_LE(p.dernier_texte(), 33);
+    EXPECT_EQ(p.etat().question_en_cours, 0);
+  }
+  p.mettre_en_poche(0, 14);
+  const Image gardien = *p.jeu.zone(30).image;
+  EXPECT_EQ(gardien, calque(p, 367, 251, 436, 376, 30));
+  p.utiliser(0, 30);
+  EXPECT_EQ(p.dernier_texte(), 153);
+  EXPECT_EQ(p.etat().drapeaux[21], 1);
+  EXPECT_FALSE(en_poche(p, 14));
+  EXPECT_FALSE(p.jeu.zone(30).visible);  // crumbled away
+  EXPECT_GE(score(p), 5);
+  EXPECT_LE(score(p), 9);
+  aller(p, 3);
+  EXPECT_FALSE(p.jeu.zone(30).visible);
+  // The stairs now ask, with the staircase question; they lead out of this game.
+  p.presser_zone(46);
+  EXPECT_EQ(p.ligne(), "On monte donc l'escalier... Pas de pitié pour mes rhumatismes ?" + QUESTION);
+  EXPECT_EQ(p.h.confinement, p.jeu.zone(46).r);
+  p.presser_zone(46, GAUCHE);
+  EXPECT_EQ(p.dernier_texte(), 56);
+  p.presser_zone(46);
+  p.presser_zone(46, DROIT);
+  EXPECT_EQ(p.etat().salle, 3);
+  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_GE(p.h.compteur_curseur, 0);
+}
+
+TEST(Salon, PorteDeLaBibliotheque) {
+  for (int zone : {43, 44}) {
+    Salon p;
+    p.presser_zone(zone);
+    EXPECT_EQ(p.ligne(), "T185" + QUESTION);
+    EXPECT_EQ(p.h.confinement, p.jeu.zone(43).r);
+    EXPECT_LT(p.h.compteur_curseur, 0);
+    p.presser_zone(43, DROIT);
+    EXPECT_EQ(p.etat().salle, 4);
+    EXPECT_EQ(p.dernier_texte(), 700);
+  }
+}
+
+// Panel, chest, soul, ghost, hook, crack, medallion; the key comes from the library's drawer.
+TEST(Salon, ChaineDuCoffre) {
+  Salon p;
+  p.presser_zone(32);
+  EXPECT_EQ(p.dernier_texte(), 157);
+  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 619, 72, 695, 168));
+  p.presser_zone(33);
+  EXPECT_EQ(p.dernier_texte(), 159);  // locked
+
+  aller(p, 4);
+  pieces(p, 140);
+  p.presser_zone(59);
+  p.presser_zone(59);
+  ASSERT_TRUE(en_poche(p, 16));
+  p.presser_zone(0);
+  p.presser_zone(0, DROIT);
+  ASSERT_EQ(p.etat().salle, 3);
+  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 619, 72, 695, 168));  // the panel stayed open
+
+  const std::int64_t avant = score(p);
+  p.utiliser(poche_de(p, 16), 33);
+  EXPECT_EQ(p.dernier_texte(), 160);
+  EXPECT_EQ(p.etat().drapeaux[24], 1);
+  EXPECT_FALSE(en_poche(p, 16));
+  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 697, 72, 773, 168));
+  EXPECT_GE(score(p) - avant, 5);
+  EXPECT_LE(score(p) - avant, 9);
+  p.presser_zone(33);
+  EXPECT_EQ(p.dernier_texte(), 161);
+  ASSERT_TRUE(en_poche(p, 12));
+  p.presser_zone(33);
+  EXPECT_EQ(p.dernier_texte(), 162);
+  EXPECT_EQ(p.etat().drapeaux[24], 2);
+
+  // The soul to the ghost: it takes it, gives the hook and holds the cursor until pressed again,
+  // the object-in-hand wait going on until then.
+  struct Vu {
+    int curseur, clic_recu;
+    std::optional<Rect> confinement;
+  };
+  std::vector<Vu> vus;
+  Controle& fantome = p.jeu.zone(29);
+  auto ancien = fantome.sur_appui;
+  fantome.sur_appui = [&](const Appui& a) {
+    vus.push_back({p.h.compteur_curseur, p.etat().clic_recu, p.h.confinement});
+    ancien(a);
+  };
+  const std::int64_t avant_ame = score(p);
+  p.presser(*p.jeu.sac);
+  p.jouer();
+  p.presser(*p.jeu.poche[static_cast<std::size_t>(poche_de(p, 12))]);
+  p.presser(fantome);
+  p.presser(fantome);
+  p.jouer();
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_LT(vus[1].curseur, 0);
+  EXPECT_EQ(vus[1].clic_recu, 0);
+  EXPECT_EQ(vus[1].confinement, (Rect{141, 108, 84, 77}));
+  EXPECT_EQ(p.dernier_texte(), 150);
+  EXPECT_EQ(p.etat().drapeaux[19], 0);
+  EXPECT_FALSE(en_poche(p, 12));
+  EXPECT_TRUE(en_poche(p, 13));
+  EXPECT_GE(score(p) - avant_ame, 5);  // the hook's pick-up bonus only
+  EXPECT_LE(score(p) - avant_ame, 9);
+  EXPECT_GE(p.h.compteur_curseur, 0);
+  EXPECT_FALSE(p.h.confinement.has_value());
+  EXPECT_FALSE(p.h.curseurs_icone.back());
+
+  // The hook fishes the medallion out of the crack.
+  p.presser_zone(31);
+  EXPECT_EQ(p.dernier_texte(), 154);
+  EXPECT_EQ(p.jeu.zone(31).image, opaque(p, 619, 49, 633, 69));
+  p.utiliser(poche_de(p, 13), 31);
+  EXPECT_EQ(p.dernier_texte(), 155);
+  EXPECT_TRUE(en_poche(p, 15));
+  EXPECT_FALSE(en_poche(p, 13));
+  EXPECT_EQ(p.etat().drapeaux[22], 1);
+  p.presser_zone(31);
+  EXPECT_EQ(p.dernier_texte(), 156);
+
+  aller(p, 3);
+  EXPECT_FALSE(p.jeu.zone(31).image.has_value());
+  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 697, 72, 773, 168));
+  p.presser_zone(32);  // the panel shuts over the chest
+  EXPECT_EQ(p.dernier_texte(), 158);
+  EXPECT_EQ(p.h.sons.back(), "ff");
+  EXPECT_FALSE(p.jeu.zone(32).image.has_value());
+  p.presser_zone(32);
+  EXPECT_EQ(p.dernier_texte(), 163);
+}
+
+// Dials, the empty vial from the cellar, the compost, then Reptilia in the garden.
+TEST(Salon, ChaineDuMeuble) {
+  Partie p;
+  aller(p, 2);
+  p.presser_zone(23);
+  p.presser_zone(24);
+  ASSERT_TRUE(en_poche(p, 5));
+  aller(p, 3);
+  p.utiliser(poche_de(p, 5), 38);  // the cabinet is still shut: nothing to fill
+  EXPECT_GE(p.dernier_texte(), 61);
+  EXPECT_LE(p.dernier_texte(), 65);
+  EXPECT_TRUE(en_poche(p, 5));
+  tourner(p, 4, 2);
+  p.presser_zone(36);
+  ASSERT_EQ(p.etat().drapeaux[29], 1);
+  aller(p, 3);  // open on entry too, compost and all
+  EXPECT_EQ(p.jeu.zone(37).image, opaque(p, 520, 193, 637, 282));
+  EXPECT_EQ(p.jeu.zone(38).r, (Rect{280, 231, 24, 20}));
+  EXPECT_EQ(p.jeu.zone(38).image, calque(p, 635, 49, 659, 69, 38));
+  EXPECT_EQ(p.jeu.zone(39).image, calque(p, 437, 318, 479, 353, 39));
+
+  const std::int64_t avant = score(p);
+  p.utiliser(poche_de(p, 5), 38);
+  EXPECT_EQ(p.dernier_texte(), 177);
+  EXPECT_EQ(p.etat().drapeaux[29], 2);
+  EXPECT_FALSE(en_poche(p, 5));
+  ASSERT_TRUE(en_poche(p, 6));
+  EXPECT_FALSE(p.jeu.zone(38).visible);
+  EXPECT_GE(score(p) - avant, 5);  // the vial's pick-up bonus only
+  EXPECT_LE(score(p) - avant, 9);
+  EXPECT_GE(p.h.compteur_curseur, 0);
+  aller(p, 3);
+  EXPECT_FALSE(p.jeu.zone(38).visible);
+  EXPECT_EQ(p.jeu.zone(39).r, (Rect{300, 254, 42, 35}));
+  EXPECT_EQ(p.jeu.zone(37).image, opaque(p, 520, 193, 637, 282));
+
+  aller(p, 1);
+  p.presser_zone(36);
+  p.utiliser(poche_de(p, 6), 36);
+  EXPECT_EQ(p.dernier_texte(), 76);  // the third colour
+  EXPECT_EQ(p.etat().drapeaux[11], 2);
+  EXPECT_FALSE(en_poche(p, 6));
+}
+
+TEST(Salon, LeGenieDuFeu) {
+  Salon p;
+  EXPECT_FALSE(p.jeu.zone(45).visible);
+  p.presser_zone(42);
+  EXPECT_EQ(p.dernier_texte(), 182);
+  p.mettre_en_poche(0, 17);
+  p.utiliser(0, 42);
+  EXPECT_EQ(p.dernier_texte(), 184);
+  EXPECT_EQ(p.etat().drapeaux[32], 1);
+  EXPECT_EQ(p.jeu.zone(42).image, opaque(p, 639, 170, 666, 260));
+  aller(p, 3);
+  EXPECT_EQ(p.jeu.zone(42).image, opaque(p, 639, 170, 666, 260));
+  EXPECT_TRUE(p.jeu.zone(45).visible);  // shown with the lit lamp, but still empty
+  p.h.sons.clear();
+  p.presser_zone(42);
+  EXPECT_EQ(p.dernier_texte(), 183);
+  EXPECT_EQ(std::count(p.h.sons.begin(), p.h.sons.end(), "ccc1"), 2);
+  EXPECT_EQ(p.jeu.zone(45).image, calque(p, 540, 284, 588, 342, 45));
+  p.presser_zone(42);
+  EXPECT_EQ(p.dernier_texte(), 186);
+  p.presser_zone(45);
+  EXPECT_EQ(p.dernier_texte(), 187);
+  aller(p, 3);
+  EXPECT_EQ(p.jeu.zone(45).image, calque(p, 490, 284, 539, 342, 45));
+
+  // The broken key mended: the Azure Key, and the pick-up's bonus only.
+  p.mettre_en_poche(1, 19);
+  std::int64_t avant = score(p);
+  p.utiliser(1, 45);
+  EXPECT_EQ(p.dernier_texte(), 188);
+  EXPECT_TRUE(en_poche(p, 9));
+  EXPECT_FALSE(en_poche(p, 19));
+  EXPECT_GE(score(p) - avant, 5);
+  EXPECT_LE(score(p) - avant, 9);
+  // The other broken thing: mended, and the Genie goes back into his lamp.
+  p.mettre_en_poche(2, 36);
+  avant = score(p);
+  p.utiliser(2, 45);
+  EXPECT_EQ(p.dernier_texte(), 557);
+  EXPECT_TRUE(en_poche(p, 35));
+  EXPECT_GE(score(p) - avant, 5);  // the pick-up's bonus, none for the use
+  EXPECT_LE(score(p) - avant, 9);
+  EXPECT_FALSE(p.jeu.zone(45).visible);
+  EXPECT_EQ(p.etat().drapeaux[32], 1);
+  EXPECT_GE(p.h.compteur_curseur, 0);
+}
+
+TEST(Salon, MauvaisUsage) {
+  Salon p;
+  p.mettre_en_poche(0, 9);
+  for (int zone : {29, 33, 42, 3}) {
+    p.utiliser(0, zone);
+    EXPECT_GE(p.dernier_texte(), 61) << "zone " << zone;
+    EXPECT_LE(p.dernier_texte(), 65) << "zone " << zone;
+    EXPECT_TRUE(son_commence_par(p, "f"));
+    EXPECT_TRUE(en_poche(p, 9));
+    EXPECT_EQ(p.etat().objet_en_main, 0);
+  }
+  EXPECT_EQ(score(p), 0);
+}
+
+}  // namespace
+}  // namespace vorgal::test
