@@ -1,15 +1,348 @@
+// Room 2: the trolls' cellar, under the manor.
 #include "rooms/salles.h"
 #include "rooms/script.h"
 
 namespace vorgal::cave_trolls {
 
-// This room's cases are not written yet: every zone answers with the click sound only.
+void troll_cligne(Jeu& j);
+void troll_cligne2(Jeu& j);
+void troll_cartes(Jeu& j);
+void elfiria_anime(Jeu& j);
+
 namespace {
-const Salle SALLE{{}, nullptr, nullptr};
+
+// Flags of the cellar.
+enum : std::size_t {
+  RIDEAU = 12,
+  FIOLE_PRISE = 13,
+  CREATURE_NOURRIE = 14,
+  PORTILIAS = 15,  // 1 showing, 2 sword given, 3 key given, 4 both: the Door is open
+  MUR = 16,
+  ARAIGNEE = 17,
+  ELFIRIA = 18,
+};
+
+constexpr int EPEE = 8, CLE = 9;
+
+// Scenery: the text is the zone index plus the offset. Zones 14 to 20 are the
+// trolls too, but they blink after speaking: they have their own cases.
+constexpr Plage DECORS[] = {
+    {0, 13, 78},   // soot, vault, stones, cards, chain, pillar
+    {21, 22, 78},  // walls, door frame
+};
+
+void portilias_se_montre(Script& s) {
+  s.d[PORTILIAS] = 1;
+  s.calque(765, 0, 798, 59, 30);
+  s.texte(109);
+  s.son("m");
+}
+
+void araignee_menace(Script& s) {
+  s.calque(683, 2, 761, 70, 33);
+  s.texte(118);
+  s.son("pp");
+  s.d[ARAIGNEE] = 1;
+}
+
+// Both the sword and the key are given: the way to Vorgal's world opens.
+void porte_ouverte(Script& s) {
+  s.son_exact("ppp");
+  s.attendre(400);
+  s.cacher(30);
+  s.piece(549, 49, 617, 191, 31);
+  s.devant(31);
+}
+
+void regarder(Script& s) {
+  auto& d = s.d;
+  switch (s.index) {
+    case 14:  // the trolls who protest
+    case 15:
+    case 16:
+    case 17:
+    case 20:
+      s.texte(s.index + 78);
+      troll_cligne2(s.j);
+      break;
+    case 18:
+    case 19:
+      s.texte(s.index + 78);
+      troll_cligne(s.j);
+      break;
+    case 23:  // the curtain
+      if (d[RIDEAU] == 0) {
+        s.son_exact("r");
+        d[RIDEAU] = 1;
+        s.piece(306, 35, 358, 125, 23);
+        if (d[FIOLE_PRISE] == 0) {
+          s.devant(24);
+          s.calque(126, 74, 140, 94, 24);
+          s.montrer(24);
+          s.texte(101);
+        } else {
+          s.texte(102);
+        }
+      } else if (d[RIDEAU] == 1) {
+        s.son_exact("r");
+        d[RIDEAU] = 0;
+        s.effacer(23);
+        s.texte(103);
+        s.derriere(24);
+        s.cacher(24);
+      }
+      break;
+    case 24:  // the empty vial in the cupboard
+      s.effacer(24);
+      s.texte(104);
+      s.cacher(24);
+      d[FIOLE_PRISE] = 1;
+      s.ramasser(4, 0, 5);
+      break;
+    case 25:  // Malfindus
+      s.texte(96);
+      troll_cligne(s.j);
+      break;
+    case 26:  // a troll's horns
+    case 27:
+      s.texte(105);
+      troll_cligne(s.j);
+      break;
+    case 28:
+      s.texte(94);
+      troll_cligne2(s.j);
+      break;
+    case 29:  // the hungry creature
+      if (d[CREATURE_NOURRIE] == 0) s.texte(106);
+      else if (d[CREATURE_NOURRIE] == 1) s.texte(108);
+      troll_cartes(s.j);
+      break;
+    case 30:  // Portilias, soul of the Door
+    case 31:
+      if (d[PORTILIAS] == 2 || d[PORTILIAS] == 3) {
+        s.texte(109);
+        s.son("m");
+      } else if (d[PORTILIAS] == 1) {
+        d[PORTILIAS] = 0;
+        s.texte(110);
+        s.son("m");
+        s.effacer(30);
+      } else if (d[PORTILIAS] == 0) {
+        portilias_se_montre(s);
+      } else if (d[PORTILIAS] == 4) {
+        s.passage(691, 31, 56, 9);
+      }
+      break;
+    case 32:  // the crumbling wall and the timid creature's coins
+      if (d[MUR] == 2) {
+        s.son_exact("pp0");
+        s.piece(151, 115, 176, 138, 32);
+        s.texte(117);
+        s.attendre(400);
+        s.piece(125, 115, 149, 138, 32);
+      } else if (d[MUR] == 1) {
+        d[MUR] = 2;
+        s.piece(151, 115, 176, 138, 32);
+        s.texte(116);
+        s.pieces(53);
+        s.ramasser(0, 5, 0);
+        s.attendre(250);
+        s.piece(125, 115, 149, 138, 32);
+      } else if (d[MUR] == 0) {
+        d[MUR] = 1;
+        s.piece(125, 115, 149, 138, 32);
+        s.texte(115);
+        s.son_exact("cr");
+      }
+      break;
+    case 33:  // the giant spider
+      if (d[ARAIGNEE] == 2) {
+        d[ARAIGNEE] = 3;
+        s.texte(120);
+        s.ramasser(2, 0, 3);
+      } else {
+        araignee_menace(s);
+      }
+      break;
+    case 34:  // the magic globe
+      if (d[ELFIRIA] != 0) {
+        s.texte(122);
+      } else {
+        s.texte(121);
+        s.son_exact("s");
+      }
+      break;
+    case 35:  // Elfiria
+      if (d[ELFIRIA] == 2) {
+        s.texte(125);
+        s.son("d");
+      } else if (d[ELFIRIA] == 1) {
+        d[ELFIRIA] = 2;
+        s.texte(124);
+        s.ramasser(2, 1, 11);
+      }
+      elfiria_anime(s.j);
+      break;
+    default:
+      break;
+  }
+}
+
+void utiliser(Script& s) {
+  auto& d = s.d;
+  switch (s.index) {
+    case 29:  // the leg of lamb for the hungry creature
+      if (s.avec(40)) {
+        s.texte(107);
+        s.fait = true;
+        d[CREATURE_NOURRIE] = 1;
+        s.son("r");
+        s.attendre(600);
+        s.lacher(40);
+        troll_cartes(s.j);
+      }
+      break;
+    case 30:  // Portilias takes the sword and the key, in either order
+    case 31:
+      if ((s.avec(EPEE) || s.avec(CLE)) && d[PORTILIAS] == 0) {
+        portilias_se_montre(s);
+      } else if (s.avec(EPEE) && d[PORTILIAS] == 1) {
+        d[PORTILIAS] = 2;
+        s.texte(111);
+        s.fait = true;
+        s.lacher(EPEE);
+        s.ramasser(1, 1, 10);  // the Dagger of Desolation
+        s.retour_immediat();
+      } else if (s.avec(EPEE) && d[PORTILIAS] == 3) {
+        d[PORTILIAS] = 4;
+        s.texte(112);
+        s.fait = true;
+        s.lacher(EPEE);
+        s.ramasser(1, 1, 10);
+        porte_ouverte(s);
+      } else if (s.avec(CLE) && d[PORTILIAS] == 1) {
+        d[PORTILIAS] = 3;
+        s.texte(113);
+        s.fait = true;
+        s.lacher(CLE);
+        s.son("r");
+      } else if (s.avec(CLE) && d[PORTILIAS] == 2) {
+        d[PORTILIAS] = 4;
+        s.texte(114);
+        s.fait = true;
+        s.lacher(CLE);
+        porte_ouverte(s);
+      }
+      break;
+    case 33:  // the sleeping potion for the spider
+      if (s.avec(11) && d[ARAIGNEE] == 1) {
+        d[ARAIGNEE] = 2;
+        s.effacer(33);
+        s.lacher(11);
+        s.texte(119);
+        s.fait = true;
+        s.son("r");
+      } else if (s.avec(11) && d[ARAIGNEE] == 0) {
+        araignee_menace(s);
+      }
+      break;
+    case 34:  // the wooden post breaks the globe: Elfiria is free
+      if (s.avec(1)) {
+        d[ELFIRIA] = 1;
+        s.fait = true;
+        s.texte(123);
+        s.effacer(34);
+        s.montrer(35);
+        s.cacher(12);
+        s.lacher(1);
+        s.son_exact("vv");
+        s.attendre(500);
+        elfiria_anime(s.j);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+const Salle SALLE{DECORS, utiliser, regarder};
+
+}  // namespace
+
+void troll_cligne(Jeu& j) {
+  for (int i = 0; i < 3; ++i) {
+    j.son_clic();
+    j.copier_sprite(125, 96, 179, 113, 25);
+    j.attendre(100);
+    j.effacer_zone(25);
+    j.bureau().repeindre();
+    j.attendre(100);
+  }
+}
+
+void troll_cligne2(Jeu& j) {
+  for (int i = 0; i < 4; ++i) {
+    j.son_clic();
+    j.copier_sprite(86, 74, 100, 87, 28);
+    j.attendre(75);
+    j.effacer_zone(28);
+    j.bureau().repeindre();
+    j.attendre(75);
+  }
+}
+
+void troll_cartes(Jeu& j) {
+  j.son_hasard("p");
+  for (int i = 0; i < 3; ++i) {
+    j.dessiner_sprite(154 + 29 * i, 140, 181 + 29 * i, 167, 29);
+    j.bureau().repeindre();
+    j.attendre(150);
+  }
+  j.effacer_zone(29);
+}
+
+void elfiria_anime(Jeu& j) {
+  j.son_hasard("d");
+  for (const char c : std::string("0121210")) {
+    const int x = 360 + 63 * (c - '0');
+    j.dessiner_sprite(x, 49, x + 62, 135, 35);
+    j.bureau().repeindre();
+    j.attendre(200);
+  }
 }
 
 void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }
 
-void scene(Jeu&) {}
+void scene(Jeu& j) {
+  Script s(j);
+  const auto& d = s.d;
+  if (d[RIDEAU] == 0) s.cacher(24);
+  if (d[RIDEAU] == 1) s.piece(306, 35, 358, 125, 23);
+  if (d[FIOLE_PRISE] == 0 && d[RIDEAU] == 1) {
+    s.devant(24);
+    s.calque(126, 74, 140, 94, 24);
+    s.montrer(24);
+  }
+  if (d[FIOLE_PRISE] == 1) s.cacher(24);
+  s.devant(28);
+  if (d[PORTILIAS] >= 1 && d[PORTILIAS] <= 3) s.calque(765, 0, 798, 59, 30);
+  if (d[PORTILIAS] == 4) {
+    s.cacher(30);
+    s.piece(549, 49, 617, 191, 31);
+    s.devant(31);
+  }
+  if (d[MUR] != 0) s.piece(125, 115, 149, 138, 32);
+  if (d[ARAIGNEE] != 0 && d[ARAIGNEE] != 2) s.calque(683, 2, 761, 70, 33);
+  if (d[ARAIGNEE] == 2) s.effacer(33);
+  if (d[ELFIRIA] == 0) {
+    s.piece(193, 35, 304, 129, 34);
+    s.cacher(35);
+  } else {
+    s.montrer(35);
+    s.cacher(12);
+  }
+  if (d[ELFIRIA] == 0) troll_cligne(j);
+  else elfiria_anime(j);
+}
 
 }  // namespace vorgal::cave_trolls

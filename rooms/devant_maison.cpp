@@ -1,15 +1,349 @@
+// Room 1: the garden in front of the manor, where every game starts.
 #include "rooms/salles.h"
 #include "rooms/script.h"
 
 namespace vorgal::devant_maison {
 
-// This room's cases are not written yet: every zone answers with the click sound only.
+void alvus_parle(Jeu& j);
+
 namespace {
-const Salle SALLE{{}, nullptr, nullptr};
+
+// Flags of the garden.
+enum : std::size_t {
+  GRAVATS = 1,
+  PIQUET = 2,
+  FIL = 3,
+  EMERAUDE_RENDUE = 4,
+  TROU = 5,
+  FENETRE_GAUCHE = 6,
+  FENETRE_DROITE = 7,
+  PORTE_MANOIR = 8,
+  PORTE_CAVE = 9,
+  OEIL = 10,
+  REPTILIA = 11,
+  FEUILLES = 89,
+  PIERRE = 90,
+  PRISON = 115,
+};
+
+const char* const PRISON_FERMEE =
+    "Etrange... On dirait une sorte de prison fermée par une paroi de verre... Du verre solide ! Il y a un animal "
+    "dedans !";
+const char* const PRISON_OUVERTE =
+    "Le petit animal dans sa prison tremble de toutes ses dents. Viens ici mon petit, je ne te ferai pas de mal. Je "
+    "crois que ton maître te cherche.";
+const char* const PRISON_VIDE =
+    "Le trou est presque vide. Mais à part une sorte de litière pour animal et des restes d'os rongés, rien "
+    "d'intéressant ici.";
+const char* const DIAPASON =
+    "Le son pur du diapason fait vibrer le verre... qui finit par se casser ! La prison est ouverte à présent !";
+
+// Scenery: the text is the zone index plus the offset.
+constexpr Plage DECORS[] = {
+    {0, 0, 1},     // foliage
+    {2, 4, 1},     // hedges, missing fence bar, fence
+    {6, 7, 2},     // the path
+    {9, 9, 2},
+    {12, 13, 2},   // fixed posts
+    {16, 16, 8},
+    {18, 27, 16},  // foliage, branches, sky, roof, front wall
+    {30, 32, 17},  // stones, windows
+    {37, 38, 35},  // the ivy
+};
+
+// Reptilia's strip: 24 x 46 frames, 26 pixels apart.
+void reptilia(Script& s, const char* sequence) { s.animation(1, 24, 46, sequence, 423, 26, 36); }
+
+void oeil_s_eveille(Script& s) {
+  s.d[OEIL] = 1;
+  s.calque(52, 92, 123, 156, 1);
+  s.texte(66);
+  s.son("pp");
+}
+
+void regarder(Script& s) {
+  auto& d = s.d;
+  switch (s.index) {
+    case 1:  // the prophetic eye
+      if (d[OEIL] == 1) {
+        s.texte(67);
+        s.son("d");
+      } else if (d[OEIL] == 0) {
+        oeil_s_eveille(s);
+      } else if (d[OEIL] == 2) {
+        s.son("d");
+        s.texte(d[EMERAUDE_RENDUE] == 0 ? 70 : 69);
+      }
+      break;
+    case 5:  // rubble
+      if (d[GRAVATS] == 0) {
+        s.pieces(37);
+        s.texte(6);
+        s.ramasser(0, 5, 0);
+        d[GRAVATS] = 1;
+      } else {
+        s.texte(7);
+        s.son("f");
+      }
+      break;
+    case 8:  // roll of wire: it pricks, so it takes two presses
+      if (d[FIL] == 2) {
+        s.texte(20);
+      } else if (d[FIL] == 1) {
+        d[FIL] = 2;
+        s.texte(19);
+        s.effacer(8);
+        s.ramasser(1, 0, 2);
+      } else if (d[FIL] == 0) {
+        d[FIL] = 1;
+        s.texte(10);
+        s.son("pp");
+      }
+      break;
+    case 10:  // the gate swings ajar and shuts by itself
+      s.piece(1, 35, 26, 68, 10);
+      s.son_exact("b1");
+      s.j.laisser_passer();
+      s.attendre(200);
+      s.effacer(10);
+      s.texte(12);
+      break;
+    case 11:  // loose fence post
+      if (d[PIQUET] == 2) {
+        s.texte(17);
+      } else if (d[PIQUET] == 1) {
+        s.effacer(11);
+        d[PIQUET] = 2;
+        s.texte(16);
+        s.ramasser(0, 0, 1);
+      } else if (d[PIQUET] == 0) {
+        s.texte(13);
+        d[PIQUET] = 1;
+      }
+      break;
+    case 14:  // the bird
+      s.texte(18);
+      s.son("rr");
+      break;
+    case 15:  // Alvus
+      s.texte(d[EMERAUDE_RENDUE] == 0 ? 21 : 71);
+      alvus_parle(s.j);
+      break;
+    case 17:  // hole
+      if (d[TROU] == 0) {
+        s.pieces(42);
+        s.texte(25);
+        s.ramasser(0, 5, 0);
+        d[TROU] = 1;
+      } else {
+        s.texte(26);
+        s.son("f");
+      }
+      break;
+    case 28:  // left window
+      if (d[FENETRE_GAUCHE] == 0) {
+        d[FENETRE_GAUCHE] = 1;
+        s.piece(86, 35, 122, 72, 28);
+        s.texte(44);
+        s.son("pp");
+      } else {
+        d[FENETRE_GAUCHE] = 0;
+        s.effacer(28);
+        s.texte(45);
+        s.son("f");
+      }
+      break;
+    case 29:  // glass prison
+      if (d[PRISON] == 2) {
+        s.litteral(PRISON_VIDE);
+      } else if (d[PRISON] == 1) {
+        s.litteral(PRISON_OUVERTE);
+        s.ramasser(5, 1, 14);
+        d[PRISON] = 2;
+      } else if (d[PRISON] == 0) {
+        s.litteral(PRISON_FERMEE);
+        s.son("e");
+      }
+      break;
+    case 33:  // right window
+      if (d[FENETRE_DROITE] == 0) {
+        d[FENETRE_DROITE] = 1;
+        s.piece(123, 35, 155, 72, 33);
+        s.texte(50);
+        s.son("pp");
+      } else {
+        d[FENETRE_DROITE] = 0;
+        s.effacer(33);
+        s.texte(51);
+        s.son("f");
+      }
+      break;
+    case 34:  // main door, to the living room
+      if (d[PORTE_MANOIR] == 0) {
+        s.texte(52);
+        s.son_exact("tt");
+      } else {
+        s.passage(179, 34, 56, 3);
+      }
+      break;
+    case 35:  // cellar door, to the trolls' cellar
+      if (d[PORTE_CAVE] == 0) {
+        s.texte(53);
+        s.son_exact("tt");
+      } else {
+        s.passage(55, 35, 56, 2);
+      }
+      break;
+    case 36:  // Reptilia in the ivy
+      if (d[REPTILIA] == 1) {
+        d[REPTILIA] = 0;
+        s.texte(75);
+        reptilia(s, "456789");
+        s.effacer(36);
+      } else if (d[REPTILIA] == 0) {
+        d[REPTILIA] = 1;
+        s.texte(74);
+        reptilia(s, "01234567890123");  // she stays out, on frame 3
+      } else if (d[REPTILIA] == 2) {
+        s.texte(77);
+        reptilia(s, "0123456789");
+        s.effacer(36);
+      }
+      break;
+    case 39:  // stone
+      if (d[PIERRE] == 2) {
+        s.texte(9);
+      } else if (d[PIERRE] == 1) {
+        s.texte(548);
+        s.piece(0, 439, 20, 448, 39);
+        s.ramasser(1, 4, 34);
+        d[PIERRE] = 2;
+      } else if (d[PIERRE] == 0) {
+        s.texte(547);
+      }
+      break;
+    case 40:  // leaves
+      if (d[FEUILLES] >= 2) {
+        s.texte(566);
+      } else if (d[FEUILLES] == 1) {
+        d[FEUILLES] = 2;
+        s.texte(565);
+        s.ramasser(4, 4, 37);
+      } else if (d[FEUILLES] == 0) {
+        s.texte(564);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void utiliser(Script& s) {
+  auto& d = s.d;
+  switch (s.index) {
+    case 1:  // the eye takes back its ring and gives Alvus's emerald
+      if (s.avec(3) && d[OEIL] != 0) {
+        s.son("r");
+        s.texte(68);
+        d[OEIL] = 2;
+        s.lacher(3);
+        s.attendre(600);
+        s.ramasser(3, 0, 4);
+        s.retour_immediat();
+      } else if (d[OEIL] == 0) {
+        oeil_s_eveille(s);  // any object wakes it, and stays in the bag
+      }
+      break;
+    case 15:  // the emerald back to Alvus: he opens the manor
+      if (s.avec(4)) {
+        s.texte(22);
+        s.fait = true;
+        s.lacher(4);
+        alvus_parle(s.j);
+        d[EMERAUDE_RENDUE] = 1;
+        s.piece(1, 71, 35, 138, 34);
+        d[PORTE_MANOIR] = 1;
+        s.attendre(300);
+        s.son_exact("pppp");
+      }
+      break;
+    case 29:  // the tuning fork breaks the glass
+      if (s.avec(7)) {
+        s.effacer(29);
+        d[PRISON] = 1;
+        s.fait = true;
+        s.lacher(7);
+        s.litteral(DIAPASON);
+        s.son_exact("vv");
+      }
+      break;
+    case 35:  // the wire picks the cellar lock
+      if (s.avec(2)) {
+        s.texte(54);
+        s.fait = true;
+        d[PORTE_CAVE] = 1;
+        s.piece(156, 35, 192, 87, 35);
+        s.lacher(2);
+        s.son_exact("ppp");
+      }
+      break;
+    case 36:  // the evil compost for Reptilia
+      if (s.avec(6) && d[REPTILIA] == 0) {
+        d[REPTILIA] = 1;
+        s.texte(74);
+        reptilia(s, "01234567890123");
+      } else if (s.avec(6) && d[REPTILIA] == 1) {
+        s.son("r");
+        s.attendre(600);
+        d[REPTILIA] = 2;
+        s.texte(76);
+        s.lacher(6);
+        reptilia(s, "456789");
+        s.effacer(36);
+        s.fait = true;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+const Salle SALLE{DECORS, utiliser, regarder};
+
+}  // namespace
+
+// The door keeper talks: eleven frames, a word halfway, a sigh at the end.
+void alvus_parle(Jeu& j) {
+  j.cacher_curseur();
+  const std::string sequence = "01234543210";
+  for (std::size_t k = 0; k < sequence.size(); ++k) {
+    if (k == 4) j.jouer_son("o");
+    j.laisser_passer();
+    const int x = 60 * (sequence[k] - '0') + 1;
+    j.dessiner_sprite(x, 2, x + 58, 33, 15);
+    j.attendre(50 + j.hasard().entier(150));
+  }
+  j.jouer_son("h");
+  j.montrer_curseur();
 }
 
 void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }
 
-void scene(Jeu&) {}
+void scene(Jeu& j) {
+  Script s(j);
+  const auto& d = s.d;
+  s.taille(8, 37, 22);
+  if (d[PRISON] == 0) s.calque(1249, 153, 1278, 181, 29);
+  if (d[PIQUET] < 2) s.piece(36, 92, 51, 123, 11);
+  if (d[FIL] < 2) s.calque(0, 140, 33, 158, 8);
+  if (d[FENETRE_GAUCHE] == 1) s.piece(86, 35, 122, 72, 28);
+  if (d[FENETRE_DROITE] == 1) s.piece(123, 35, 155, 72, 33);
+  if (d[PORTE_MANOIR] == 1) s.piece(1, 71, 35, 138, 34);
+  if (d[PORTE_CAVE] == 1) s.piece(156, 35, 192, 87, 35);
+  if (d[OEIL] != 0) s.calque(52, 92, 123, 156, 1);
+  if (d[REPTILIA] == 1) s.calque(501, 1, 525, 47, 36);
+  if (d[PIERRE] == 2) s.piece(0, 439, 20, 448, 39);
+  alvus_parle(j);
+}
 
 }  // namespace vorgal::devant_maison
