@@ -438,3 +438,113 @@ def cadre(img):
     bandeau(img)
     disquette(img, 548, 359)
     return img
+
+
+def feuillage(img, forme, base, seed, nombre=300, rayons=(5, 11), lumiere=(0.5, -0.6), chaleur=(0, 0, 0)):
+    """Paint foliage as overlapping lit leaf clusters inside a shape (an L mask the size of img).
+
+    Clusters further down and further from the light are darker; chaleur is added on the lit
+    side (a warm sunset, a torch).
+    """
+    rng = random.Random(seed)
+    bb = forme.getbbox()
+    if not bb:
+        return
+    x1, y1, x2, y2 = bb
+    fm = forme.load()
+    points = []
+    essais = 0
+    while len(points) < nombre and essais < nombre * 20:
+        essais += 1
+        x, y = rng.uniform(x1, x2 - 1), rng.uniform(y1, y2 - 1)
+        if fm[int(x), int(y)] > 127:
+            points.append((x, y, rng.uniform(*rayons)))
+    # a dark mass underneath so gaps read as depth, not holes
+    sombre = tuple(int(v * 0.35) for v in base)
+    img.paste(Image.new("RGB", img.size, sombre), (0, 0), forme)
+    couche = img.copy()
+    lx, ly = lumiere
+    cx, cy = (x1 + x2) / 2, (y1 + y2) / 2
+    for x, y, r in sorted(points, key=lambda p: p[1]):
+        # position towards the light: 0 (shadow side) to 1 (lit side)
+        t = ((x - cx) / max(1, (x2 - x1) / 2) * lx + (y - cy) / max(1, (y2 - y1) / 2) * ly)
+        t = max(0.0, min(1.0, 0.5 + 0.5 * t))
+        v = rng.uniform(0.8, 1.1) * (0.55 + 0.6 * t)
+        col = tuple(int(min(255, b * v + ch * t)) for b, ch in zip(base, chaleur))
+        ellipse_ombree(couche, (x - r, y - r * 0.85, x + r, y + r * 0.85), col, lumiere=lumiere, contraste=0.55)
+    img.paste(couche, (0, 0), forme)
+    d = ImageDraw.Draw(img)
+    for _ in range(nombre):
+        x, y = rng.uniform(x1, x2 - 1), rng.uniform(y1, y2 - 1)
+        if fm[int(x), int(y)] > 127:
+            v = rng.uniform(0.9, 1.5)
+            d.point((x, y), fill=tuple(int(min(255, b * v)) for b in base))
+
+
+class Calque:
+    """A transparent layer drawn at several times the size, for smooth figures.
+
+    Coordinates are room pixels (floats welcome); `poser(img)` reduces the layer and lays it
+    over the picture. Only the box given at creation is covered.
+    """
+
+    def __init__(self, box, echelle=4):
+        self.x0, self.y0, x1, y1 = [int(v) for v in box]
+        self.w, self.h = x1 - self.x0, y1 - self.y0
+        self.k = echelle
+        self.img = Image.new("RGBA", (self.w * echelle, self.h * echelle), (0, 0, 0, 0))
+        self.d = ImageDraw.Draw(self.img)
+
+    def p(self, x, y):
+        return ((x - self.x0) * self.k, (y - self.y0) * self.k)
+
+    def b(self, box):
+        x1, y1, x2, y2 = box
+        return self.p(x1, y1) + self.p(x2, y2)
+
+    def pts(self, points):
+        return [self.p(x, y) for x, y in points]
+
+    @staticmethod
+    def _c(couleur):
+        return tuple(couleur) + (255,) if len(couleur) == 3 else tuple(couleur)
+
+    def ellipse(self, box, couleur, contour=None, epaisseur=1):
+        self.d.ellipse(self.b(box), fill=self._c(couleur) if couleur else None,
+                       outline=self._c(contour) if contour else None, width=int(epaisseur * self.k))
+
+    def polygone(self, points, couleur):
+        self.d.polygon(self.pts(points), fill=self._c(couleur))
+
+    def ligne(self, points, couleur, epaisseur=1):
+        self.d.line(self.pts(points), fill=self._c(couleur), width=max(1, int(epaisseur * self.k)), joint="curve")
+
+    def arc(self, box, debut, fin, couleur, epaisseur=1):
+        self.d.arc(self.b(box), debut, fin, fill=self._c(couleur), width=max(1, int(epaisseur * self.k)))
+
+    def corde(self, box, debut, fin, couleur):
+        self.d.chord(self.b(box), debut, fin, fill=self._c(couleur))
+
+    def boule(self, box, couleur, lumiere=(-0.4, -0.5), contraste=0.5, contour=None):
+        """A shaded ellipse lit from one side (heads, bellies, fists)."""
+        x1, y1, x2, y2 = self.b(box)
+        x1, y1, x2, y2 = int(x1), int(y1), int(x2), int(y2)
+        if x2 - x1 < 2 or y2 - y1 < 2:
+            return
+        couche = Image.new("RGB", (x2 - x1, y2 - y1))
+        ellipse_ombree(couche, (0, 0, x2 - x1, y2 - y1), couleur, lumiere=lumiere, contraste=contraste)
+        m = Image.new("L", couche.size, 0)
+        ImageDraw.Draw(m).ellipse((0, 0, x2 - x1 - 1, y2 - y1 - 1), fill=255)
+        if contour:
+            self.d.ellipse((x1 - self.k, y1 - self.k, x2 + self.k - 1, y2 + self.k - 1), fill=self._c(contour))
+        self.img.paste(couche, (x1, y1), m)
+
+    def poser(self, img):
+        petit = self.img.resize((self.w, self.h), Image.LANCZOS)
+        a = np.asarray(petit).copy()
+        # no half-transparent fringe left light: keep coverage, snap the faintest to nothing
+        a[..., 3] = np.where(a[..., 3] < 24, 0, a[..., 3])
+        petit = Image.fromarray(a, "RGBA")
+        fond = img.crop((self.x0, self.y0, self.x0 + self.w, self.y0 + self.h)).convert("RGBA")
+        fond.alpha_composite(petit)
+        img.paste(fond.convert("RGB"), (self.x0, self.y0))

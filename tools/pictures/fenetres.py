@@ -63,10 +63,11 @@ def _silhouette_manoir(img, base_y, seed):
     d.polygon([(235, 150), (248, 150), (252, 118), (238, 116)], fill=noir)
     # lit windows, warm
     rnd = random.Random(seed)
-    fenetres = [(190, 200), (226, 200), (360, 200), (396, 200), (190, 250), (396, 250), (160, 150),
-                (430, 130), (296, 120), (430, 175)]
+    # the rows of windows stay clear of the story line (y 208 to 262)
+    fenetres = [(190, 180), (226, 180), (360, 180), (396, 180), (190, 290), (226, 290), (360, 290),
+                (396, 290), (160, 150), (430, 130), (296, 120)]
     for k, (x, y) in enumerate(fenetres):
-        allume = k not in (1, 5, 8)
+        allume = k not in (1, 6, 9)
         col = (250, 190, 80) if allume else (40, 34, 50)
         d.rounded_rectangle((x, y, x + 14, y + 22), radius=6, fill=col)
         d.line((x + 7, y + 2, x + 7, y + 22), fill=noir)
@@ -167,8 +168,8 @@ def titre_intro(fond):
     x0, y0, w, h = 104, 86, 393, 121
     img = fond.crop((x0, y0, x0 + w, y0 + h))
     m, dm = c.masque(img)
-    dm.rounded_rectangle((6, 8, w - 7, h - 9), radius=18, fill=255)
-    c.voile(img, (10, 6, 20), m, 0.6, flou=8)
+    dm.rounded_rectangle((30, 20, w - 31, h - 21), radius=30, fill=255)
+    c.voile(img, (10, 6, 20), m, 0.45, flou=14)
     lettrage(img, (0, 4, w, 46), "Le Manoir", c.police(40, gras=True), epaisseur=3)
     lettrage(img, (0, 52, w, 116), "de Vorgal", c.police(54, gras=True), haut=(250, 214, 110),
              bas=(170, 40, 30), epaisseur=3)
@@ -182,7 +183,7 @@ def titre_intro(fond):
 def sous_titre(fond):
     x0, y0, w, h = 197, 222, 206, 34
     img = fond.crop((x0, y0, x0 + w, y0 + h))
-    lettrage(img, (0, 0, w, h), "Les épreuves du sorcier", c.police(18, italique=True, gras=True),
+    lettrage(img, (0, 0, w, h), "Les épreuves du sorcier", c.police(15, italique=True, gras=True),
              haut=(230, 220, 255), bas=(160, 130, 220), contour=(20, 10, 30), epaisseur=1)
     return img
 
@@ -278,8 +279,10 @@ def panneau_sac():
     d.line((bx + 14, by + 24, bx + 35, by + 46), fill=(200, 40, 30), width=3)
     texte_simple(img, (bx + 24, by + 63), "Fermer", c.police(11, gras=True, serif=False), (250, 230, 180),
                  ombre=(20, 10, 0))
-    # the shared corner
+    # the shared corner: white, edged like a notch cut in the leather
     d.rectangle((46, 0, w - 1, 33), fill=(255, 255, 255))
+    d.line((45, 0, 45, 8), fill=(50, 28, 12), width=2)
+    d.line((53, 34, w - 1, 34), fill=(50, 28, 12), width=2)
     return img
 
 
@@ -374,30 +377,32 @@ def portee():
     c.teinter(img, (0, 0, w, h), (236, 226, 196), (248, 242, 222), 61, (32, 16, 8))
     d = ImageDraw.Draw(img)
     d.rectangle((0, 0, w - 1, h - 1), outline=(110, 70, 36))
-    ecart = 10
-    bas = 92  # bottom line of the staff (MI)
+    ecart = 12
+    bas = 96  # bottom line of the staff (MI)
     for k in range(5):
         y = bas - k * ecart
         d.line((4, y, w - 5, y), fill=(40, 30, 30), width=1)
+    d.line((4, bas - 4 * ecart, 4, bas), fill=(40, 30, 30), width=2)
+    d.line((w - 5, bas - 4 * ecart, w - 5, bas), fill=(40, 30, 30), width=2)
     # note areas of the window, relative to this picture: (left, width)
     aires = [(1, 43), (44, 37), (81, 38), (119, 38), (157, 37), (194, 40), (234, 40)]
     noms = ["DO", "RE", "MI", "FA", "SOL", "LA", "SI"]
-    couleurs = [(170, 30, 30), (200, 100, 20), (170, 140, 10), (40, 130, 40), (30, 110, 160), (60, 50, 170),
+    couleurs = [(170, 30, 30), (200, 100, 20), (160, 130, 10), (40, 130, 40), (30, 110, 160), (60, 50, 170),
                 (130, 40, 150)]
-    pol = c.police(11, gras=True, serif=False)
+    pol = c.police(12, gras=True, serif=False)
     for i, ((ax, aw), nom, col) in enumerate(zip(aires, noms, couleurs)):
-        cx = ax + aw // 2
+        cx = ax + aw // 2 - 2
         cy = bas + ecart - i * (ecart // 2)
         if i == 0:  # DO sits on a ledger line under the staff
-            d.line((cx - 10, cy, cx + 10, cy), fill=(40, 30, 30))
-        ellipse = Image.new("RGBA", (20, 14), (0, 0, 0, 0))
-        de = ImageDraw.Draw(ellipse)
-        de.ellipse((2, 2, 17, 11), fill=col + (255,))
-        de.ellipse((5, 4, 9, 6), fill=(255, 230, 230, 200))
-        ellipse = ellipse.rotate(20, resample=Image.BICUBIC)
-        img.paste(ellipse, (cx - 10, cy - 7), ellipse)
-        d.line((cx + 7, cy - 1, cx + 7, cy - 32), fill=(30, 20, 20), width=2)
-        d.text((cx, cy - 40), nom, font=pol, fill=col, anchor="mm")
+            d.line((cx - 12, cy, cx + 12, cy), fill=(40, 30, 30))
+        tete = Image.new("RGBA", (104, 72), (0, 0, 0, 0))
+        de = ImageDraw.Draw(tete)
+        de.ellipse((12, 12, 88, 56), fill=col + (255,))
+        de.ellipse((28, 20, 48, 32), fill=(255, 230, 230, 190))
+        tete = tete.rotate(20, resample=Image.BICUBIC).resize((26, 18), Image.LANCZOS)
+        img.paste(tete, (cx - 13, cy - 9), tete)
+        d.line((cx + 9, cy - 1, cx + 9, cy - 36), fill=(30, 20, 20), width=2)
+        d.text((cx, cy - 46), nom, font=pol, fill=col, anchor="mm")
     return img
 
 

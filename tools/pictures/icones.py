@@ -17,8 +17,11 @@ W, H = 38, 39
 OBJETS = list(range(1, 18)) + [19, 26, 34, 35, 36, 37, 38, 40]
 
 
+_FOND = [c.BLANC]
+
+
 def _grand(w=W, h=H):
-    img = Image.new("RGB", (w * ECHELLE, h * ECHELLE), c.BLANC)
+    img = Image.new("RGB", (w * ECHELLE, h * ECHELLE), _FOND[0])
     return img, ImageDraw.Draw(img)
 
 
@@ -84,8 +87,20 @@ def _cle(img, d, couleur, cx=19, cy=20, angle=-45, cassee=False, rouille=False):
     img.paste(k, ((cx - 20) * s, (cy - 20) * s), k)
 
 
-def dessiner_objet(n):
-    """Return the 38 × 39 icon of object n on pure white."""
+def dessiner_objet(n, fond=c.BLANC, grand=False):
+    """Return the 38 × 39 icon of object n on pure white (or the 3x drawing on another ground)."""
+    _FOND[0] = fond
+    try:
+        img = _dessiner(n)
+    finally:
+        _FOND[0] = c.BLANC
+    if grand:
+        return img
+    petit = img.resize((W, H), Image.LANCZOS)
+    return _nettoyer(petit)
+
+
+def _dessiner(n):
     img, d = _grand()
     s = ECHELLE
     if n == 1:  # wooden post: tall and thin, in the right part of the cell (its left part is shared)
@@ -249,8 +264,7 @@ def dessiner_objet(n):
             d.ellipse(_b(x, y, x + 12, y + 8), fill=(150, 110, 20))
             d.ellipse(_b(x, y - 2, x + 12, y + 6), fill=(236, 190, 60), outline=(150, 110, 20), width=s)
             d.ellipse(_b(x + 3, y, x + 9, y + 4), outline=(254, 230, 140), width=s)
-    petit = img.resize((W, H), Image.LANCZOS)
-    return _nettoyer(petit)
+    return img
 
 
 def _nettoyer(img, seuil=238):
@@ -272,22 +286,23 @@ ROTATION_CURSEUR = {
 
 def curseur(n):
     """32 × 32 cursor icon of object n, white transparent, the tip at the top-left."""
-    cell = dessiner_objet(n)
-    a = np.asarray(cell)
-    m = Image.fromarray((~np.all(a == 255, axis=-1) * 255).astype(np.uint8), "L")
-    rgba = cell.convert("RGBA")
-    rgba.putalpha(m)
+    # the drawing made on white and on black gives each pixel's coverage and true colour
+    sur_blanc = np.asarray(dessiner_objet(n, c.BLANC, grand=True)).astype(np.float32)
+    sur_noir = np.asarray(dessiner_objet(n, (0, 0, 0), grand=True)).astype(np.float32)
+    alpha = np.clip(255 - (sur_blanc - sur_noir).max(axis=-1), 0, 255)
+    couleur = np.clip(sur_noir * 255 / np.maximum(alpha, 1)[..., None], 0, 255)
+    rgba = Image.fromarray(np.dstack([couleur, alpha]).astype(np.uint8), "RGBA")
     ang = ROTATION_CURSEUR.get(n, 0)
     if ang:
         rgba = rgba.rotate(ang, resample=Image.BICUBIC, expand=True)
-    bb = rgba.getchannel("A").point(lambda v: 255 if v > 100 else 0).getbbox()
-    rgba = rgba.crop(bb)
-    k = min(30 / rgba.width, 30 / rgba.height, 1.2)
+    rgba = rgba.crop(rgba.getchannel("A").point(lambda v: 255 if v > 100 else 0).getbbox())
+    k = min(30 / rgba.width, 30 / rgba.height)
     rgba = rgba.resize((max(1, round(rgba.width * k)), max(1, round(rgba.height * k))), Image.LANCZOS)
-    out = Image.new("RGB", (32, 32), c.BLANC)
-    alpha = rgba.getchannel("A").point(lambda v: 255 if v > 110 else 0)
-    fig = rgba.convert("RGB")
-    fa = np.asarray(fig).copy()
-    fa[np.all(fa == 255, axis=-1)] = 254
-    out.paste(Image.fromarray(fa, "RGB"), (0, 0), alpha)
-    return out
+    a = np.asarray(rgba)
+    out = np.full((32, 32, 3), 255, np.uint8)
+    fig = a[..., :3].copy()
+    fig[np.all(fig == 255, axis=-1)] = 254
+    garde = a[..., 3] > 120
+    zone = out[:a.shape[0], :a.shape[1]]
+    zone[garde] = fig[garde]
+    return Image.fromarray(out, "RGB")

@@ -74,6 +74,11 @@ def revue_salle(n):
         dernier[p["zone"]] = p  # frames: the last frame of each zone stands for the strip
     for p in sorted(dernier.values(), key=lambda p: p["kind"] != "opaque"):
         poser(droite, planche, p)
+    # what the window writes over the picture: the coin count and a remark
+    dd = ImageDraw.Draw(droite)
+    dd.text((19, 336), "1234", font=c.police(28, gras=True, serif=False), fill=(64, 64, 64))
+    dd.text((11, 406), "Tiens, une remarque en bleu, pour voir si elle se lit bien sur le bandeau.",
+            font=c.police(12, serif=False), fill=(0, 0, 255))
 
     # every piece, each in its own small scene at 2x
     vignettes = []
@@ -149,7 +154,7 @@ def revue_autres():
         musique.paste(Image.open(os.path.join(DONNEES, "case.png")).convert("RGB"), (x, 300))
     objets = Image.open(os.path.join(DONNEES, "objets.png")).convert("RGB")
     objets = objets.resize((objets.width * 2, objets.height * 2), Image.NEAREST)
-    curseurs = Image.new("RGB", (40 * 13, 80), (90, 110, 90))
+    curseurs = Image.new("RGB", (40 * 11, 120), (90, 110, 90))
     import icones
     for i, n in enumerate(icones.OBJETS):
         ic = Image.open(os.path.join(DONNEES, "%d.png" % n)).convert("RGB")
@@ -159,7 +164,7 @@ def revue_autres():
             for xx in range(32):
                 if px[xx, yy] != (255, 255, 255):
                     mx[xx, yy] = 255
-        curseurs.paste(ic, (4 + 40 * (i % 13), 4 + 40 * (i // 13)), m)
+        curseurs.paste(ic, (4 + 40 * (i % 11), 4 + 40 * (i // 11)), m)
     feuille = Image.new("RGB", (1200, 1300), (20, 20, 24))
     feuille.paste(intro, (0, 0))
     feuille.paste(boite, (600, 0))

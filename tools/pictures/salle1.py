@@ -385,17 +385,8 @@ def _buissons(img):
         r = rnd.uniform(10, 20)
         dm.ellipse((x - r, y - r, x + r, y + r), fill=255)
     dm.rectangle((368, 250, 531, 298), fill=255)
-    feuilles = Image.new("RGB", img.size)
-    c.teinter(feuilles, (360, 170, 544, 300), (16, 36, 20), (54, 96, 44), 82, (16, 8, 4, 2))
-    img.paste(feuilles, (0, 0), m)
-    d = ImageDraw.Draw(img)
-    for _ in range(260):
-        x, y = rnd.uniform(372, 530), rnd.uniform(186, 296)
-        if m.getpixel((int(x), int(y))):
-            v = rnd.uniform(0.7, 1.5)
-            d.ellipse((x - 1.5, y - 1, x + 1.5, y + 1), fill=(int(40 * v), int(84 * v), int(38 * v)))
-    # the warm light of the dusk on the tops
-    c.lueur(img, (450, 190), 80, (50, 30, 0), 0.5)
+    c.feuillage(img, m, (46, 86, 40), 82, nombre=420, rayons=(6, 11), lumiere=(-0.3, -0.7),
+                chaleur=(36, 20, 0))
 
 
 def _talus(img):
@@ -427,45 +418,50 @@ def _talus(img):
 
 def _muret(img):
     """The low wall of mossy stones on which Alvus sits."""
-    c.texture_pierre(img, (362, 306, 494, 341), (136, 130, 120), 91, taille=(16, 10))
+    c.texture_pierre(img, (362, 306, 530, 341), (136, 130, 120), 91, taille=(16, 10))
     d = ImageDraw.Draw(img)
-    d.rectangle((360, 300, 495, 307), fill=(156, 150, 140))
-    d.line((360, 300, 495, 300), fill=(190, 184, 170))
+    d.rectangle((360, 300, 531, 307), fill=(156, 150, 140))
+    d.line((360, 300, 531, 300), fill=(190, 184, 170))
+    d.line((531, 300, 531, 341), fill=(80, 76, 70))
     rnd = random.Random(92)
-    for _ in range(60):
-        x, y = rnd.randint(362, 492), rnd.randint(300, 336)
+    for _ in range(70):
+        x, y = rnd.randint(362, 528), rnd.randint(300, 336)
         d.ellipse((x, y, x + rnd.randint(2, 5), y + 2), fill=(70, 110, 50))
-    c.ombre_douce(img, (362, 336, 500, 348), 0.45, 3)
+    c.ombre_douce(img, (362, 336, 536, 348), 0.45, 3)
 
 
 def _alvus(img, ox, oy, bouche=0, d=None):
     """Alvus, the small grumpy stone guardian, 38 x 31 at (ox, oy); bouche 0 (shut) to 5 (wide)."""
-    d = d or ImageDraw.Draw(img)
-    pierre = (150, 144, 136)
-    c.ellipse_ombree(img, (ox + 3, oy + 12, ox + 35, oy + 31), pierre, contraste=0.5)   # body
-    c.ellipse_ombree(img, (ox + 5, oy + 1, ox + 33, oy + 26), (164, 158, 150), contraste=0.5)  # head
-    # ears / little horns
-    d.polygon([(ox + 7, oy + 6), (ox + 3, oy), (ox + 11, oy + 3)], fill=(120, 114, 108))
-    d.polygon([(ox + 31, oy + 6), (ox + 35, oy), (ox + 27, oy + 3)], fill=(110, 104, 98))
-    # heavy brows and grumpy eyes
-    d.line((ox + 10, oy + 8, ox + 17, oy + 10), fill=(70, 66, 62), width=2)
-    d.line((ox + 28, oy + 8, ox + 21, oy + 10), fill=(70, 66, 62), width=2)
-    d.ellipse((ox + 12, oy + 10, ox + 16, oy + 14), fill=(240, 200, 80))
-    d.ellipse((ox + 22, oy + 10, ox + 26, oy + 14), fill=(240, 200, 80))
-    d.point((ox + 14, oy + 12), fill=(20, 10, 0))
-    d.point((ox + 24, oy + 12), fill=(20, 10, 0))
+    pierre = (156, 150, 142)
+    fonce = (50, 46, 44)
+    k = c.Calque((ox, oy, ox + 38, oy + 31))
+    k.boule((ox + 4, oy + 13, ox + 34, oy + 31), (140, 134, 126), contour=fonce)          # body
+    # little horns, then the big head
+    k.polygone([(ox + 8, oy + 7), (ox + 3, oy + 0.5), (ox + 12, oy + 4)], (120, 114, 108))
+    k.polygone([(ox + 30, oy + 7), (ox + 35, oy + 0.5), (ox + 26, oy + 4)], (110, 104, 98))
+    k.boule((ox + 5, oy + 2, ox + 33, oy + 26), pierre, contour=fonce, contraste=0.55)
+    # cracks and moss on the stone
+    k.ligne([(ox + 27, oy + 4), (ox + 25, oy + 8), (ox + 27, oy + 10)], (100, 96, 90), 0.8)
+    k.ellipse((ox + 7, oy + 4, ox + 11, oy + 7), (90, 120, 60))
+    # heavy brows and grumpy yellow eyes
+    k.ligne([(ox + 10, oy + 8.5), (ox + 17, oy + 10.5)], (70, 66, 62), 2)
+    k.ligne([(ox + 28, oy + 8.5), (ox + 21, oy + 10.5)], (70, 66, 62), 2)
+    for x in (ox + 14, ox + 24):
+        k.ellipse((x - 2.3, oy + 10.5, x + 2.3, oy + 14.5), (244, 206, 80))
+        k.ellipse((x - 0.8, oy + 11.8, x + 0.8, oy + 13.6), (20, 10, 0))
     # the big mouth
     ouv = [1, 2, 4, 6, 8, 10][bouche]
     my = oy + 18
-    d.chord((ox + 9, my - 2, ox + 29, my + ouv + 2), 0, 180, fill=(60, 20, 20))
-    d.line((ox + 9, my, ox + 29, my), fill=(50, 40, 40), width=1)
+    k.corde((ox + 9, my - 2, ox + 29, my + ouv + 2), 0, 180, (64, 20, 20))
+    k.ligne([(ox + 9, my), (ox + 29, my)], (50, 40, 40), 1)
     if ouv >= 4:
-        d.ellipse((ox + 15, my + ouv - 2, ox + 23, my + ouv + 1), fill=(190, 80, 80))     # tongue
-        for x in (ox + 12, ox + 25):
-            d.polygon([(x, my), (x + 2, my), (x + 1, my + 3)], fill=(240, 236, 220))
+        k.ellipse((ox + 15, my + ouv - 2.5, ox + 23, my + ouv + 1), (196, 84, 84))        # tongue
+    for x in (ox + 12, ox + 25):
+        k.polygone([(x, my), (x + 2.2, my), (x + 1.1, my + 3)], (240, 236, 220))
     # stubby arms resting on the wall
-    d.ellipse((ox + 1, oy + 22, ox + 9, oy + 30), fill=(128, 122, 116))
-    d.ellipse((ox + 29, oy + 22, ox + 37, oy + 30), fill=(118, 112, 106))
+    k.boule((ox + 1, oy + 22, ox + 9.5, oy + 30.5), (128, 122, 116), contour=fonce)
+    k.boule((ox + 28.5, oy + 22, ox + 37, oy + 30.5), (118, 112, 106), contour=fonce)
+    k.poser(img)
 
 
 def _chene(img):
@@ -496,7 +492,7 @@ def _chene(img):
     oeil_ferme(img, d)
     # a knot hole lower down
     d.ellipse((170, 290, 178, 300), fill=(30, 20, 16))
-    # foliage: dense dark mass crowning the trunk
+    # foliage: dense dark mass crowning the trunk, lit by the sunset on its right
     m, dm = c.masque(img)
     for _ in range(60):
         x, y = rnd.uniform(120, 232), rnd.uniform(0, 170)
@@ -506,14 +502,8 @@ def _chene(img):
     for x in range(116, 236, 9):
         y = 170 + 14 * math.sin(x * 0.13) + rnd.uniform(0, 10)
         dm.ellipse((x - 10, y - 14, x + 10, y + 8), fill=255)
-    f = Image.new("RGB", img.size)
-    c.teinter(f, (90, 0, 260, 200), (14, 30, 22), (48, 80, 44), 104, (24, 12, 6, 3))
-    img.paste(f, (0, 0), m)
-    for _ in range(500):
-        x, y = rnd.uniform(104, 248), rnd.uniform(0, 196)
-        if m.getpixel((int(x), int(y))):
-            v = rnd.uniform(0.6, 1.5)
-            d.ellipse((x - 2, y - 1, x + 2, y + 1), fill=(int(30 * v), int(66 * v), int(34 * v)))
+    c.feuillage(img, m, (44, 84, 44), 104, nombre=520, rayons=(6, 12), lumiere=(0.55, -0.5),
+                chaleur=(40, 18, 0))
     # warm rim light from the sunset on the right edge of the crown
     c.lueur(img, (230, 120), 60, (60, 30, 10), 0.6)
 
@@ -637,16 +627,17 @@ def _cloture_droite(img, etat):
 
 
 def _corbeau(img):
-    d = ImageDraw.Draw(img)
     noir = (18, 16, 24)
-    d.ellipse((500, 342, 520, 356), fill=noir)                       # body
-    d.polygon([(518, 348), (528, 352), (518, 354)], fill=noir)      # tail
-    d.ellipse((498, 337, 508, 347), fill=noir)                      # head
-    d.polygon([(498, 341), (492, 343), (498, 344)], fill=(70, 64, 50))  # beak
-    d.point((501, 340), fill=(230, 200, 60))
-    d.line((508, 356, 508, 358), fill=(60, 50, 40))
-    d.line((512, 356, 512, 358), fill=(60, 50, 40))
-    d.arc((502, 344, 518, 354), 180, 300, fill=(70, 70, 100))     # sheen
+    k = c.Calque((488, 334, 532, 362))
+    k.ligne([(508, 355), (508, 359)], (70, 60, 40), 1)
+    k.ligne([(512, 355), (512, 359)], (70, 60, 40), 1)
+    k.polygone([(516, 347), (530, 351), (528, 354), (516, 354)], noir)              # tail
+    k.boule((499, 342, 521, 357), (30, 28, 40), contraste=0.6)                       # body
+    k.arc((502, 344, 518, 355), 190, 300, (80, 80, 120), 1)                          # sheen on the wing
+    k.boule((497, 336, 509, 347), (30, 28, 40), contraste=0.6)                       # head
+    k.polygone([(498, 340), (490, 343), (498, 344.5)], (84, 76, 60))                 # beak
+    k.ellipse((500, 339, 502.5, 341.5), (236, 206, 70))
+    k.poser(img)
 
 
 def _chardons(img):
@@ -667,19 +658,33 @@ def _chardons(img):
 
 
 def _dalle(img):
-    """A pale flat stone in the lower left, where the coin count is written."""
+    """An old flat gravestone-like slab in the lower left, pale, where the coin count is written."""
     d = ImageDraw.Draw(img)
-    c.ombre_douce(img, (10, 366, 142, 388), 0.5, 4)
+    c.ombre_douce(img, (6, 370, 146, 392), 0.55, 4)
+    # its thickness, in shadow
+    d.polygon([(8, 380), (140, 376), (140, 383), (9, 388)], fill=(96, 92, 84))
     m, dm = c.masque(img)
     dm.polygon([(14, 336), (130, 332), (140, 376), (8, 380)], fill=255)
     t = Image.new("RGB", img.size)
-    c.teinter(t, (0, 326, 150, 386), (170, 164, 150), (210, 204, 188), 131, (16, 8, 4))
+    c.teinter(t, (0, 326, 150, 386), (168, 162, 148), (212, 206, 190), 131, (16, 8, 4))
+    c.bruit(t, (0, 326, 150, 386), 5, 132)
     img.paste(t, (0, 0), m)
-    d.line((14, 336, 130, 332), fill=(230, 226, 212))
+    d.line((14, 336, 130, 332), fill=(232, 228, 214))
     d.line((130, 332, 140, 376), fill=(120, 114, 104))
-    d.line((8, 380, 140, 376), fill=(100, 96, 88))
-    for (x, y) in ((20, 370), (110, 340), (128, 366)):
-        d.ellipse((x, y, x + 6, y + 3), fill=(110, 140, 80))
+    d.line((8, 380, 140, 376), fill=(90, 86, 78))
+    # a crack, a chipped corner, moss in the lower corners
+    d.line([(96, 333), (92, 344), (98, 352), (94, 360)], fill=(120, 116, 106))
+    d.polygon([(8, 380), (10, 370), (18, 379)], fill=(120, 114, 104))
+    rnd = random.Random(133)
+    for _ in range(40):
+        x = rnd.choice((rnd.uniform(10, 40), rnd.uniform(112, 138)))
+        y = rnd.uniform(362, 378)
+        d.ellipse((x, y, x + 3, y + 2), fill=rnd.choice([(90, 130, 60), (110, 150, 70), (70, 110, 50)]))
+    # grass growing over its edges
+    for _ in range(30):
+        x = rnd.uniform(8, 140)
+        y = 378 - (x - 8) * 0.03
+        d.line((x, y + 4, x + rnd.uniform(-2, 2), y - rnd.uniform(2, 6)), fill=(50, 90, 40))
 
 
 def _etalonner(img):
@@ -757,45 +762,56 @@ def _cellule_figure(base, dessin, box_scene, w, h, seuil=0, etat=None):
     return Image.fromarray(a1, "RGB")
 
 
-def _reptilia(img, ox, oy, etape):
+def _reptilia(img, ox, oy, etape, regard=0):
     """Reptilia in the ivy at zone (ox, oy), 24 x 46. etape: 0 nothing .. 3 fully out."""
-    d = ImageDraw.Draw(img)
-    vert = (90, 170, 70)
+    k = c.Calque((ox, oy, ox + 24, oy + 46))
+    feuille = (44, 100, 42)
     if etape == 0:
-        # only the ivy stirs: a few leaves lifted
-        for (x, y) in ((8, 18), (14, 24), (10, 30)):
-            d.polygon([(ox + x, oy + y - 3), (ox + x + 3, oy + y), (ox + x, oy + y + 2), (ox + x - 3, oy + y)],
-                      fill=(80, 140, 60))
+        # only the ivy stirs: a few leaves lifted, one turned pale side out
+        for (x, y, col) in ((8, 18, (84, 150, 64)), (15, 24, (120, 170, 90)), (10, 31, (70, 130, 56))):
+            k.polygone([(ox + x, oy + y - 3.5), (ox + x + 3.5, oy + y), (ox + x, oy + y + 2.5), (ox + x - 3.5, oy + y)],
+                       col)
+        k.poser(img)
         return
+    vert = (96, 176, 72)
+    fonce = (24, 50, 22)
     sortie = {1: 0.35, 2: 0.7, 3: 1.0}[etape]
+    top = oy + 3 + (1 - sortie) * 28
     # body along the wall, head up; the lower part stays in the ivy
-    top = oy + 4 + int((1 - sortie) * 26)
-    corps = [(ox + 12, top + 8), (ox + 18, top + 16), (ox + 16, oy + 44), (ox + 8, oy + 44), (ox + 6, top + 16)]
-    d.polygon(corps, fill=(70, 140, 56))
-    d.line((ox + 12, top + 12, ox + 12, oy + 44), fill=(150, 200, 90), width=2)   # belly
-    c.ellipse_ombree(img, (ox + 5, top, ox + 19, top + 12), vert, contraste=0.5)
-    d.ellipse((ox + 7, top + 2, ox + 11, top + 6), fill=(250, 220, 60))
-    d.ellipse((ox + 13, top + 2, ox + 17, top + 6), fill=(250, 220, 60))
-    d.line((ox + 9, top + 3, ox + 9, top + 5), fill=(10, 10, 10))
-    d.line((ox + 15, top + 3, ox + 15, top + 5), fill=(10, 10, 10))
+    k.polygone([(ox + 12, top + 8), (ox + 18.5, top + 17), (ox + 16.5, oy + 45), (ox + 7.5, oy + 45),
+                (ox + 5.5, top + 17)], fonce)
+    k.polygone([(ox + 12, top + 9), (ox + 17.5, top + 17), (ox + 15.5, oy + 45), (ox + 8.5, oy + 45),
+                (ox + 6.5, top + 17)], (76, 150, 60))
+    k.ligne([(ox + 12, top + 13), (ox + 12, oy + 45)], (170, 214, 110), 2)                  # pale belly
     if etape == 3:
-        d.line((ox + 12, top + 12, ox + 12, top + 16), fill=(200, 40, 60))        # forked tongue
-        d.line((ox + 12, top + 16, ox + 10, top + 18), fill=(200, 40, 60))
-        d.line((ox + 12, top + 16, ox + 14, top + 18), fill=(200, 40, 60))
         # front legs gripping the ivy
-        d.line((ox + 7, top + 18, ox + 1, top + 14), fill=(70, 140, 56), width=2)
-        d.line((ox + 17, top + 18, ox + 23, top + 14), fill=(70, 140, 56), width=2)
+        k.ligne([(ox + 7, top + 19), (ox + 2, top + 15), (ox + 0.5, top + 16)], (76, 150, 60), 2)
+        k.ligne([(ox + 17, top + 19), (ox + 22, top + 15), (ox + 23.5, top + 16)], (76, 150, 60), 2)
     # spines along the back
-    for k in range(3):
-        y = top + 14 + k * 6
-        if y < oy + 44:
-            d.polygon([(ox + 11, y), (ox + 13, y), (ox + 12, y - 3)], fill=(200, 120, 40))
+    for i in range(3):
+        y = top + 15 + i * 6
+        if y < oy + 43:
+            k.polygone([(ox + 10.5, y), (ox + 13.5, y), (ox + 12, y - 3.5)], (214, 128, 40))
+    # the head with its frill and big golden eyes
+    k.polygone([(ox + 4, top + 5), (ox + 12, top - 1.5), (ox + 20, top + 5), (ox + 12, top + 3)], (200, 110, 40))
+    k.boule((ox + 4.5, top, ox + 19.5, top + 13), vert, contour=fonce, contraste=0.55)
+    for x in (ox + 9, ox + 15):
+        k.ellipse((x - 2.5, top + 2.5, x + 2.5, top + 7.5), (250, 220, 60), contour=fonce, epaisseur=0.5)
+        k.ellipse((x - 0.6 + regard, top + 3, x + 0.6 + regard, top + 7), (10, 10, 10))
+    k.ellipse((ox + 10, top + 10, ox + 11, top + 11), fonce)
+    k.ellipse((ox + 13, top + 10, ox + 14, top + 11), fonce)
+    if etape == 3:
+        dx = 2 * regard
+        k.ligne([(ox + 12, top + 12), (ox + 12 + dx, top + 16)], (210, 40, 60), 1)          # forked tongue
+        k.ligne([(ox + 12 + dx, top + 16), (ox + 10.5 + dx, top + 18)], (210, 40, 60), 0.8)
+        k.ligne([(ox + 12 + dx, top + 16), (ox + 13.5 + dx, top + 18)], (210, 40, 60), 0.8)
     # ivy leaves in front of her lower body
     rnd = random.Random(etape)
     for _ in range(10):
         x = rnd.uniform(ox + 2, ox + 22)
-        y = rnd.uniform(oy + 34, oy + 45)
-        d.polygon([(x, y - 3), (x + 3, y), (x, y + 2), (x - 3, y)], fill=(40, 90, 40))
+        y = rnd.uniform(oy + 35, oy + 45)
+        k.polygone([(x, y - 3), (x + 3, y), (x, y + 2), (x - 3, y)], feuille)
+    k.poser(img)
 
 
 def dessiner_pieces(planche):
@@ -845,7 +861,7 @@ def dessiner_pieces(planche):
         d = ImageDraw.Draw(im)
         d.rounded_rectangle((233, 238, 254, 260), radius=5, fill=(30, 24, 26))
         c.degrade(im, (234, 250, 254, 260), (70, 56, 36), (96, 76, 46))
-        c.ellipse_ombree(im, (236, 243, 252, 259), (130, 95, 70), contraste=0.5)
+        c.ellipse_ombree(im, (235, 242, 253, 260), (150, 110, 80), contraste=0.5)
         d.ellipse((238, 240, 242, 245), fill=(130, 95, 70))
         d.ellipse((246, 240, 250, 245), fill=(130, 95, 70))
         d.ellipse((239, 247, 242, 250), fill=(250, 240, 160))
@@ -853,22 +869,20 @@ def dessiner_pieces(planche):
         d.chord((239, 250, 249, 256), 0, 180, fill=(70, 20, 20))
         for x in range(240, 249, 2):
             d.point((x, 252), fill=(254, 254, 240))
-        # the thick pane, bluish with reflections
+        # the thick pane: a faint blue tint, one reflection across a corner, a solid frame
         m, dm = c.masque(im)
-        dm.rounded_rectangle((233, 238, 254, 260), radius=5, fill=90)
-        c.voile(im, (150, 200, 220), m)
-        d.line((236, 256, 246, 240), fill=(220, 240, 250))
-        d.line((240, 258, 250, 242), fill=(190, 220, 235))
-        d.rounded_rectangle((233, 238, 254, 260), radius=5, outline=(90, 120, 130))
+        dm.rounded_rectangle((233, 238, 254, 260), radius=5, fill=55)
+        c.voile(im, (170, 215, 235), m)
+        d.line((235, 244, 240, 239), fill=(225, 244, 252))
+        d.line((235, 247, 243, 239), fill=(200, 230, 242))
+        d.rounded_rectangle((232, 237, 255, 261), radius=5, outline=(100, 130, 140), width=2)
     planche.paste(_cellule_figure(base, prison, (229, 234), 29, 28), (1249, 153))
 
     # Reptilia: 0-3 she comes out, 4-9 she looks around and goes back in
     etapes = [0, 1, 2, 3, 3, 2, 2, 1, 1, 0]
     for k, e in enumerate(etapes):
         def rep(im, e=e, k=k):
-            _reptilia(im, 264, 270, e)
-            if k == 4:  # she turns her head: the tongue flicks the other way
-                d = ImageDraw.Draw(im)
-                d.line((276, 286, 282, 288), fill=(200, 40, 60))
+            # frame 4: she glances aside before going back in
+            _reptilia(im, 264, 270, e, regard=1 if k == 4 else 0)
         cell = _cellule_figure(base, rep, (264, 270), 24, 46)
         planche.paste(cell, (423 + 26 * k, 1))

@@ -9,6 +9,7 @@ The canvas toolkit of the first half is also used by salle4.py.
 import math
 import random
 from contextlib import contextmanager
+from functools import lru_cache
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
@@ -218,10 +219,12 @@ class Toile:
 
 # ---- textures (full-canvas arrays, fixed seeds)
 
+@lru_cache(maxsize=None)
 def bruit_lisse(w, h, seed, echelles=(48, 24, 12, 6), poids=(0.45, 0.28, 0.17, 0.1)):
     return commun.nuages_bruit(w, h, seed, echelles, poids)
 
 
+@lru_cache(maxsize=None)
 def texture(base, ecart, seed, w=W, h=H, echelles=(48, 24, 12, 6), grain=4.0):
     """Mottled colour: smooth noise around `base`, plus a fine painted grain."""
     n = bruit_lisse(w, h, seed, echelles)[..., None] - 0.5
@@ -229,6 +232,7 @@ def texture(base, ecart, seed, w=W, h=H, echelles=(48, 24, 12, 6), grain=4.0):
     return _rgb(base)[None, None, :] * (1 + ecart * 2 * n) + g
 
 
+@lru_cache(maxsize=None)
 def fibres(base, seed, w=W, h=H, vertical=True, force=0.16, pas=0):
     """Wood grain along x (vertical=False) or y, with optional board joints every `pas` px."""
     rng = np.random.default_rng(seed)
@@ -358,14 +362,14 @@ def PLAFOND(x):
 
 
 def _plafond(t):
-    bois = fibres((58, 40, 28), 301, vertical=False, force=0.2)
+    bois = fibres((40, 28, 20), 301, vertical=False, force=0.2)
     t.poly([(0, 0), (W, 0), (W, PLAFOND(W)), (128, PLAFOND(128)), (0, PLAFOND(128) - 30)], bois)
     # joists running towards the viewer, dark with a lit lower edge
     for xw in (150, 232, 330, 430, 520):
         yw = PLAFOND(xw)
         dx = (xw - PF[0]) * 0.9
         pts = [(xw - 7, yw), (xw + 7, yw), (xw + 7 + dx * 0.35 + 14, -1), (xw - 7 + dx * 0.35 - 14, -1)]
-        t.poly(pts, fibres((44, 30, 21), 302 + xw, vertical=True, force=0.25))
+        t.poly(pts, fibres((82, 56, 38), 302 + xw, vertical=True, force=0.25))
         t.ligne([(xw + 7, yw), (xw + 7 + dx * 0.35 + 14, -1)], (90, 64, 44), 1.2)
     # the wall plate: a heavy beam along the top of the back wall
     t.poly([(128, PLAFOND(128) - 2), (W, PLAFOND(W) - 2), (W, PLAFOND(W) + 13), (128, PLAFOND(128) + 11)],
@@ -450,7 +454,7 @@ def _chandelier(t):
     fer = (40, 36, 34)
     t.ligne([(153, 0), (153, 46)], fer, 1.6)
     for dy in range(4, 44, 6):
-        t.ellipse((151, dy, 155, dy + 4), None or (58, 52, 48), alpha=0.9)
+        t.ellipse((151, dy, 155, dy + 4), (58, 52, 48), alpha=0.9)
     t.ellipse((136, 52, 170, 64), fer)
     t.ellipse((139, 53, 167, 60), (66, 60, 56))
     t.poly([(150, 62), (156, 62), (153, 80)], fer)
@@ -559,7 +563,6 @@ def _etagere(t):
     for cx in (254, 266):  # plates standing on the top shelf
         t.ellipse((cx - 8, 63, cx + 8, 94), boule(etain, cx - 2, 74, 12, contraste=0.5, brillance=0.25))
         t.ellipse((cx - 5, 68, cx + 5, 89), (120, 122, 126))
-        t.ellipse((cx - 5, 68, cx + 5, 89), (0, 0, 0), alpha=0.0)
     t.ellipse((270, 68, 280, 94), boule(etain, 274, 76, 9, brillance=0.2))
     # the jug on the lower shelf, with its crack
     t.poly([(253, 129), (251, 116), (254, 107), (252, 103), (262, 103), (260, 107), (264, 116), (262, 129)],
@@ -726,6 +729,15 @@ def _escalier(t):
     pierre = texture((96, 80, 66), 0.15, 400)
     marche_h, marche_l = 13, 13
     n = 15
+    # under the flight: a panelled spandrel down to the floor
+    dessous = [(124, 313), (120, 300), (-60, 120), (-60, 520), (128, 309)]
+    t.poly(dessous, fibres((54, 36, 24), 402, force=0.2))
+    for k in range(4):
+        x0 = 100 - k * 32
+        y_haut = 313 - (121 - x0) + 10
+        t.poly([(x0, y_haut), (x0 - 24, y_haut - 24), (x0 - 24, 330 + (124 - x0 + 24) * 0.87),
+                (x0, 330 + (124 - x0) * 0.87)], (0, 0, 0), alpha=0.18)
+        t.ligne([(x0, y_haut), (x0, 330 + (124 - x0) * 0.87)], (100, 70, 46), 0.8, alpha=0.6)
     for i in range(n, -1, -1):
         x = 176 - i * marche_l
         y = 313 - i * marche_h
@@ -747,6 +759,25 @@ def _escalier(t):
         yb = 313 - i * marche_h - marche_h
         yh = 244 - (172 - x)
         t.ligne([(x, yb), (x, yh)], (70, 44, 26), 2.0)
+
+
+def _portrait_vorgal(t):
+    # above the stairs, on the left wall: the master of the house, seen at a slant (scenery)
+    cadre = [(22, 30), (104, 46), (104, 128), (22, 132)]
+    t.poly([(x + 3, y + 4) for x, y in cadre], (0, 0, 0), alpha=0.4, flou=3)
+    t.poly(cadre, grad_v((170, 130, 56), (90, 64, 26), 30, 132))
+    toile = [(28, 37), (98, 51), (98, 123), (28, 126)]
+    t.poly(toile, grad_v((40, 34, 50), (20, 16, 24), 37, 126))
+    # a hooded sorcerer with a long white beard and glowing eyes
+    t.poly([(44, 126), (48, 84), (60, 64), (74, 62), (84, 78), (88, 124)], (50, 30, 70))
+    t.poly([(52, 82), (58, 66), (72, 64), (80, 80), (76, 96), (56, 96)], (70, 44, 90))
+    t.ellipse((58, 72, 76, 90), (190, 160, 130))
+    t.poly([(58, 84), (76, 84), (72, 112), (66, 118), (60, 110)], (220, 216, 206))
+    t.ellipse((61, 77, 65, 80), (240, 200, 60))
+    t.ellipse((69, 77, 73, 80), (240, 200, 60))
+    t.ligne([(60, 75), (65, 77)], (30, 20, 20), 1.0)
+    t.ligne([(69, 77), (74, 75)], (30, 20, 20), 1.0)
+    t.poly(toile, (150, 120, 90), alpha=0.12)
 
 
 def _appliques(t):
@@ -816,40 +847,41 @@ def _cheminee(t, etat):
     t.ligne([(444, 94), (444, 99)], (180, 150, 70), 0.8)
     # the panel (zone 32)
     ouvert = etat.get("panneau")
-    if not ouvert:
-        t.rect((393, 103, 467, 180), fibres((96, 62, 38), 422, force=0.2))
-        cadre_relief(t, (393, 103, 467, 180), (96, 62, 38), 3, 1.3, 0.45)
-        cadre_relief(t, (400, 110, 460, 173), (96, 62, 38), 2, 0.55, 1.3)
-        # carved rosette
-        t.ellipse((421, 132, 439, 150), boule((110, 74, 44), 427, 138, 10))
-        for k in range(8):
-            a = math.radians(k * 45)
-            t.ellipse((430 + 6 * math.cos(a) - 2, 141 + 6 * math.sin(a) - 2,
-                       430 + 6 * math.cos(a) + 2, 141 + 6 * math.sin(a) + 2), (70, 46, 28))
-        t.ligne([(467, 104), (467, 180)], (20, 12, 8), 1.0)
-    else:
-        # the panel slid aside: a niche in the stone with a small iron-bound chest
-        t.rect((393, 103, 467, 180), (30, 24, 20))
-        t.rect((397, 107, 463, 178), texture((70, 62, 56), 0.2, 423))
-        t.rect((397, 107, 463, 118), (0, 0, 0), alpha=0.5, flou=3)
-        t.rect((397, 107, 404, 178), (0, 0, 0), alpha=0.35, flou=2)
-        t.rect((393, 103, 398, 180), fibres((96, 62, 38), 424))              # panel edge, slid left
-        cx1, cx2 = 419, 457
-        t.ombre((cx1 - 3, 152, cx2 + 5, 162), 0.6, 2)
-        if etat.get("coffre") == "ouvert":
-            t.poly([(cx1, 127), (cx2, 127), (cx2 - 3, 115), (cx1 + 3, 115)], fibres((96, 60, 34), 425))
-            t.rect((cx1, 127, cx2, 131), (20, 14, 10))
-            t.rect((cx1 + 2, 129, cx2 - 2, 140), grad_v((10, 8, 8), (40, 30, 20), 129, 140))
-            t.halo(438, 134, 12, (60, 80, 110), 0.8, box=(cx1, 129, cx2, 141))   # the soul's glow
+    with t.decoupe((392, 84, 468, 180)):
+        if not ouvert:
+            t.rect((393, 103, 467, 180), fibres((96, 62, 38), 422, force=0.2))
+            cadre_relief(t, (393, 103, 467, 180), (96, 62, 38), 3, 1.3, 0.45)
+            cadre_relief(t, (400, 110, 460, 173), (96, 62, 38), 2, 0.55, 1.3)
+            # carved rosette
+            t.ellipse((421, 132, 439, 150), boule((110, 74, 44), 427, 138, 10))
+            for k in range(8):
+                a = math.radians(k * 45)
+                t.ellipse((430 + 6 * math.cos(a) - 2, 141 + 6 * math.sin(a) - 2,
+                           430 + 6 * math.cos(a) + 2, 141 + 6 * math.sin(a) + 2), (70, 46, 28))
+            t.ligne([(467, 104), (467, 180)], (20, 12, 8), 1.0)
         else:
-            t.ellipse((cx1, 124, cx2, 142), fibres((96, 60, 34), 425))   # rounded lid
-            t.rect((cx1, 133, cx2, 140), fibres((96, 60, 34), 425))
-        t.rect((cx1, 138, cx2, 158), fibres((104, 66, 38), 426, vertical=False))
-        for x in (cx1 + 3, cx2 - 6):
-            t.rect((x, 124 if etat.get("coffre") != "ouvert" else 138, x + 3, 158), (60, 60, 64))
-        t.rect((cx1, 138, cx2, 141), (60, 60, 64))
-        t.rect((435, 141, 441, 149), (150, 120, 50))
-        t.rect((437, 144, 439, 147), (20, 16, 12))
+            # the panel slid aside: a niche in the stone with a small iron-bound chest
+            t.rect((393, 103, 467, 180), (30, 24, 20))
+            t.rect((397, 107, 463, 178), texture((70, 62, 56), 0.2, 423))
+            t.rect((397, 107, 463, 118), (0, 0, 0), alpha=0.5, flou=3)
+            t.rect((397, 107, 404, 178), (0, 0, 0), alpha=0.35, flou=2)
+            t.rect((393, 103, 398, 180), fibres((96, 62, 38), 424))              # panel edge, slid left
+            cx1, cx2 = 419, 457
+            t.ombre((cx1 - 3, 152, cx2 + 5, 162), 0.6, 2)
+            if etat.get("coffre") == "ouvert":
+                t.poly([(cx1, 127), (cx2, 127), (cx2 - 3, 115), (cx1 + 3, 115)], fibres((96, 60, 34), 425))
+                t.rect((cx1, 127, cx2, 131), (20, 14, 10))
+                t.rect((cx1 + 2, 129, cx2 - 2, 140), grad_v((10, 8, 8), (40, 30, 20), 129, 140))
+                t.halo(438, 134, 12, (60, 80, 110), 0.8, box=(cx1, 129, cx2, 141))   # the soul's glow
+            else:
+                t.ellipse((cx1, 124, cx2, 142), fibres((96, 60, 34), 425))   # rounded lid
+                t.rect((cx1, 133, cx2, 140), fibres((96, 60, 34), 425))
+            t.rect((cx1, 138, cx2, 158), fibres((104, 66, 38), 426, vertical=False))
+            for x in (cx1 + 3, cx2 - 6):
+                t.rect((x, 124 if etat.get("coffre") != "ouvert" else 138, x + 3, 158), (60, 60, 64))
+            t.rect((cx1, 138, cx2, 141), (60, 60, 64))
+            t.rect((435, 141, 441, 149), (150, 120, 50))
+            t.rect((437, 144, 439, 147), (20, 16, 12))
     # stone surround of the fireplace
     pierres = texture(pierre, 0.16, 430, echelles=(16, 8, 4, 2), grain=6)
     blocs(t, (364, 202, 491, 304), pierre, 431, rang=17, largeurs=(16, 22))
@@ -952,7 +984,6 @@ def _cadran_couleurs():
 def _cadran(t, x, pos, couleur):
     # a dial: a brass plate with a slot; its handle turns through the colours
     t.rect((x, 246, x + 7, 271), boule((150, 112, 48), x + 2, 252, 14, contraste=0.5))
-    t.rect((x + 0.5, 246.5, x + 6.5, 270.5), (0, 0, 0), alpha=0.0)
     t.ligne([(x + 3.5, 250), (x + 3.5, 267)], (40, 28, 16), 1.4)
     y = 250 + pos * 4.2
     t.ellipse((x + 0.6, y - 2.8, x + 6.4, y + 3.2), boule(couleur, x + 2.6, y - 1, 4, brillance=0.35))
@@ -1121,9 +1152,9 @@ def _feu(t, niveau):
         t.poly([(402, 275), (414, 265), (442, 276), (436, 281), (408, 279)],
                fibres((60, 38, 24), 451, vertical=False))
         if niveau < 0:
-            h, n = 32, 5
+            h, n = 30, 5
         else:
-            h, n = 31 + niveau * 3.4, 5 + niveau // 2
+            h, n = 27 + niveau * 4.2, 5 + niveau // 2
         rnd = random.Random(460 + max(niveau, 0) * 7 + (100 if niveau < 0 else 0))
         cx, base = 421, 277
 
@@ -1137,14 +1168,17 @@ def _feu(t, niveau):
                        bord=(40, 160, 100), penche=rnd.uniform(-4, 4), alpha=0.9)
             flamme(t, cx, base + 2, h * 0.55, 24, coeur=(255, 250, 215), milieu=(210, 245, 120),
                    bord=(80, 190, 100), alpha=0.85)
+            if niveau > 0:
+                # the blaze: a brighter heart and sparks flying up
+                t.halo(cx, base - h * 0.4, 20 + 4 * niveau, (20 + 8 * niveau, 40 + 10 * niveau, 20), 1.0)
             for _ in range(max(0, niveau) * 3):
-                x, y = rnd.uniform(398, 444), rnd.uniform(base - h - 10, base - h * 0.4)
+                x, y = rnd.uniform(398, 444), rnd.uniform(max(230, base - h - 10), base - h * 0.4)
                 t.ellipse((x - 0.9, y - 0.9, x + 0.9, y + 0.9), (220, 255, 170))
         t.lumineux(flammes)
 
 
 def _fantome(t, k):
-    # ghost frame k (0 to 5): a pale spectre rising out of the cold mist, bigger at each frame
+    # ghost frame k (0 to 5): a pale phantom rising out of the cold mist, bigger at each frame
     s = 0.38 + 0.124 * k
     cx, bas = 181, 184
     h = 74 * s
@@ -1208,6 +1242,7 @@ def _scene(etat=None, figures=()):
             _mycrolas(t)
     _fantome_brume(t)
     _escalier(t)
+    _portrait_vorgal(t)
     _table(t)
     _horloge(t)
     _tapisserie(t)
@@ -1220,6 +1255,7 @@ def _scene(etat=None, figures=()):
     _porte(t)
     _cabinet(t, etat)
     _lampe(t, etat.get("lampe"))
+    _peau_de_mouton(t)
     t.couvertures = []
     for f in figures:
         with t.figure():
@@ -1228,6 +1264,30 @@ def _scene(etat=None, figures=()):
     _lumiere(t)
     t.allumer()
     return t
+
+
+def _peau_de_mouton(t):
+    """A pale sheepskin on the floor, lower left, where the coin count is written."""
+    rnd = random.Random(480)
+    pts = []
+    for i in range(36):
+        a = 2 * math.pi * i / 36
+        r = 1 + 0.06 * rnd.uniform(-1, 1) + 0.05 * math.sin(a * 5)
+        pts.append((76 + 66 * r * math.cos(a), 357 + 25 * r * math.sin(a)))
+
+    def peau(t):
+        t.poly([(x + 2, y + 4) for x, y in pts], (0, 0, 0), alpha=0.5, flou=3)
+        t.poly(pts, texture((168, 158, 138), 0.12, 481, echelles=(8, 4, 2, 1), grain=8))
+        for k in range(60):
+            a = k * 2.399
+            r = math.sqrt(k / 60)
+            x, y = 76 + 58 * r * math.cos(a), 357 + 20 * r * math.sin(a)
+            t.arc((x - 3, y - 2, x + 3, y + 2), 180, 360, (120, 110, 92), 0.7, alpha=0.5)   # curly wool
+        for i in range(0, 36, 2):
+            x, y = pts[i]
+            t.ligne([(x, y), (x + (x - 76) * 0.06, y + (y - 357) * 0.12)], (160, 150, 130), 1.2, alpha=0.8)
+        t.ellipse((4, 330, 150, 386), (30, 20, 14), alpha=0.25, flou=10)
+    t.lumineux(peau)
 
 
 def _lumiere(t):
@@ -1258,6 +1318,24 @@ def _tout_opaque(img):
     a = np.asarray(img).copy()
     a[np.all(a == 255, axis=-1)] = 254
     return Image.fromarray(a, "RGB")
+
+
+# each state and the rectangles it may change (checked by the review script)
+_ETATS_VERIF = [
+    (dict(tableau=1), [(184, 64, 217, 101)]),
+    (dict(medaillon=1), [(311, 130, 325, 150)]),
+    (dict(panneau=1), [(392, 84, 468, 180)]),
+    (dict(panneau=1, coffre="ouvert"), [(392, 84, 468, 180)]),
+    (dict(mycrolas=1), [(147, 134, 171, 171)]),
+    (dict(bouton=1), [(265, 194, 278, 212)]),
+    (dict(bougie_g=1, bougie_d=1), [(371, 145, 384, 179), (472, 145, 487, 179)]),
+    (dict(lampe=1), [(282, 121, 309, 211)]),
+    (dict(cabinet=1), [(246, 220, 363, 309)]),
+    (dict(cabinet=2), [(246, 220, 363, 309)]),
+    (dict(feu=0), [(390, 228, 448, 345)]),
+    (dict(feu=5), [(390, 228, 448, 345)]),
+    (dict(cadran_g=4, cadran_d=2), [(296, 246, 303, 271), (305, 246, 312, 271)]),
+]
 
 
 def dessiner_pieces(planche):
@@ -1300,13 +1378,14 @@ def dessiner_pieces(planche):
 
 
 if __name__ == "__main__":
+    # quick preview without the generator: /tmp/salle3.png (and /tmp/planche3.png with "pieces")
     import sys
     import time
     t0 = time.time()
-    dessiner_salle().save("/tmp/s34/salle3.png")
+    dessiner_salle().save("/tmp/salle3.png")
     print("salle", time.time() - t0)
     if "pieces" in sys.argv:
         p = Image.new("RGB", commun.PLANCHE, (255, 255, 255))
         dessiner_pieces(p)
-        p.save("/tmp/s34/planche3.png")
+        p.save("/tmp/planche3.png")
         print("pieces", time.time() - t0)
