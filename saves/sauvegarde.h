@@ -1,0 +1,71 @@
+#pragma once
+// Saved games: the file of one slot, line by line, and the five slots in datas2.
+// The format half (record, writer, reader, code page) needs no window, so that
+// a fuzzer can drive the reader alone.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/etat.h"
+#include "core/hasard.h"
+
+namespace vorgal {
+
+class Jeu;
+
+constexpr int NB_EMPLACEMENTS = 5;
+constexpr int LIGNES_SAUVEGARDE = 224;
+// The reader stops after this line; the rest of the file is never looked at.
+constexpr int LIGNES_LUES = 163;
+
+// The part of the game state a save file carries.
+struct Sauvegarde {
+  std::uint8_t salle = 1;
+  std::array<std::uint8_t, 120> drapeaux{};
+  std::array<std::uint8_t, 7> poches{};
+  Pieces score;
+  std::array<std::string, 5> reserve_chaines;
+  std::uint8_t reserve_octet_1 = 0;
+  std::array<std::int16_t, 3> reserves{};
+  std::array<std::int16_t, 6> questions_epreuves{};
+  std::uint8_t reserve_octet_2 = 0;
+
+  bool operator==(const Sauvegarde&) const = default;
+  static Sauvegarde de(const Etat& e);
+  void appliquer(Etat& e) const;
+};
+
+// A file read back.
+struct Lecture {
+  Sauvegarde contenu;
+  bool coherent = true;  // false: the two score copies disagreed, and the score is 0
+};
+
+// The 224 lines of a save, CR LF, Windows-1252. Draws the flag offset, the 16
+// fillers and the 51 fillers from h, in that order.
+std::string composer_sauvegarde(const Sauvegarde& s, Hasard& h);
+// nullopt when the file is short or a line holds a value that does not fit its field.
+std::optional<Lecture> analyser_sauvegarde(std::string_view octets);
+
+// Our strings are UTF-8; the file is single-byte Windows-1252.
+std::string vers_cp1252(std::string_view utf8);
+std::string depuis_cp1252(std::string_view octets);
+
+// --- The slots (saves/emplacements.cpp)
+std::filesystem::path fichier_emplacement(Jeu& j, int emplacement);
+bool emplacement_occupe(Jeu& j, int emplacement);
+// Reseeds from the clock and writes the slot through a temporary file, so that
+// a failed write leaves the slot's earlier file whole. false: nothing was saved.
+bool ecrire_sauvegarde(Jeu& j, int emplacement);
+
+enum class ResultatLecture {
+  refusee,   // missing, short or malformed: the game state was not touched
+  chargee,   // the game state is the file's
+  trafiquee  // loaded, but the score copies disagreed: the score is 0
+};
+ResultatLecture lire_sauvegarde(Jeu& j, int emplacement);
+
+}  // namespace vorgal
