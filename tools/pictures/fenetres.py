@@ -325,29 +325,45 @@ def fond_fenetres():
     return img
 
 
-def sur_fond(fond, x, y, w, h):
-    return fond.crop((x, y, x + w, y + h))
+def sur_transparent(w, h, peindre):
+    """What peindre(img) paints on a w x h picture, as RGBA over a transparent ground.
+
+    Painted once on black and once on white: the difference gives each pixel's coverage and
+    its true colour, so soft edges and shadows blend over whatever lies under the picture."""
+    sur_noir = Image.new("RGB", (w, h), (0, 0, 0))
+    sur_blanc = Image.new("RGB", (w, h), c.BLANC)
+    peindre(sur_noir)
+    peindre(sur_blanc)
+    n = np.asarray(sur_noir).astype(np.float32)
+    b = np.asarray(sur_blanc).astype(np.float32)
+    alpha = np.clip(255 - (b - n).max(axis=-1), 0, 255)
+    couleur = np.clip(np.round(n * 255 / np.maximum(alpha, 1)[..., None]), 0, 255)
+    couleur[alpha == 0] = 0
+    return Image.fromarray(np.dstack([couleur, np.round(alpha)]).astype(np.uint8), "RGBA")
 
 
-def titre_fenetre(fond, x, y, w, h, texte, taille):
-    img = sur_fond(fond, x, y, w, h)
-    lettrage(img, (0, 0, w, h), texte, c.police(taille, gras=True), haut=(180, 60, 40), bas=(90, 20, 14),
-             contour=(240, 210, 140), epaisseur=1, ombre=(60, 40, 20), decalage_ombre=2, flou_ombre=2)
-    d = ImageDraw.Draw(img)
-    return img
+# Titles and captions of the windows are transparent around the letters: the same picture sits on
+# the shared background at several places (a challenge's name on the board and atop its own window).
+
+def titre_fenetre(w, h, texte, taille):
+    def peindre(img):
+        lettrage(img, (0, 0, w, h), texte, c.police(taille, gras=True), haut=(180, 60, 40), bas=(90, 20, 14),
+                 contour=(240, 210, 140), epaisseur=1, ombre=(60, 40, 20), decalage_ombre=2, flou_ombre=2)
+    return sur_transparent(w, h, peindre)
 
 
-def legende(fond, x, y, w, h, texte, taille=None):
+def legende(w, h, texte, taille=None):
     """A caption word on the parchment: dark ink, slightly embossed."""
-    img = sur_fond(fond, x, y, w, h)
     taille = taille or int(h * 0.8)
     pol = c.police(taille, gras=True)
     while pol.getbbox(texte)[2] > w - 4 and taille > 8:
         taille -= 1
         pol = c.police(taille, gras=True)
-    lettrage(img, (0, 0, w, h), texte, pol, haut=(110, 46, 24), bas=(60, 24, 12), contour=None, epaisseur=0,
-             ombre=(255, 240, 200), decalage_ombre=1, flou_ombre=0)
-    return img
+
+    def peindre(img):
+        lettrage(img, (0, 0, w, h), texte, pol, haut=(110, 46, 24), bas=(60, 24, 12), contour=None, epaisseur=0,
+                 ombre=(255, 240, 200), decalage_ombre=1, flou_ombre=0)
+    return sur_transparent(w, h, peindre)
 
 
 def bouton(w, h, texte, teinte=(120, 70, 34)):
@@ -440,24 +456,26 @@ def tout(dossier):
     fichiers["fond.png"] = ff
     fichiers["fin.png"] = bouton(104, 30, "Retour")
     fichiers["encore.png"] = bouton(104, 30, "Encore")
-    fichiers["boite_titre.png"] = titre_fenetre(ff, 45, 16, 510, 45, "La Boîte à Outils Maudite", 32)
-    fichiers["sauver.png"] = legende(ff, 68, 106, 163, 22, "Sauver le jeu")
-    fichiers["charger.png"] = legende(ff, 64, 205, 176, 22, "Charger un jeu")
+    fichiers["boite_titre.png"] = titre_fenetre(510, 45, "La Boîte à Outils Maudite", 32)
+    fichiers["sauver.png"] = legende(163, 22, "Sauver le jeu")
+    fichiers["charger.png"] = legende(176, 22, "Charger un jeu")
     fichiers["continuer.png"] = bouton(234, 31, "Continuer le jeu")
     fichiers["quitter.png"] = bouton(197, 32, "Quitter le jeu", teinte=(110, 40, 30))
-    fichiers["epreuves_titre.png"] = titre_fenetre(ff, 56, 15, 488, 55, "Le Temple du Savoir", 40)
+    fichiers["epreuves_titre.png"] = titre_fenetre(488, 55, "Le Temple du Savoir", 40)
     noms = [
-        ("Les Mots Mélangés", (21, 118, 297, 25)),
-        ("La Lettre en Trop", (367, 118, 183, 24)),
-        ("La Musique des Mots", (21, 179, 227, 25)),
-        ("Le Nombre Mystère", (325, 179, 258, 26)),
-        ("Les Familles", (367, 240, 149, 25)),
-        ("Les Expressions Animales", (21, 240, 251, 25)),
+        ("Les Mots Mélangés", (297, 25)),
+        ("La Lettre en Trop", (183, 24)),
+        ("La Musique des Mots", (227, 25)),
+        ("Le Nombre Mystère", (258, 26)),
+        ("Les Familles", (149, 25)),
+        ("Les Expressions Animales", (251, 25)),
     ]
-    for k, (nom, (x, y, w, h)) in enumerate(noms):
-        fichiers["ep%d.png" % k] = legende(ff, x, y, w, h, nom, taille=20)
+    for k, (nom, (w, h)) in enumerate(noms):
+        fichiers["ep%d.png" % k] = legende(w, h, nom, taille=20)
     fichiers["portee.png"] = portee()
     fichiers["case.png"] = case_nombre()
     for nom, im in fichiers.items():
-        im.convert("RGB").save(dossier + "/" + nom, optimize=True)
+        # the titles and captions keep their alpha channel; everything else is plain RGB
+        im = im if im.mode == "RGBA" else im.convert("RGB")
+        im.save(dossier + "/" + nom, optimize=True)
     return fichiers

@@ -87,6 +87,57 @@ def _cle(img, d, couleur, cx=19, cy=20, angle=-45, cassee=False, rouille=False):
     img.paste(k, ((cx - 20) * s, (cy - 20) * s), k)
 
 
+def _miroir(img, d, brise):
+    """An open pocket mirror (a compact: the round glass standing on its engraved lid).
+
+    brise: the glass cracked, one shard fallen out beside it."""
+    s = ECHELLE
+    argent, trait = (188, 190, 204), (80, 82, 96)
+    # the lid lying flat, seen from above at a slant, with its engraved rose
+    _e(img, 4, 25, 36, 38, argent, 0.5)
+    d.ellipse(_b(4, 25, 36, 38), outline=trait, width=s)
+    d.ellipse(_b(9, 27.5, 31, 35.5), outline=(130, 132, 150), width=s)
+    d.ellipse(_b(17, 30, 23, 33.5), fill=(170, 70, 100), outline=(110, 40, 60))
+    for x in (13, 27):
+        d.line(_p((x - 2, 31.5), (x + 2, 31.5)), fill=(120, 122, 140), width=s)
+    # the hinge, then the standing case and its glass
+    d.rectangle(_b(16, 24, 24, 28), fill=(150, 152, 166), outline=trait, width=s)
+    cx, cy, r = 20, 14, 12
+    _e(img, cx - r, cy - r, cx + r, cy + r, argent, 0.55)
+    d.ellipse(_b(cx - r, cy - r, cx + r, cy + r), outline=trait, width=s)
+    g = r - 2.6
+    d.ellipse(_b(cx - g - 0.7, cy - g - 0.7, cx + g + 0.7, cy + g + 0.7), fill=(110, 112, 126))
+    verre = (150, 168, 182) if brise else (172, 216, 240)
+    _e(img, cx - g, cy - g, cx + g, cy + g, verre, 0.35)
+    if not brise:
+        # a clean glass: two bright streaks and a sparkle
+        m, dm = c.masque(img)
+        dm.ellipse(_b(cx - g, cy - g, cx + g, cy + g), fill=255)
+        reflet = Image.new("L", img.size, 0)
+        dr = ImageDraw.Draw(reflet)
+        dr.line(_p((cx - 8, cy + 3), (cx + 3, cy - 8)), fill=255, width=3 * s)
+        dr.line(_p((cx - 5, cy + 7), (cx + 7, cy - 5)), fill=200, width=s)
+        m = Image.fromarray(np.minimum(np.asarray(m), np.asarray(reflet)), "L")
+        img.paste(Image.new("RGB", img.size, (240, 250, 254)), (0, 0), m)
+        x, y = cx + 4, cy - 4
+        d.polygon(_p((x, y - 3.5), (x + 1, y - 1), (x + 3.5, y), (x + 1, y + 1), (x, y + 3.5), (x - 1, y + 1),
+                     (x - 3.5, y), (x - 1, y - 1)), fill=(254, 254, 230))
+        for x, y in ((5, 6), (35, 9), (34, 21)):
+            d.line(_p((x - 1.5, y), (x + 1.5, y)), fill=(235, 190, 50), width=s)
+            d.line(_p((x, y - 1.5), (x, y + 1.5)), fill=(235, 190, 50), width=s)
+    else:
+        # the shard that fell out leaves the dark backing bare
+        centre = (cx + 1, cy - 1)
+        d.polygon(_p(centre, (cx + 4, cy - 8.5), (cx + 8.5, cy - 4)), fill=(50, 50, 62))
+        fissure = (36, 40, 52)
+        for bout in ((cx - 9, cy - 3), (cx - 4, cy + 8.5), (cx + 5, cy + 7.5), (cx + 9, cy + 2), (cx - 5, cy - 8),
+                     (cx + 4, cy - 8.5), (cx + 8.5, cy - 4)):
+            d.line(_p(centre, bout), fill=fissure, width=s)
+        d.line(_p((cx - 5, cy - 2), (cx - 2, cy + 4), (cx + 4, cy + 4), (cx + 5, cy - 3)), fill=fissure, width=s)
+        # the fallen shard, beside the case
+        d.polygon(_p((1, 22), (5, 15), (8, 23)), fill=(160, 185, 200), outline=fissure)
+        d.line(_p((4, 20), (5, 18)), fill=(235, 245, 250), width=s)
+
 def dessiner_objet(n, fond=c.BLANC, grand=False):
     """Return the 38 × 39 icon of object n on pure white (or the 3x drawing on another ground)."""
     _FOND[0] = fond
@@ -201,17 +252,51 @@ def _dessiner(n):
         d.ellipse(_b(11, 15, 27, 31), outline=(140, 100, 30), width=s)
         d.polygon(_p((19, 17), (21, 22), (26, 22), (22, 25), (24, 30), (19, 27), (14, 30), (16, 25), (12, 22), (17, 22)),
                   fill=(150, 30, 40))
+        # strange signs engraved around the rim
+        for k in range(8):
+            t = math.radians(22.5 + 45 * k)
+            x, y = 19 + 10 * math.cos(t), 23 + 10 * math.sin(t)
+            forme = k % 3
+            if forme == 0:
+                d.line(_p((x - 1, y - 1), (x + 1, y + 1)), fill=(80, 45, 10), width=2 * s)
+                d.line(_p((x - 1, y + 1), (x + 1, y - 1)), fill=(80, 45, 10), width=2 * s)
+            elif forme == 1:
+                d.line(_p((x, y - 1.3), (x, y + 1.3)), fill=(80, 45, 10), width=2 * s)
+                d.line(_p((x, y - 1.3), (x + 1.2, y)), fill=(80, 45, 10), width=2 * s)
+            else:
+                d.arc(_b(x - 1.2, y - 1.2, x + 1.2, y + 1.2), 0, 270, fill=(80, 45, 10), width=2 * s)
     elif n == 16:  # small rusty key
         _cle(img, d, (150, 100, 60), rouille=True)
-    elif n == 17:  # the thing that lights the lamp: a burning taper in a holder
-        d.line(_p((8, 36), (26, 12)), fill=(230, 220, 180), width=3 * s)
-        d.line(_p((7, 35), (25, 11)), fill=(254, 250, 230), width=s)
-        m, dm = c.masque(img)
-        dm.polygon(_p((27, 1), (33, 9), (30, 15), (25, 15), (23, 9)), fill=255)
-        m = m.filter(ImageFilter.GaussianBlur(s))
-        img.paste(Image.new("RGB", img.size, (250, 140, 30)), (0, 0), m)
-        _e(img, 25, 7, 30, 14, (254, 230, 120), 0.2)
-        d.rectangle(_b(4, 33, 12, 37), fill=(120, 80, 40))
+    elif n == 17:  # box of matches: the tray half out, one match leaning on the sleeve, head up-left
+        trait = (60, 30, 20)
+        # tray slid out to the left: its floor, the match heads lined up in it, its front
+        d.polygon(_p((1, 23), (7, 17), (18, 17), (12, 23)), fill=(150, 115, 70))
+        for k, y in enumerate((18.6, 20.3, 22)):
+            x = 6.8 - 1.7 * k
+            d.line(_p((x, y), (x + 10, y)), fill=(235, 215, 160), width=s)
+            d.ellipse(_b(x - 1.6, y - 1.1, x + 1.2, y + 1.1), fill=(180, 35, 30), outline=(110, 20, 20))
+        d.polygon(_p((1, 23), (12, 23), (12, 35), (1, 35)), fill=(222, 192, 135), outline=trait)
+        d.line(_p((2, 24), (11, 24)), fill=(240, 218, 170), width=s)
+        d.line(_p((1, 23), (7, 17)), fill=trait, width=s)
+        # the sleeve: red front, yellow label on top, the brown striker on its end
+        d.polygon(_p((11, 23), (31, 23), (31, 35), (11, 35)), fill=(190, 50, 35), outline=trait)
+        d.line(_p((12, 24), (30, 24)), fill=(230, 100, 80), width=s)
+        d.line(_p((12, 33.5), (30, 33.5)), fill=(130, 30, 22), width=s)
+        d.polygon(_p((31, 23), (37, 17), (37, 29), (31, 35)), fill=(105, 62, 42), outline=trait)
+        for k in range(12):
+            gx, gy = 32 + (k * 7) % 5, 22 + (k * 5) % 11
+            d.ellipse(_b(gx - 0.45, gy - 0.45, gx + 0.45, gy + 0.45), fill=(62, 36, 24))
+        d.polygon(_p((11, 23), (17, 17), (37, 17), (31, 23)), fill=(240, 205, 80), outline=trait)
+        d.polygon(_p((15.5, 22), (19, 18.3), (33, 18.3), (29.5, 22)), outline=(170, 40, 30))
+        # the flame printed on the label
+        d.polygon(_p((24.5, 21.6), (22.4, 20.6), (23.8, 18.4), (25, 19.8), (26.8, 18.6), (26.8, 20.8)),
+                  fill=(200, 50, 30))
+        d.line(_p((31, 23), (37, 17)), fill=trait, width=s)
+        # a loose match leaning on the box
+        d.line(_p((20, 19.5), (5.5, 5.5)), fill=(150, 110, 60), width=2 * s)
+        d.line(_p((19.6, 19), (5.2, 5.1)), fill=(240, 222, 170), width=s)
+        _e(img, 2, 2, 7.6, 8, (185, 35, 30), 0.55)
+        d.ellipse(_b(3.4, 3.4, 4.8, 4.8), fill=(240, 120, 100))
     elif n == 19:  # the broken key
         _cle(img, d, (60, 130, 230), cassee=True)
     elif n == 26:  # the spell: a rolled parchment with a seal
@@ -224,31 +309,24 @@ def _dessiner(n):
     elif n == 34:  # stone
         _e(img, 5, 11, 33, 33, (130, 128, 120), 0.6)
         d.line(_p((12, 18), (18, 22), (16, 28)), fill=(90, 88, 84), width=s)
-    elif n == 35:  # the mended silver chain
-        for i in range(6):
-            x = 5 + i * 5
-            y = 8 + i * 4
-            if i % 2:
-                d.ellipse(_b(x - 2, y - 4, x + 2, y + 4), outline=(170, 175, 195), width=2 * s)
-            else:
-                d.ellipse(_b(x - 4, y - 2, x + 4, y + 2), outline=(190, 195, 215), width=2 * s)
-        _e(img, 27, 27, 36, 37, (120, 170, 230))
-    elif n == 36:  # the broken silver chain
-        for i in range(6):
-            x = 5 + i * 5 + (4 if i >= 3 else 0)
-            y = 8 + i * 4
-            if i % 2:
-                d.ellipse(_b(x - 2, y - 4, x + 2, y + 4), outline=(150, 150, 165), width=2 * s)
-            else:
-                d.ellipse(_b(x - 4, y - 2, x + 4, y + 2), outline=(165, 165, 180), width=2 * s)
-        d.line(_p((17, 14), (19, 18)), fill=(120, 90, 90), width=s)
-    elif n == 37:  # leaf
-        d.polygon(_p((6, 34), (8, 20), (16, 9), (30, 4), (31, 18), (24, 29), (12, 33)), fill=(70, 150, 50), outline=(30, 80, 25))
-        d.line(_p((6, 34), (28, 7)), fill=(40, 100, 30), width=s)
+    elif n == 35:  # the pocket mirror, mended like new
+        _miroir(img, d, brise=False)
+    elif n == 36:  # the broken pocket mirror
+        _miroir(img, d, brise=True)
+    elif n == 37:  # dead leaf: dry, brown, curled and ragged
+        contour_feuille = _p((6, 34), (7, 27), (5, 24), (9, 21), (9, 16), (13, 14), (15, 9), (19, 9), (22, 5),
+                             (26, 6), (30, 4), (31, 9), (33, 12), (30, 16), (31, 20), (27, 22), (26, 27),
+                             (21, 28), (18, 32), (12, 32))
+        d.polygon(contour_feuille, fill=(178, 112, 48), outline=(96, 56, 22))
+        # the curled edge, darker, and the brittle spots
+        d.polygon(_p((26, 6), (30, 4), (31, 9), (33, 12), (30, 16), (28, 11)), fill=(140, 82, 34), outline=(96, 56, 22))
+        for x, y, r in ((13, 24, 1.6), (20, 17, 1.2), (24, 23, 1.0), (11, 19, 0.9)):
+            d.ellipse(_b(x - r, y - r, x + r, y + r), fill=(120, 70, 30))
+        d.line(_p((3, 37), (6, 34), (28, 7)), fill=(100, 58, 24), width=s)
         for t in (0.3, 0.5, 0.7):
             x, y = 6 + 22 * t, 34 - 27 * t
-            d.line(_p((x, y), (x - 5, y - 6)), fill=(40, 100, 30), width=s)
-            d.line(_p((x, y), (x + 6, y + 3)), fill=(40, 100, 30), width=s)
+            d.line(_p((x, y), (x - 5, y - 6)), fill=(110, 64, 26), width=s)
+            d.line(_p((x, y), (x + 6, y + 3)), fill=(110, 64, 26), width=s)
     elif n == 38:  # lemon juice
         _fiole(img, d, (240, 210, 40), 0.6, bouchon=(200, 190, 80), cx=15)
         _e(img, 24, 24, 37, 35, (240, 200, 30))
@@ -279,7 +357,7 @@ def _nettoyer(img, seuil=238):
 # The cursor's hot spot is its top-left pixel: turn each object so that the part that
 # touches (the tip of a blade, a key's bit, the end of the post...) points up-left.
 ROTATION_CURSEUR = {
-    1: 225, 5: 45, 6: 45, 7: 45, 8: 90, 9: 90, 10: 90, 11: 45, 13: 45, 16: 90, 17: 90, 19: 90,
+    1: 225, 5: 45, 6: 45, 7: 45, 8: 90, 9: 90, 10: 90, 11: 45, 13: 45, 16: 90, 19: 90,
     37: 90, 38: 45,
 }
 

@@ -124,6 +124,12 @@ def revue_salle(n):
     return feuille
 
 
+def _poser(fond, nom, pos):
+    """Lay a picture of the data folder on fond the way the game does: through its alpha, if any."""
+    im = Image.open(os.path.join(DONNEES, nom)).convert("RGBA")
+    fond.paste(im, pos, im)
+
+
 def revue_autres():
     noms = ["intro.png", "objets.png", "fond.png", "portee.png", "case.png", "fin.png", "encore.png",
             "boite_titre.png", "sauver.png", "charger.png", "continuer.png", "quitter.png",
@@ -131,27 +137,27 @@ def revue_autres():
     intro = Image.open(os.path.join(DONNEES, "intro.png")).convert("RGB")
     for nom, pos in (("vorg.png", (274, 300)), ("titr.png", (104, 86)), ("ravelunde.png", (197, 222)),
                      ("vestin.png", (33, 357)), ("colmet.png", (395, 357))):
-        intro.paste(Image.open(os.path.join(DONNEES, nom)).convert("RGB"), pos)
+        _poser(intro, nom, pos)
     boite = Image.open(os.path.join(DONNEES, "fond.png")).convert("RGB")
     for nom, pos in (("boite_titre.png", (45, 16)), ("sauver.png", (68, 106)), ("charger.png", (64, 205)),
                      ("continuer.png", (54, 280)), ("quitter.png", (350, 280))):
-        boite.paste(Image.open(os.path.join(DONNEES, nom)).convert("RGB"), pos)
+        _poser(boite, nom, pos)
     tableau = Image.open(os.path.join(DONNEES, "fond.png")).convert("RGB")
     for nom, pos in (("epreuves_titre.png", (56, 15)), ("ep0.png", (21, 118)), ("ep1.png", (367, 118)),
                      ("ep2.png", (21, 179)), ("ep3.png", (325, 179)), ("ep4.png", (367, 240)),
                      ("ep5.png", (21, 240)), ("fin.png", (449, 359))):
-        tableau.paste(Image.open(os.path.join(DONNEES, nom)).convert("RGB"), pos)
+        _poser(tableau, nom, pos)
     musique = Image.open(os.path.join(DONNEES, "fond.png")).convert("RGB")
-    musique.paste(Image.open(os.path.join(DONNEES, "ep2.png")).convert("RGB"), (208, 19))
-    musique.paste(Image.open(os.path.join(DONNEES, "portee.png")).convert("RGB"), (163, 111))
-    musique.paste(Image.open(os.path.join(DONNEES, "encore.png")).convert("RGB"), (56, 346))
-    musique.paste(Image.open(os.path.join(DONNEES, "fin.png")).convert("RGB"), (422, 346))
+    _poser(musique, "ep2.png", (208, 19))
+    _poser(musique, "portee.png", (163, 111))
+    _poser(musique, "encore.png", (56, 346))
+    _poser(musique, "fin.png", (422, 346))
     dm = ImageDraw.Draw(musique)
     for (x, y, w, h) in ((164, 146, 43, 88), (207, 145, 37, 80), (244, 135, 38, 86), (282, 128, 38, 83),
                          (320, 122, 37, 85), (357, 114, 40, 94), (397, 107, 40, 102)):
         dm.rectangle((x, y, x + w - 1, y + h - 1), outline=(255, 0, 0))
     for k, x in enumerate((138, 208, 278, 348, 418)):
-        musique.paste(Image.open(os.path.join(DONNEES, "case.png")).convert("RGB"), (x, 300))
+        _poser(musique, "case.png", (x, 300))
     objets = Image.open(os.path.join(DONNEES, "objets.png")).convert("RGB")
     objets = objets.resize((objets.width * 2, objets.height * 2), Image.NEAREST)
     curseurs = Image.new("RGB", (40 * 11, 120), (90, 110, 90))
