@@ -169,6 +169,7 @@ class Jeu {
   std::map<int, std::string> objets_;      // object number -> description
   std::map<int, Image> icones_;
   Image decor_, sprites_, objets_planche_;
+  std::array<std::optional<Image>, 5> pictures_salles_;
   std::vector<Controle*> zones_;
   std::string titre_;
   int passer_ = 0;

@@ -38,8 +38,10 @@ void Jeu::entrer_salle() {
 
 void Jeu::dessiner_salle(int n, int t) {
   if (n < 1 || n > 4) return;  // only the four rooms have a picture and zones
-  const auto img = charger((n < 10 ? "0" : "") + std::to_string(n));
-  decor_ = img ? *img : Image(LARGEUR_CANEVAS, HAUTEUR_CANEVAS, NOIR);
+  // Each room picture is decoded once; entering a room again reuses it.
+  auto& img = pictures_salles_[static_cast<std::size_t>(n)];
+  if (!img) img = charger((n < 10 ? "0" : "") + std::to_string(n)).value_or(Image(LARGEUR_CANEVAS, HAUTEUR_CANEVAS, NOIR));
+  decor_ = *img;
   principale.fond = decor_;
   // The previous room's zones go whatever zones_a_effacer says: a room
   // entered again over its own zones (the main window's activation) must not stack them.

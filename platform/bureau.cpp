@@ -38,14 +38,30 @@ bool Bureau::activations_en_attente() {
   return true;
 }
 
-void Bureau::repeindre() {
+void Bureau::presenter() {
   for (Fenetre* f : pile_)
     if (f->visible) f->composer(cadre_, polices_);
   p_.presenter(cadre_);
+  dernier_present_ = p_.millisecondes();
+  presente_ = true;
+  en_retard_ = false;
+}
+
+void Bureau::repeindre() {
+  constexpr std::uint64_t FUSION_MS = 8;
+  if (presente_ && p_.millisecondes() - dernier_present_ < FUSION_MS) {
+    en_retard_ = true;
+    return;
+  }
+  presenter();
+}
+
+void Bureau::vider() {
+  if (en_retard_) presenter();
 }
 
 void Bureau::attendre(int ms) {
-  repeindre();
+  presenter();
   p_.attendre(ms);
 }
 
@@ -62,12 +78,13 @@ void Bureau::laisser_passer() {
     change = true;
   }
   if (change) repeindre();
+  vider();
 }
 
 void Bureau::attendre_que(const std::function<bool()>& cond) {
   while (!cond()) {
     if (activations_en_attente()) continue;
-    repeindre();
+    presenter();
     auto e = p_.prochain(true);
     if (e) distribuer(*e);
   }

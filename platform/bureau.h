@@ -33,15 +33,22 @@ class Bureau {
   void attendre_que(const std::function<bool()>& cond);
   // Presents what changed, then blocks the game for ms.
   void attendre(int ms);
-  // Composes and presents at once.
+  // Composes and presents now. Repaints that follow one another within a few
+  // milliseconds are merged into one frame, shown before the game next waits or pumps:
+  // no screen can tell them apart, and every animation step stays visible.
   void repeindre();
-  const Image& cadre() const { return cadre_; }
+  const Image& cadre() {
+    vider();
+    return cadre_;
+  }
 
   // Canvas position of a window point.
   static std::pair<int, int> vers_canevas(const Fenetre& f, int x, int y) { return {f.r.x + x, f.r.y + y}; }
 
  private:
   void distribuer(const Evenement& e);
+  void presenter();
+  void vider();  // presents a merged repaint that is still waiting
   bool activations_en_attente();
   Plateforme& p_;
   Polices polices_;
@@ -51,6 +58,8 @@ class Bureau {
   Controle* appuye_ = nullptr;  // the control a left button went down on
   Fenetre* appuye_fenetre_ = nullptr;
   bool appui_fond_ = false;
+  std::uint64_t dernier_present_ = 0;
+  bool presente_ = false, en_retard_ = false;
 };
 
 }  // namespace vorgal

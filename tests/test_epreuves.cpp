@@ -477,7 +477,7 @@ TEST_F(TempleDuSavoir, ParasolAvecRe) {
     m.mot_note->texte = texte;
     m.mot_note->couleur = couleur;
     p.jeu.bureau().repeindre();
-    return vu(p.h.dernier_cadre);
+    return vu(p.jeu.bureau().cadre());
   };
   const Image rouge = rendu("PARARE", ROUGE), bleu = rendu("PARASOL", BLEU);
   ASSERT_NE(rouge, bleu);

@@ -1,0 +1,47 @@
+// The shipped texts fit the text line the game draws them in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ressources.h"
+
+namespace vorgal::test {
+namespace {
+
+std::vector<std::pair<int, std::string>> lire_tsv(const std::filesystem::path& f) {
+  std::vector<std::pair<int, std::string>> v;
+  std::ifstream in(f);
+  std::string ligne;
+  while (std::getline(in, ligne)) {
+    const auto tab = ligne.find('\t');
+    if (tab == std::string::npos) continue;
+    v.emplace_back(std::stoi(ligne.substr(0, tab)), ligne.substr(tab + 1));
+  }
+  return v;
+}
+
+// The text line `textes`: 561 x 41 at the window's font.
+void verifier_tient(const std::filesystem::path& fichier, int lignes_ajoutees) {
+  Polices polices;
+  ASSERT_TRUE(polices.disponible());
+  const Police p;
+  const int max_lignes = 41 / polices.hauteur_ligne(p);
+  const auto textes = lire_tsv(fichier);
+  ASSERT_FALSE(textes.empty()) << fichier;
+  for (const auto& [id, t] : textes) {
+    if (t.empty()) continue;
+    const auto lignes = polices.couper(t, p, 561);
+    EXPECT_LE(static_cast<int>(lignes.size()) + lignes_ajoutees, max_lignes) << fichier.filename() << " " << id << ": " << t;
+    for (const auto& l : lignes) EXPECT_LE(polices.largeur_texte(l, p), 561) << id << ": a word wider than the line";
+  }
+}
+
+TEST(Donnees, LesTextesTiennentSurLaLigne) {
+  // A passage question adds its button legend on a line of its own.
+  verifier_tient(std::filesystem::path(VORGAL_DONNEES) / "textes.tsv", 0);
+  verifier_tient(std::filesystem::path(VORGAL_DONNEES) / "objets.tsv", 0);
+}
+
+}  // namespace
+}  // namespace vorgal::test
