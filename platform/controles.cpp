@@ -73,7 +73,8 @@ void Fenetre::peindre(const Controle& c, Image& cadre, Polices& polices) {
 }
 
 void Fenetre::composer(Image& cadre, Polices& polices) {
-  cadre.remplir(r, couleur_fond);
+  const bool couvre = fond && fond->largeur() >= r.w && fond->hauteur() >= r.h;
+  if (!couvre) cadre.remplir(r, couleur_fond);
   if (fond) copier(*fond, {0, 0, r.w, r.h}, cadre, r.x, r.y);
   for (int couche = 0; couche <= 1; ++couche)
     for (const auto& c : controles_)

@@ -13,7 +13,14 @@ Rect intersection(const Rect& a, const Rect& b) {
 }
 
 Image::Image(int w, int h, Pixel fond)
-    : w_(std::max(w, 0)), h_(std::max(h, 0)), px_(static_cast<std::size_t>(w_) * h_, fond) {}
+    : w_(std::max(w, 0)), h_(std::max(h, 0)),
+      px_(std::make_shared<std::vector<Pixel>>(static_cast<std::size_t>(w_) * h_, fond)) {}
+
+bool Image::operator==(const Image& o) const {
+  if (w_ != o.w_ || h_ != o.h_) return false;
+  if (px_ == o.px_ || vide()) return true;
+  return *px_ == *o.px_;
+}
 
 void Image::remplir(const Rect& r, Pixel p) {
   const Rect c = intersection(r, {0, 0, w_, h_});

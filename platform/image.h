@@ -2,6 +2,7 @@
 // RGBA pictures and the few copies the game needs, in plain C++ so that both
 // backends and the tests share one drawing code.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vorgal {
@@ -28,6 +29,8 @@ struct Rect {
 
 Rect intersection(const Rect& a, const Rect& b);
 
+// Copies share their pixels until one of them is written to, so that a room picture
+// can stand as the clean background, the window's surface and a cache at once.
 class Image {
  public:
   Image() = default;
@@ -36,21 +39,27 @@ class Image {
   int largeur() const { return w_; }
   int hauteur() const { return h_; }
   bool vide() const { return w_ == 0 || h_ == 0; }
-  Pixel at(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x]; }
-  void set(int x, int y, Pixel p) { px_[static_cast<std::size_t>(y) * w_ + x] = p; }
-  const Pixel* donnees() const { return px_.data(); }
-  Pixel* donnees() { return px_.data(); }
-  Pixel* ligne(int y) { return px_.data() + static_cast<std::size_t>(y) * w_; }
-  const Pixel* ligne(int y) const { return px_.data() + static_cast<std::size_t>(y) * w_; }
-  bool operator==(const Image&) const = default;
+  Pixel at(int x, int y) const { return (*px_)[static_cast<std::size_t>(y) * w_ + x]; }
+  void set(int x, int y, Pixel p) { donnees()[static_cast<std::size_t>(y) * w_ + x] = p; }
+  const Pixel* donnees() const { return px_ ? px_->data() : nullptr; }
+  Pixel* donnees() {
+    detacher();
+    return px_ ? px_->data() : nullptr;
+  }
+  Pixel* ligne(int y) { return donnees() + static_cast<std::size_t>(y) * w_; }
+  const Pixel* ligne(int y) const { return donnees() + static_cast<std::size_t>(y) * w_; }
+  bool operator==(const Image& o) const;
 
   void remplir(const Rect& r, Pixel p);
   // A w x h cut of this picture; parts outside it come out transparent.
   Image decoupe(const Rect& r) const;
 
  private:
+  void detacher() {
+    if (px_ && px_.use_count() > 1) px_ = std::make_shared<std::vector<Pixel>>(*px_);
+  }
   int w_ = 0, h_ = 0;
-  std::vector<Pixel> px_;
+  std::shared_ptr<std::vector<Pixel>> px_;
 };
 
 // Opaque copy of src's rectangle `depuis` to (x, y) of dst, clipped to dst.
