@@ -26,7 +26,8 @@ void Jeu::creer_intro() {
   t.alignement = Alignement::centre;
   t.sur_appui = passe;
   intro_texte_ = &t;
-  Controle& clic = intro.ajouter("clic", -1, Genre::label, {207, 4, 187, 13});
+  // Wider than the original 187 x 13: our sans font sets this caption a little wider.
+  Controle& clic = intro.ajouter("clic", -1, Genre::label, {180, 3, 240, 16});
   clic.texte = "Un clic pour commencer le jeu...";
   clic.couleur = rgb(0, 255, 255);
   clic.police = {8.25, true};
