@@ -1,6 +1,7 @@
 // The shipped texts fit the text line the game draws them in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -22,7 +23,7 @@ std::vector<std::pair<int, std::string>> lire_tsv(const std::filesystem::path& f
 }
 
 // The text line `textes`: 561 x 41 at the window's font.
-void verifier_tient(const std::filesystem::path& fichier, int lignes_ajoutees) {
+void verifier_tient(const std::filesystem::path& fichier, int lignes_ajoutees, const std::vector<int>& seulement = {}) {
   Polices polices;
   ASSERT_TRUE(polices.disponible());
   const Police p;
@@ -31,6 +32,7 @@ void verifier_tient(const std::filesystem::path& fichier, int lignes_ajoutees) {
   ASSERT_FALSE(textes.empty()) << fichier;
   for (const auto& [id, t] : textes) {
     if (t.empty()) continue;
+    if (!seulement.empty() && std::find(seulement.begin(), seulement.end(), id) == seulement.end()) continue;
     const auto lignes = polices.couper(t, p, 561);
     EXPECT_LE(static_cast<int>(lignes.size()) + lignes_ajoutees, max_lignes) << fichier.filename() << " " << id << ": " << t;
     for (const auto& l : lignes) EXPECT_LE(polices.largeur_texte(l, p), 561) << id << ": a word wider than the line";
@@ -38,8 +40,9 @@ void verifier_tient(const std::filesystem::path& fichier, int lignes_ajoutees) {
 }
 
 TEST(Donnees, LesTextesTiennentSurLaLigne) {
-  // A passage question adds its button legend on a line of its own.
   verifier_tient(std::filesystem::path(VORGAL_DONNEES) / "textes.tsv", 0);
+  // A passage question adds its button legend on a line of its own.
+  verifier_tient(std::filesystem::path(VORGAL_DONNEES) / "textes.tsv", 1, {55, 179, 185, 191, 272, 691});
   verifier_tient(std::filesystem::path(VORGAL_DONNEES) / "objets.tsv", 0);
 }
 
