@@ -61,8 +61,11 @@ void Bureau::vider() {
 }
 
 void Bureau::attendre(int ms) {
+  // The frame shown during the wait counts in the wait.
+  const std::uint64_t debut = p_.millisecondes();
   presenter();
-  p_.attendre(ms);
+  const auto passe = static_cast<int>(p_.millisecondes() - debut);
+  p_.attendre(std::max(0, ms - passe));
 }
 
 void Bureau::laisser_passer() {

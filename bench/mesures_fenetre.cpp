@@ -1,0 +1,40 @@
+// Figures that need the real window: how long the waits really last and how long a
+// zone takes to crumble. Run under a display (Xvfb is enough).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "core/jeu.h"
+#include "platform/sdl/sdl.h"
+
+using horloge = std::chrono::steady_clock;
+
+int main() {
+  vorgal::SdlPlateforme p;
+  vorgal::Jeu jeu(p);
+  jeu.demarrer(false);
+  jeu.laisser_passer();
+
+  for (int ms : {50, 150, 200}) {
+    std::vector<double> ecarts;
+    for (int i = 0; i < 20; ++i) {
+      const auto t0 = horloge::now();
+      jeu.attendre(ms);
+      ecarts.push_back(std::chrono::duration<double, std::milli>(horloge::now() - t0).count() - ms);
+    }
+    std::sort(ecarts.begin(), ecarts.end());
+    std::printf("wait %3d ms: median error %+.2f ms, worst %+.2f ms\n", ms, ecarts[ecarts.size() / 2], ecarts.back());
+  }
+  for (const vorgal::Rect r : {vorgal::Rect{0, 0, 40, 30}, vorgal::Rect{100, 50, 300, 250}}) {
+    jeu.placer_zone(0, r.x, r.y);
+    jeu.dimensionner_zone(0, r.w, r.h);
+    jeu.montrer_zone(0, true);
+    jeu.copier_sprite(0, 0, r.w, r.h, 0);
+    const auto t0 = horloge::now();
+    jeu.dissoudre_zone(0);
+    std::printf("crumbling a %d x %d zone: %.0f ms\n", r.w, r.h,
+                std::chrono::duration<double, std::milli>(horloge::now() - t0).count());
+  }
+  return 0;
+}
