@@ -2,36 +2,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "partie.h"
+#include "outils_salles.h"
 
 namespace vorgal::test {
 namespace {
 
-const std::string QUESTION = "\rNON = Bouton Gauche   OUI = Bouton Droit";
 constexpr int EPEE = 8, CLE = 9, DAGUE = 10, POTION = 11;
-
-std::int64_t score(Partie& p) { return p.etat().score.entier(); }
-
-bool en_poche(Partie& p, int objet) {
-  const auto& v = p.etat().poches;
-  return std::find(v.begin(), v.end(), objet) != v.end();
-}
-
-Image opaque(Partie& p, int x1, int y1, int x2, int y2) { return p.jeu.sprites().decoupe({x1, y1, x2 - x1, y2 - y1}); }
-Image calque(Partie& p, int x1, int y1, int x2, int y2, int z) {
-  const Rect& r = p.jeu.zone(z).r;
-  Image img = p.jeu.decor().decoupe({r.x, r.y, x2 - x1, y2 - y1});
-  copier_transparent(opaque(p, x1, y1, x2, y2), img, 0, 0, BLANC);
-  return img;
-}
-
-bool son_commence_par(Partie& p, const std::string& code) {
-  const std::string& s = p.h.sons.back();
-  return s.size() == code.size() + 1 && s.compare(0, code.size(), code) == 0 && std::isdigit(s.back());
-}
-bool a_sonne(Partie& p, const std::string& nom) {
-  return std::find(p.h.sons.begin(), p.h.sons.end(), nom) != p.h.sons.end();
-}
 
 void cave(Partie& p) {
   p.etat().salle = 2;

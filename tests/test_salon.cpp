@@ -2,47 +2,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "partie.h"
+#include "outils_salles.h"
 
 namespace vorgal::test {
 namespace {
-
-const std::string QUESTION = "\rNON = Bouton Gauche   OUI = Bouton Droit";
-
-std::int64_t score(Partie& p) { return p.etat().score.entier(); }
-void pieces(Partie& p, int n) {
-  p.etat().score = Pieces::entieres(n);
-  p.jeu.afficher_score();
-}
-
-bool en_poche(Partie& p, int objet) {
-  const auto& v = p.etat().poches;
-  return std::find(v.begin(), v.end(), objet) != v.end();
-}
-int poche_de(Partie& p, int objet) {
-  const auto& v = p.etat().poches;
-  const auto it = std::find(v.begin(), v.end(), objet);
-  EXPECT_NE(it, v.end()) << "object " << objet << " is in no pocket";
-  return static_cast<int>(it - v.begin());
-}
-
-Image opaque(Partie& p, int x1, int y1, int x2, int y2) { return p.jeu.sprites().decoupe({x1, y1, x2 - x1, y2 - y1}); }
-Image calque(Partie& p, int x1, int y1, int x2, int y2, int z) {
-  const Rect& r = p.jeu.zone(z).r;
-  Image img = p.jeu.decor().decoupe({r.x, r.y, x2 - x1, y2 - y1});
-  copier_transparent(opaque(p, x1, y1, x2, y2), img, 0, 0, BLANC);
-  return img;
-}
-
-bool son_commence_par(Partie& p, const std::string& code) {
-  const std::string& s = p.h.sons.back();
-  return s.size() == code.size() + 1 && s.compare(0, code.size(), code) == 0 && std::isdigit(s.back());
-}
-
-void aller(Partie& p, int salle) {
-  p.etat().salle = static_cast<std::uint8_t>(salle);
-  p.jeu.entrer_salle();
-}
 
 // A new game entered straight into the living room.
 struct Salon : Partie {
