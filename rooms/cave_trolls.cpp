@@ -269,27 +269,23 @@ const Salle SALLE{DECORS, utiliser, regarder};
 
 }  // namespace
 
-void troll_cligne(Jeu& j) {
-  for (int i = 0; i < 3; ++i) {
+namespace {
+// A troll's eyes blink: the closed-eyes piece shown and cleared, with a click each time.
+void cligner(Jeu& j, int x1, int y1, int x2, int y2, int zone, int fois, int ms) {
+  for (int i = 0; i < fois; ++i) {
     j.son_clic();
-    j.copier_sprite(125, 96, 179, 113, 25);
-    j.attendre(100);
-    j.effacer_zone(25);
+    j.copier_sprite(x1, y1, x2, y2, zone);
+    j.attendre(ms);
+    j.effacer_zone(zone);
     j.bureau().repeindre();
-    j.attendre(100);
+    j.attendre(ms);
   }
 }
+}  // namespace
 
-void troll_cligne2(Jeu& j) {
-  for (int i = 0; i < 4; ++i) {
-    j.son_clic();
-    j.copier_sprite(86, 74, 100, 87, 28);
-    j.attendre(75);
-    j.effacer_zone(28);
-    j.bureau().repeindre();
-    j.attendre(75);
-  }
-}
+void troll_cligne(Jeu& j) { cligner(j, 125, 96, 179, 113, 25, 3, 100); }
+
+void troll_cligne2(Jeu& j) { cligner(j, 86, 74, 100, 87, 28, 4, 75); }
 
 void troll_cartes(Jeu& j) {
   j.son_hasard("p");
