@@ -101,6 +101,9 @@ void Jeu::activer_intro() {
   attendre(1000);
   bureau_.montrer(principale);
   bureau_.cacher(intro);
+  // The intro is never shown again: its pictures can go.
+  intro.fond.reset();
+  for (const auto& c : intro.controles()) c->image.reset();
 }
 
 }  // namespace vorgal

@@ -30,9 +30,13 @@ std::string chercher_fonte(const char* motif) {
 }
 
 Image depuis_surface(SDL_Surface* s) {
+  Image img(s->w, s->h);
+  // Straight into our pixels when SDL can; through a converted copy for palettes.
+  if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888, img.donnees(),
+                        s->w * 4) == 0)
+    return img;
   SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!c) return {};
-  Image img(c->w, c->h);
   for (int y = 0; y < c->h; ++y) {
     const auto* src = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);
     std::copy(src, src + c->w, img.ligne(y));
