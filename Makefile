@@ -1,11 +1,13 @@
 # The whole set-up on a fresh Debian 12 machine: `make play` or `make test`.
 BUILD ?= build
+# The monkey's build: AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+SAN ?= build-san
 JOBS ?= 2
 PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libfontconfig1-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 python3-pil hunspell hunspell-fr wfrench sox
 
-.PHONY: play test build deps bench clean
+.PHONY: play test build deps bench clean singe
 
 deps:
 	@manque=$$(for p in $(PAQUETS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -23,10 +25,20 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) singe
+
+# 10 000 random inputs over four seeds under the sanitizers (tests/singe/long.sh: 100 000).
+# -O1: a sanitized build that compiles quickly and still runs the monkey fast.
+SANITISEURS := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+singe: deps
+	cmake -S . -B $(SAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+	  -DVORGAL_SANITIZE=ON -DVORGAL_WERROR=ON -DBUILD_TESTING=OFF
+	cmake --build $(SAN) --target vorgal_singe -j $(JOBS)
+	$(SANITISEURS) $(SAN)/vorgal_singe --graines 1-4 --evenements 2500
 
 bench: build
 	$(BUILD)/vorgal_bench
 	bash bench/cpu_idle.sh $(BUILD)/vorgal
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN)

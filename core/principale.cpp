@@ -137,6 +137,13 @@ void Jeu::creer_principale() {
     etat_.retour_fenetre = 0;
   };
   f.sur_fermer = [this] {
+    // A secondary window, or a question waiting for its answer, holds the mouse away from the
+    // close button. A toolbox opened then would take the board's caption for the game's, or
+    // clear the pending question with its own, which share question_en_cours.
+    if (bureau_.active() != &principale || etat_.question_en_cours != 0) return;
+    // The same toolbox as the save icon's, so the hand is emptied as that click does: a game
+    // loaded from there would otherwise use an object its pockets do not hold.
+    etat_.objet_en_main = 0;
     if (secondaires.montrer_chargement) secondaires.montrer_chargement();
   };
   f.sur_clic_fond = [this] {

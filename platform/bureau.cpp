@@ -68,6 +68,11 @@ void Bureau::attendre(int ms) {
   p_.attendre(std::max(0, ms - passe));
 }
 
+void Bureau::confiner(const std::optional<Rect>& r) {
+  confinement_ = r;
+  p_.confiner(r);
+}
+
 void Bureau::laisser_passer() {
   bool change = false;
   for (;;) {
@@ -111,6 +116,7 @@ void Bureau::distribuer(const Evenement& e) {
     }
     case Evenement::Type::appui: {
       if (!f->r.contient(e.x, e.y)) break;
+      if (confinement_ && !confinement_->contient(e.x, e.y)) break;
       Controle* c = f->sous(x, y);
       if (e.bouton == GAUCHE) {
         appuye_ = c;

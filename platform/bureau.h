@@ -3,6 +3,7 @@
 // handlers, and the waits in the blocking, re-entrant style of the handlers.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/controles.h"
@@ -33,6 +34,10 @@ class Bureau {
   void attendre_que(const std::function<bool()>& cond);
   // Presents what changed, then blocks the game for ms.
   void attendre(int ms);
+  // Confines the mouse (canvas rectangle; nullopt releases). A press still queued from before,
+  // outside the rectangle, is dropped: the mouse cannot be there any more, and such a press
+  // would otherwise act behind a question that waits for its answer on one control.
+  void confiner(const std::optional<Rect>& r);
   // Composes and presents now. Repaints that follow one another within a few
   // milliseconds are merged into one frame, shown before the game next waits or pumps:
   // no screen can tell them apart, and every animation step stays visible.
@@ -58,6 +63,7 @@ class Bureau {
   Controle* appuye_ = nullptr;  // the control a left button went down on
   Fenetre* appuye_fenetre_ = nullptr;
   bool appui_fond_ = false;
+  std::optional<Rect> confinement_;
   std::uint64_t dernier_present_ = 0;
   bool presente_ = false, en_retard_ = false;
 };

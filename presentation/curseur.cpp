@@ -12,11 +12,11 @@ void Jeu::montrer_curseur() {
   }
 }
 
-void Jeu::liberer_curseur() { p_.confiner(std::nullopt); }
+void Jeu::liberer_curseur() { bureau_.confiner(std::nullopt); }
 
 void Jeu::bloquer_curseur_controle(const Controle& c, const Fenetre& f) {
   const Rect e = c.ecran();
-  p_.confiner(Rect{f.r.x + e.x, f.r.y + e.y, e.w, e.h});
+  bureau_.confiner(Rect{f.r.x + e.x, f.r.y + e.y, e.w, e.h});
 }
 
 void Jeu::bloquer_curseur_zone(int z) {
@@ -26,7 +26,7 @@ void Jeu::bloquer_curseur_zone(int z) {
 
 void Jeu::bloquer_curseur_fenetre(Fenetre& f) {
   p_.placer_curseur(f.r.x + f.r.w / 2, f.r.y + f.r.h / 2);
-  p_.confiner(f.r);
+  bureau_.confiner(f.r);
 }
 
 void Jeu::retour_principale(Fenetre& f) {
@@ -54,7 +54,7 @@ void Jeu::prendre_objet(int o) {
   // An object without an icon is held with the ordinary arrow.
   p_.curseur(icone(o));
   p_.placer_curseur(300, 225);
-  p_.confiner(Rect{0, 0, 525, 400});
+  bureau_.confiner(Rect{0, 0, 525, 400});
   bureau_.repeindre();
   bureau_.attendre_que([&e] { return e.clic_recu == 1; });
   liberer_curseur();

@@ -1,0 +1,159 @@
+// A whole game replayed from the presses and keys of tests/rejeu/partie.txt, ending
+// in a save compared byte for byte with tests/rejeu/partie.sav. The headless clock
+// is virtual, so every random draw (the bonuses, the flag offset, the fillers) comes
+// out the same on every run: no line of the file may differ.
+// After a deliberate change of the game, write the golden file again with
+//   VORGAL_REJEU_ECRIRE=1 ./vorgal_tests --gtest_filter='Rejeu.*'
+// and read its diff before keeping it.
+#include <cstdlib>
+#include <deque>
+#include <sstream>
+
+#include "partie.h"
+
+namespace vorgal::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path REJEU = fs::path(__FILE__).parent_path() / "rejeu";
+
+// Thrown when the game waits for input and every recorded event has been played.
+struct PartieJouee {};
+
+// The player acts only when the game waits for input, as one who lets every
+// answer and animation end before pressing again: nothing recorded is ever
+// handled inside a running animation, whatever its length.
+class Joueur : public Headless {
+ public:
+  using Headless::Headless;
+  std::deque<std::vector<Evenement>> gestes;  // one line of the file each
+
+  std::optional<Evenement> prochain(bool bloquer) override {
+    if (bloquer && entrees.empty()) {
+      if (gestes.empty()) throw PartieJouee{};
+      entrees.insert(entrees.end(), gestes.front().begin(), gestes.front().end());
+      gestes.pop_front();
+    }
+    return Headless::prochain(bloquer);
+  }
+};
+
+// The character a key types, as the window backend gives it with the code.
+char caractere(int code) {
+  if (code >= touches::PAVE_0 && code <= touches::PAVE_0 + 9) return static_cast<char>('0' + code - touches::PAVE_0);
+  if (code >= touches::CHIFFRE_0 && code <= touches::CHIFFRE_0 + 9) return static_cast<char>(code);
+  if (code == touches::ENTREE || code == touches::RETOUR_ARRIERE || code == touches::ECHAP) return static_cast<char>(code);
+  return 0;
+}
+
+std::deque<std::vector<Evenement>> lire_partie(const fs::path& fichier) {
+  std::deque<std::vector<Evenement>> gestes;
+  std::ifstream f(fichier);
+  std::string ligne;
+  for (int n = 1; std::getline(f, ligne); ++n) {
+    ligne = ligne.substr(0, ligne.find('#'));
+    std::istringstream mots(ligne);
+    std::string verbe;
+    if (!(mots >> verbe) || verbe == "ecran") continue;
+    const auto mauvaise = [&] { ADD_FAILURE() << fichier.filename() << " line " << n << ": '" << ligne << "'"; };
+    if (verbe == "appui") {
+      int x = 0, y = 0;
+      std::string b;
+      mots >> x >> y >> b;
+      const int bouton = b == "gauche" ? GAUCHE : b == "droit" ? DROIT : b == "milieu" ? MILIEU : 0;
+      if (!mots || bouton == 0) {
+        mauvaise();
+        continue;
+      }
+      gestes.push_back({{Evenement::Type::appui, x, y, bouton, 0, 0}, {Evenement::Type::relache, x, y, bouton, 0, 0}});
+    } else if (verbe == "mouvement") {
+      int x = 0, y = 0;
+      if (!(mots >> x >> y)) mauvaise();
+      else gestes.push_back({{Evenement::Type::mouvement, x, y, 0, 0, 0}});
+    } else if (verbe == "touche") {
+      int code = 0;
+      if (!(mots >> code)) {
+        mauvaise();
+        continue;
+      }
+      gestes.push_back({{Evenement::Type::touche, 0, 0, 0, code, caractere(code)}});
+    } else {
+      mauvaise();
+    }
+  }
+  return gestes;
+}
+
+std::string contenu(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> lignes(const std::string& octets) {
+  std::vector<std::string> v;
+  std::istringstream in(octets);
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+
+struct Dossier {
+  fs::path d = dossier_essai();
+  ~Dossier() { fs::remove_all(d); }
+};
+
+TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
+  Dossier dossier;
+  // The challenges' real word lists: the recorded answers are theirs.
+  for (const char* liste : {"mots.txt", "mots_musique.txt", "choix.txt"})
+    fs::copy_file(fs::path(VORGAL_DONNEES) / liste, dossier.d / liste);
+  Joueur h(dossier.d);
+  h.gestes = lire_partie(REJEU / "partie.txt");
+  ASSERT_GT(h.gestes.size(), 100u);
+  Jeu jeu(h);
+  jeu.demarrer(false);
+  try {
+    jeu.boucle();
+  } catch (const PartieJouee&) {
+  }
+
+  // What the recorded game achieves: a replay that went astray stops short of it,
+  // and a golden file written from it would be worth nothing.
+  const Etat& e = jeu.etat();
+  struct Etape {
+    std::size_t drapeau;
+    int valeur;
+    const char* quoi;
+  };
+  const Etape etapes[] = {
+      {9, 1, "cellar door open"},     {18, 2, "Elfiria's potion"},    {17, 3, "the spider's ring"},
+      {13, 1, "the empty vial"},      {16, 2, "the wall's coins"},    {10, 2, "the ring back to the eye"},
+      {8, 1, "manor door open"},      {29, 2, "the compost taken"},   {11, 2, "Reptilia fed"},
+      {41, 3, "the rat's coins"},     {37, 1, "the drawer's key"},    {24, 2, "the chest's soul"},
+      {22, 1, "the medallion"},       {38, 1, "Alminias freed"},      {42, 3, "Bodislav's door open"},
+      {26, 0, "the secret unpaid"},
+  };
+  for (const auto& t : etapes) EXPECT_EQ(e.drapeaux[t.drapeau], t.valeur) << t.quoi;
+  EXPECT_EQ(e.salle, 3);
+  EXPECT_EQ(e.poches, (std::array<std::uint8_t, 7>{15, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(e.questions_epreuves, (std::array<std::int16_t, 6>{0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(e.question_en_cours, 0);
+  EXPECT_EQ(e.objet_en_main, 0);
+
+  const std::string sauvee = contenu(dossier.d / "datas2" / "0.sav");
+  ASSERT_FALSE(sauvee.empty()) << "no save in slot 1";
+  if (std::getenv("VORGAL_REJEU_ECRIRE")) {
+    std::ofstream(REJEU / "partie.sav", std::ios::binary) << sauvee;
+    GTEST_SKIP() << "golden file written: " << REJEU / "partie.sav";
+  }
+  const std::string attendue = contenu(REJEU / "partie.sav");
+  ASSERT_FALSE(attendue.empty()) << "no golden file; write it with VORGAL_REJEU_ECRIRE=1";
+  const auto a = lignes(attendue), s = lignes(sauvee);
+  for (std::size_t i = 0; i < std::min(a.size(), s.size()); ++i)
+    ASSERT_EQ(s[i], a[i]) << "line " << i + 1 << " of the save differs";
+  EXPECT_EQ(s.size(), a.size());
+  EXPECT_EQ(sauvee, attendue);
+}
+
+}  // namespace
+}  // namespace vorgal::test
