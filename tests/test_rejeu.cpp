@@ -133,7 +133,7 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
       {22, 1, "the medallion"},       {38, 1, "Alminias freed"},      {42, 3, "Bodislav's door open"},
       {26, 0, "the secret unpaid"},
   };
-  for (const auto& t : etapes) EXPECT_EQ(e.drapeaux[t.drapeau], t.valeur) << t.quoi;
+  for (const auto& t : etapes) EXPECT_EQ(static_cast<int>(e.drapeaux[t.drapeau]), t.valeur) << t.quoi;
   EXPECT_EQ(e.salle, 3);
   EXPECT_EQ(e.poches, (std::array<std::uint8_t, 7>{15, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(e.questions_epreuves, (std::array<std::int16_t, 6>{0, 1, 1, 0, 0, 0}));
