@@ -5,9 +5,12 @@ set -euo pipefail
 jeu=$(readlink -f "$1")
 racine=$(cd "$(dirname "$0")/.." && pwd)
 travail=$(mktemp -d)
-ecran=:$((90 + RANDOM % 400))
-Xvfb "$ecran" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number: other tests may hold some.
+exec {affichage}>"$travail/affichage"
+Xvfb -displayfd "$affichage" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$travail/affichage" ] && break; sleep 0.05; done
+ecran=:$(head -n1 "$travail/affichage")
 pid=
 fin() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true

@@ -185,7 +185,6 @@ EOF
 
 echo "first run: the intro, then $(grep -c '^appui\|^touche\|^mouvement' "$partie") recorded events"
 demarrer
-n=0
 while read -r verbe a b c _; do
   case "$verbe" in
     appui) appui "$a" "$b" "$c" ;;
@@ -195,7 +194,6 @@ while read -r verbe a b c _; do
     '' | \#*) continue ;;
     *) echec "partie.txt: '$verbe'" ;;
   esac
-  n=$((n + 1))
 done <"$partie"
 echo "recorded game played in $((SECONDS - debut)) s"
 
@@ -241,8 +239,8 @@ titre=$(xdotool getwindowname "$fenetre")
 [ "$titre" = "$titre_salle" ] || echec "caption after the load: '$titre'"
 appui 571 164 gauche  # the bag
 photo sac_apres
-n=$(ecart sac_avant sac_apres 541 0 60 400)
-[ "${n%%.*}" -eq 0 ] || echec "the bag after the load differs from the bag before the quit ($n pixels)"
+ecart=$(ecart sac_avant sac_apres 541 0 60 400)
+[ "${ecart%%.*}" -eq 0 ] || echec "the bag after the load differs from the bag before the quit ($ecart pixels)"
 echo "load: caption '$titre', the same bag"
 appui 572 357 gauche  # close the bag
 appui 565 375 gauche  # the floppy disk

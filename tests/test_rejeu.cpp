@@ -43,7 +43,8 @@ class Joueur : public Headless {
 char caractere(int code) {
   if (code >= touches::PAVE_0 && code <= touches::PAVE_0 + 9) return static_cast<char>('0' + code - touches::PAVE_0);
   if (code >= touches::CHIFFRE_0 && code <= touches::CHIFFRE_0 + 9) return static_cast<char>(code);
-  if (code == touches::ENTREE || code == touches::RETOUR_ARRIERE || code == touches::ECHAP) return static_cast<char>(code);
+  if (code == touches::ENTREE || code == touches::RETOUR_ARRIERE || code == touches::ECHAP)
+    return static_cast<char>(code);
   return 0;
 }
 
@@ -69,8 +70,10 @@ std::deque<std::vector<Evenement>> lire_partie(const fs::path& fichier) {
       gestes.push_back({{Evenement::Type::appui, x, y, bouton, 0, 0}, {Evenement::Type::relache, x, y, bouton, 0, 0}});
     } else if (verbe == "mouvement") {
       int x = 0, y = 0;
-      if (!(mots >> x >> y)) mauvaise();
-      else gestes.push_back({{Evenement::Type::mouvement, x, y, 0, 0, 0}});
+      if (!(mots >> x >> y))
+        mauvaise();
+      else
+        gestes.push_back({{Evenement::Type::mouvement, x, y, 0, 0, 0}});
     } else if (verbe == "touche") {
       int code = 0;
       if (!(mots >> code)) {
@@ -126,11 +129,11 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
     const char* quoi;
   };
   const Etape etapes[] = {
-      {9, 1, "cellar door open"},     {18, 2, "Elfiria's potion"},    {17, 3, "the spider's ring"},
-      {13, 1, "the empty vial"},      {16, 2, "the wall's coins"},    {10, 2, "the ring back to the eye"},
-      {8, 1, "manor door open"},      {29, 2, "the compost taken"},   {11, 2, "Reptilia fed"},
-      {41, 3, "the rat's coins"},     {37, 1, "the drawer's key"},    {24, 2, "the chest's soul"},
-      {22, 1, "the medallion"},       {38, 1, "Alminias freed"},      {42, 3, "Bodislav's door open"},
+      {9, 1, "cellar door open"},   {18, 2, "Elfiria's potion"},  {17, 3, "the spider's ring"},
+      {13, 1, "the empty vial"},    {16, 2, "the wall's coins"},  {10, 2, "the ring back to the eye"},
+      {8, 1, "manor door open"},    {29, 2, "the compost taken"}, {11, 2, "Reptilia fed"},
+      {41, 3, "the rat's coins"},   {37, 1, "the drawer's key"},  {24, 2, "the chest's soul"},
+      {22, 1, "the medallion"},     {38, 1, "Alminias freed"},    {42, 3, "Bodislav's door open"},
       {26, 0, "the secret unpaid"},
   };
   for (const auto& t : etapes) EXPECT_EQ(static_cast<int>(e.drapeaux[t.drapeau]), t.valeur) << t.quoi;
