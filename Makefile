@@ -5,9 +5,10 @@ SAN ?= build-san
 JOBS ?= 2
 PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libfontconfig1-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev \
-  xvfb xdotool imagemagick x11-utils python3 python3-pil hunspell hunspell-fr wfrench sox
+  xvfb xdotool imagemagick x11-utils python3 python3-pil python3-numpy python3-xlib hunspell hunspell-fr \
+  wfrench sox espeak-ng clang make
 
-.PHONY: play test build deps bench clean singe
+.PHONY: play test build deps bench clean singe fuzz
 
 deps:
 	@manque=$$(for p in $(PAQUETS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -35,6 +36,10 @@ singe: deps
 	  -DVORGAL_SANITIZE=ON -DVORGAL_WERROR=ON -DBUILD_TESTING=OFF
 	cmake --build $(SAN) --target vorgal_singe -j $(JOBS)
 	$(SANITISEURS) $(SAN)/vorgal_singe --graines 1-4 --evenements 2500
+
+# The save reader under libFuzzer (clang); tests/fuzz/lancer.sh [runs] for a longer run.
+fuzz: deps
+	bash tests/fuzz/lancer.sh
 
 bench: build
 	$(BUILD)/vorgal_bench
