@@ -68,6 +68,9 @@ class Plateforme {
   virtual void titre(const std::string& texte) = 0;
   // The folder that holds datas1 and datas2.
   virtual std::filesystem::path dossier() = 0;
+  // The player's own folder ($XDG_DATA_HOME/vorgal): the saves go there when datas2
+  // cannot be written (an installed game). Empty: there is none. May not exist yet.
+  virtual std::filesystem::path dossier_joueur() = 0;
 };
 
 }  // namespace vorgal

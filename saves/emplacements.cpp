@@ -1,4 +1,5 @@
-// The five slots: one file each in datas2, written whole or not at all.
+// The five slots: one file each in datas2 (or in the player's folder when datas2
+// is read-only), written whole or not at all.
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -43,9 +44,29 @@ bool remplacer_fichier(const fs::path& cible, const std::string& octets) {
   return true;
 }
 
+// Whether this user may create files in the folder; a missing folder or a file cannot take saves.
+bool inscriptible(const fs::path& dossier) {
+  std::error_code ec;
+  if (!fs::is_directory(dossier, ec)) return false;
+#if defined(__unix__) || defined(__APPLE__)
+  return ::access(dossier.c_str(), W_OK) == 0;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
-fs::path fichier_emplacement(Jeu& j, int emplacement) { return j.datas2() / (std::to_string(emplacement) + ".sav"); }
+fs::path dossier_sauvegardes(Jeu& j) {
+  const fs::path datas2 = j.datas2();
+  if (inscriptible(datas2)) return datas2;
+  const fs::path joueur = j.plateforme().dossier_joueur();
+  return joueur.empty() ? datas2 : joueur;
+}
+
+fs::path fichier_emplacement(Jeu& j, int emplacement) {
+  return dossier_sauvegardes(j) / (std::to_string(emplacement) + ".sav");
+}
 
 bool emplacement_occupe(Jeu& j, int emplacement) {
   if (!emplacement_valide(emplacement)) return false;
@@ -57,7 +78,11 @@ bool ecrire_sauvegarde(Jeu& j, int emplacement) {
   if (!emplacement_valide(emplacement)) return false;
   j.reseme_horloge();
   const std::string octets = composer_sauvegarde(Sauvegarde::de(j.etat()), j.hasard());
-  return remplacer_fichier(fichier_emplacement(j, emplacement), octets);
+  const fs::path dossier = dossier_sauvegardes(j);
+  // The player's folder appears with the first save, not before; datas2 is never made here.
+  std::error_code ec;
+  if (dossier != j.datas2()) fs::create_directories(dossier, ec);
+  return remplacer_fichier(dossier / (std::to_string(emplacement) + ".sav"), octets);
 }
 
 ResultatLecture lire_sauvegarde(Jeu& j, int emplacement) {

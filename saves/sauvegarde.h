@@ -55,6 +55,8 @@ std::string vers_cp1252(std::string_view utf8);
 std::string depuis_cp1252(std::string_view octets);
 
 // --- The slots (saves/emplacements.cpp)
+// datas2 when this user can write it (a build), else the player's folder (an installed game).
+std::filesystem::path dossier_sauvegardes(Jeu& j);
 std::filesystem::path fichier_emplacement(Jeu& j, int emplacement);
 bool emplacement_occupe(Jeu& j, int emplacement);
 // Reseeds from the clock and writes the slot through a temporary file, so that

@@ -29,6 +29,11 @@ if [ "$(id -u)" -eq 0 ]; then
   lancer=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=$travail/maison
+# A read-only datas2 sends the saves to the player's folder: make that one unwritable
+# too, so that the refused save below still means no save can land anywhere.
+mkdir "$travail/sans_droit"
+chmod 555 "$travail/sans_droit"
+export XDG_DATA_HOME=$travail/sans_droit
 unset DISPLAY
 
 jouer() {  # seed events [more options]: one run, its output in $travail/sortie

@@ -59,6 +59,9 @@ class Headless : public Plateforme {
   bool changer_mode(int largeur, int hauteur) override;
   void titre(const std::string& texte) override { titres.push_back(texte); }
   std::filesystem::path dossier() override { return dossier_; }
+  // None unless a test gives one: a read-only datas2 then refuses saves.
+  std::filesystem::path joueur;
+  std::filesystem::path dossier_joueur() override { return joueur; }
 
  private:
   std::filesystem::path dossier_;

@@ -5,10 +5,12 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
 #include "platform/bureau.h"
+#include "platform/dossiers.h"
 
 namespace vorgal {
 
@@ -50,6 +52,17 @@ std::pair<int, char> touche_jeu(SDL_Keycode k) {
     default: return {static_cast<int>(k & 0xFFFF), 0};
   }
 }
+
+// Beside the program in a build, under ../share/vorgal once installed. Without its
+// data the game would open a blank window: better to stop and say where it looked.
+std::filesystem::path dossier_des_donnees() {
+  const std::unique_ptr<char, Liberer<SDL_free>> base(SDL_GetBasePath());
+  if (!base) throw std::runtime_error(std::string("cannot find the program's own folder: ") + SDL_GetError());
+  const std::filesystem::path programme = base.get();
+  if (const auto d = trouver_donnees(programme)) return *d;
+  throw std::runtime_error("game data (datas1) not found in " + programme.string() + " nor in " +
+                           (programme / ".." / "share" / "vorgal").lexically_normal().string());
+}
 }  // namespace
 
 struct SdlPlateforme::Sdl {
@@ -61,13 +74,9 @@ struct SdlPlateforme::Sdl {
   std::vector<Pixel> dernier;
 };
 
-SdlPlateforme::SdlPlateforme() : sdl_(std::make_unique<Sdl>()) {
+SdlPlateforme::SdlPlateforme() : sdl_(std::make_unique<Sdl>()), dossier_(dossier_des_donnees()) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close button opens the toolbox
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
-  if (char* base = SDL_GetBasePath()) {
-    dossier_ = base;
-    SDL_free(base);
-  }
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0) bureau_ = {mode.w, mode.h};
   int echelle = 1;
@@ -287,6 +296,12 @@ std::pair<int, int> SdlPlateforme::taille_ecran() { return bureau_; }
 bool SdlPlateforme::changer_mode(int, int) {
   // The monitor keeps its mode: the game plays in a scalable window instead.
   return true;
+}
+
+// Not SDL_GetPrefPath: it creates the folder when asked, and the toolbox asks at every
+// opening; the folder must only appear with the first save.
+std::filesystem::path SdlPlateforme::dossier_joueur() {
+  return dossier_joueur_xdg(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 void SdlPlateforme::titre(const std::string& texte) { SDL_SetWindowTitle(sdl_->fenetre.get(), texte.c_str()); }

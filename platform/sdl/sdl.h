@@ -39,6 +39,7 @@ class SdlPlateforme : public Plateforme {
   bool changer_mode(int largeur, int hauteur) override;
   void titre(const std::string& texte) override;
   std::filesystem::path dossier() override { return dossier_; }
+  std::filesystem::path dossier_joueur() override;
 
  private:
   struct Sdl;
