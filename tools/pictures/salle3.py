@@ -190,6 +190,19 @@ class Toile:
         k = np.clip(1 - d, 0, 1) ** 2 * force
         self.a[y1:y2, x1:x2] += k[..., None] * _rgb(couleur)
 
+    def fondu(self, box, fn, larg=4):
+        """Run fn(self) and keep what it changed only inside box, fading out over `larg` px to nothing
+        on the box's edges: a piece cut to the box then meets the room without a seam."""
+        x1, y1, x2, y2 = box
+        avant = self.a[y1:y2, x1:x2].copy()
+        with self.decoupe(box):
+            fn(self)
+        Y, X = np.mgrid[y1:y2, x1:x2].astype(np.float32)
+        m = np.minimum.reduce([X - x1, x2 - 1 - X, Y - y1, y2 - 1 - Y]) / larg
+        m = np.clip(m, 0, 1)
+        m = (m * m * (3 - 2 * m))[..., None]
+        self.a[y1:y2, x1:x2] = avant + (self.a[y1:y2, x1:x2] - avant) * m
+
     def eclairer(self, ambiant, lampes, box=None):
         """Multiply by a light map: ambient colour plus lamps (cx, cy, r, colour, force)."""
         x1, y1, x2, y2 = self._bornes(*(box or (0, 0, self.w, self.h)))
@@ -376,6 +389,13 @@ def _plafond(t):
            fibres((62, 42, 28), 303, vertical=False, force=0.25))
     t.ligne([(128, PLAFOND(128) + 11), (W, PLAFOND(W) + 13)], (26, 18, 12), 1.5)
     t.ligne([(128, PLAFOND(128) - 2), (W, PLAFOND(W) - 2)], (96, 70, 48), 1.0)
+    # iron hooks screwed into the ceiling (zone 24), for hams or worse
+    for x, yb in ((392, 12), (462, 10), (503, 16)):
+        t.ellipse((x - 2.5, yb - 1.5, x + 2.5, yb + 1.5), (90, 84, 80))
+        t.ligne([(x, yb), (x, yb + 10)], (70, 66, 64), 1.7)
+        t.arc((x - 5, yb + 6, x + 1, yb + 15), 300, 180, (70, 66, 64), 1.7)
+        t.ligne([(x + 0.7, yb + 1), (x + 0.7, yb + 9)], (240, 226, 210), 0.7, alpha=0.9)
+        t.arc((x - 5, yb + 6, x + 1, yb + 15), 20, 120, (240, 226, 210), 0.7, alpha=0.8)
 
 
 def _murs(t):
@@ -591,7 +611,9 @@ def _toiles(t):
 
 
 def _tapisserie(t):
-    # zones 8 to 12: a long faded tapestry with a hunting scene, a frayed strip, a loose thread
+    # zones 8 to 12: a long faded tapestry with a hunting scene; its right-hand part hangs much
+    # lower, torn and frayed (zone 11, behind the hat), with a loose thread (zone 12). The torn
+    # part carries on the hunt's border and a hound, so it reads as the same cloth.
     toile = texture((128, 112, 78), 0.14, 370, echelles=(16, 8, 4, 2), grain=5)
     rod_y = 17
     for x in (292, 343):
@@ -600,13 +622,21 @@ def _tapisserie(t):
     t.ellipse((281, rod_y - 3, 287, rod_y + 3), (150, 120, 60))
     t.ellipse((347, rod_y - 3, 353, rod_y + 3), (150, 120, 60))
     bas = 104
-    t.poly([(289, rod_y), (346, rod_y), (346, bas), (291, bas)], toile)
+    forme = [(289, rod_y), (346, rod_y), (346, 196), (344, 205), (341.5, 200), (339.5, 211), (336.5, 202),
+             (333.5, 212), (331, 201), (328.5, 207), (327.5, 180), (328.5, 150), (327.5, 120), (328, bas),
+             (291, bas)]
+    t.poly(forme, toile)
     # folds
     for x in range(292, 346, 9):
         t.rect((x, rod_y, x + 4, bas), (0, 0, 0), alpha=0.12, flou=2)
         t.rect((x + 5, rod_y, x + 7, bas), (255, 240, 200), alpha=0.05, flou=1)
+    with t.decoupe((328, bas, 346, 212)):
+        for x in (328, 337):
+            t.rect((x, bas, x + 4, 204), (0, 0, 0), alpha=0.14, flou=2)
+            t.rect((x + 5, bas, x + 7, 204), (255, 240, 200), alpha=0.05, flou=1)
     t.rect((291, rod_y + 3, 344, rod_y + 8), (110, 50, 40), alpha=0.7)      # border
     t.rect((291, bas - 8, 344, bas - 4), (110, 50, 40), alpha=0.7)
+    t.rect((329, 186, 345, 190), (110, 50, 40), alpha=0.7)                  # the border again, lower down
     # the hunt: trees, a stag fleeing, a hunter on horseback
     vert = (74, 86, 50)
     for x, y in ((297, 36), (336, 40), (318, 33)):
@@ -625,37 +655,60 @@ def _tapisserie(t):
     t.ellipse((307, 54, 312, 60), (180, 150, 120))
     t.ligne([(312, 62), (326, 58)], (60, 50, 40), 0.9)                               # lance
     t.ligne([(313, 64), (322, 56), (330, 53)], (160, 150, 130), 0.6)
+    # on the torn part: a hound running after the stag, and a tree
+    chien = (96, 66, 46)
+    t.poly([(331, 157), (334, 154), (341, 154), (343, 151), (345, 152), (344, 155), (342, 158), (333, 159)],
+           chien, alpha=0.95)
+    for x1, x2 in ((333, 330), (335, 336), (340, 342), (342, 345)):
+        t.ligne([(x1, 158), (x2, 163)], chien, 1.1)
+    t.ligne([(331.5, 156), (329, 152)], chien, 0.9)                                  # tail
+    t.ellipse((332, 168, 344, 180), vert, alpha=0.85)
+    t.rect((337, 178, 339, 186), (80, 60, 40), alpha=0.9)
     # faded: a veil of dust
-    t.poly([(289, rod_y), (346, rod_y), (346, bas), (291, bas)], (160, 150, 120), alpha=0.22)
-    # fringe (zone 10)
-    for x in range(292, 346, 2):
+    t.poly(forme, (160, 150, 120), alpha=0.22)
+    # fringe (zone 10), along the bottom of the part that is not torn
+    for x in range(292, 327, 2):
         t.ligne([(x, bas), (x + 0.4, bas + 6 + (x * 7) % 4)], (150, 120, 80), 0.8)
-    # the torn strip hanging from under the hook (zone 11), frayed
-    t.poly([(329, 136), (344, 136), (345, 200), (341, 212), (338, 204), (335, 213), (331, 203), (328, 208)], toile)
-    t.rect((329, 136, 335, 210), (0, 0, 0), alpha=0.15, flou=1.5)
-    t.rect((331, 150, 343, 160), (110, 50, 40), alpha=0.5)
-    t.poly([(329, 136), (344, 136), (345, 200), (341, 212), (338, 204), (335, 213), (331, 203), (328, 208)],
-           (160, 150, 120), alpha=0.2)
-    # a loose thread (zone 12)
-    t.ligne([(331, 168), (324, 176), (321, 188), (323, 199), (320, 206), (321, 213)], (170, 140, 90), 0.9)
+    # frayed threads at the torn end
+    for x, dx, l in ((329.5, -1, 6), (332.5, 0.5, 7), (335, -0.5, 5), (338, 1, 6), (340.5, 0, 5), (343, 0.8, 6)):
+        y = max(yy for xx, yy in forme[2:11] if abs(xx - x) < 3.2) - 1
+        t.ligne([(x, y), (x + dx, y + l)], (150, 120, 80), 0.7, alpha=0.9)
+    # the loose thread (zone 12), coming off the torn edge
+    t.ligne([(328.5, 166), (324, 172), (321.5, 182), (322.5, 193), (320.5, 203), (321.5, 213)],
+            (176, 146, 96), 1.0)
 
 
 def _chapeau(t):
-    # zone 13: a brass wall hook with an old hat on it
-    t.ellipse((334, 117, 339, 122), (170, 130, 60))
-    t.ligne([(336.5, 120), (336.5, 126), (341, 126)], (170, 130, 60), 1.4)
-    t.ellipse((327, 128, 347, 138), (40, 34, 32))
-    t.poly([(331, 131), (333, 117), (337, 114), (342, 116), (343, 131)], boule((56, 48, 44), 334, 119, 12))
-    t.rect((331, 127, 343, 130), (90, 40, 30))
+    # zone 13: a brass wall hook with a wizard's pointed hat hanging on it, its tip flopping over
+    laiton = (170, 130, 60)
+    violet = (74, 48, 118)
+    t.ombre((329, 126, 350, 141), 0.5, 2)
+    t.ellipse((340.5, 114, 345.5, 119), boule(laiton, 342, 115, 3, brillance=0.3))   # the hook's rose
+    t.ligne([(343, 117), (346, 121), (345.5, 126)], laiton, 1.4)
+    t.poly([(330, 131), (334, 123), (337, 117), (339.5, 114), (341.5, 119), (344, 125), (345, 131)],
+           boule(violet, 335, 121, 13, contraste=0.55))
+    t.ligne([(339.5, 114.5), (336.5, 114), (333, 115.5), (331, 118.5)], fois(violet, 0.9), 2.2)
+    t.ellipse((329.5, 117, 332.5, 120), (230, 200, 90))                   # a little bell at the tip
+    t.rect((331.5, 126.5, 343.5, 129.5), (190, 150, 60))                   # gold band
+    t.ellipse((326.5, 128.5, 347.5, 137.5), boule(fois(violet, 0.9), 334, 130, 12, contraste=0.5))
+    t.ellipse((330, 129.5, 345, 133), fois(violet, 0.55))                   # inside of the brim
+    t.ligne([(331.5, 126.5), (343.5, 126.5)], (230, 200, 110), 0.6, alpha=0.7)
+    for x, y in ((337.5, 121), (340.5, 124.5), (335, 125)):                # stars
+        t.ellipse((x - 0.9, y - 0.9, x + 0.9, y + 0.9), (240, 220, 120))
+    t.arc((338, 116.5, 342, 120.5), 100, 280, (240, 220, 120), 0.8)      # a crescent moon
 
 
 def _horloge(t):
-    # zone 14: a tall grandfather clock stopped at midnight
+    # zone 14: a tall grandfather clock stopped at midnight, standing in the corner behind the
+    # cabinet: its hood and dial rise above the cabinet, its case shows on the cabinet's left,
+    # so that all of it lies where a press answers for the clock
     bois = fibres((74, 42, 26), 380, force=0.2)
-    t.ombre((234, 288, 268, 298), 0.6, 3)
-    t.poly([(238, 186), (259, 186), (259, 293), (238, 293)], bois)
+    t.ombre((232, 300, 252, 310), 0.6, 3)
+    t.poly([(238, 186), (259, 186), (259, 300), (238, 300)], bois)
+    t.rect((239.5, 188, 241, 300), (120, 80, 50), alpha=0.5)           # lit edge of the case
     t.poly([(236, 182), (261, 182), (262, 186), (235, 186)], (100, 64, 40))
     t.arc((238, 174, 259, 192), 180, 360, (100, 64, 40), 2.0)
+    t.ellipse((246.5, 172, 250.5, 176), boule((190, 150, 70), 248, 173, 3, brillance=0.3))   # finial
     t.ellipse((240, 188, 257, 205), grad_v((210, 170, 80), (140, 100, 40), 188, 205))
     t.ellipse((242, 190, 255, 203), (222, 212, 184))
     for k in range(12):
@@ -664,32 +717,39 @@ def _horloge(t):
                    248.5 + 5 * math.sin(a) + 0.5, 196.5 - 5 * math.cos(a) + 0.5), (40, 30, 20))
     t.ligne([(248.5, 196.5), (248.5, 191.5)], (20, 14, 10), 1.2)     # both hands on twelve
     t.ligne([(248.5, 196.5), (248.7, 192.5)], (20, 14, 10), 1.6)
-    t.rect((241, 210, 256, 270), (36, 22, 14))
-    t.rect((242.5, 211.5, 254.5, 268.5), (70, 60, 54), alpha=0.5)     # glass
-    t.ligne([(248.5, 212), (248.5, 252)], (150, 120, 60), 1.0)         # pendulum, still
-    t.ellipse((244.5, 250, 252.5, 258), boule((200, 160, 70), 247, 252, 5, brillance=0.3))
-    t.ligne([(243, 213), (246, 230)], (220, 220, 210), 0.7, alpha=0.3)
-    t.rect((236, 287, 261, 294), (60, 36, 22))
-    t.rect((258, 186, 260, 293), (30, 18, 12), alpha=0.6)
+    t.rect((236, 205, 261, 208), (100, 64, 40))                        # the hood's moulding
+    # the trunk's glass door (its right half hidden by the cabinet), the still pendulum behind it
+    t.rect((241, 213, 256, 282), (36, 22, 14))
+    t.rect((242.5, 214.5, 254.5, 280.5), (70, 60, 54), alpha=0.5)
+    t.ligne([(247.5, 215), (247.5, 250)], (150, 120, 60), 1.0)
+    t.ellipse((242.5, 248, 250.5, 256), boule((200, 160, 70), 245, 250, 5, brillance=0.3))
+    t.ligne([(243, 216), (245, 233)], (220, 220, 210), 0.7, alpha=0.3)
+    # plinth standing on the floor
+    t.rect((236, 290, 261, 303), (60, 36, 22))
+    t.rect((236, 290, 261, 291.5), (100, 64, 40))
+    t.rect((258, 186, 260, 300), (30, 18, 12), alpha=0.6)
 
 
 def _table(t):
-    # zone 7: a small side table with a vase of dried roses
+    # zone 7: a small side table with a vase of dried roses, all of it below the ghost's mist
+    # (zone 29) so that the roses answer as roses
     bois = fibres((86, 52, 30), 390, vertical=False)
     t.ombre((170, 300, 232, 314), 0.5, 4)
     for x in (176, 218):
-        t.rect((x, 212, x + 4, 306), cylindre((80, 48, 28), x, x + 4, 0.5, 0.1))
+        t.rect((x, 217, x + 4, 306), cylindre((80, 48, 28), x, x + 4, 0.5, 0.1))
     t.rect((174, 258, 224, 261), (70, 42, 26))
-    t.poly([(168, 205), (228, 205), (226, 212), (170, 212)], bois)
-    t.rect((170, 212, 226, 216), (52, 32, 20))
-    # the vase and the roses
-    t.poly([(193, 205), (190, 196), (193, 190), (194, 185), (202, 185), (203, 190), (206, 196), (203, 205)],
-           boule((60, 90, 110), 195, 194, 10, brillance=0.3))
-    for x2, y2 in ((186, 171), (191, 165), (198, 162), (205, 166), (211, 172), (196, 170), (203, 176)):
-        t.ligne([(198, 186), (x2, y2 + 6)], (80, 76, 40), 0.9)
-        t.ellipse((x2 - 3, y2, x2 + 3, y2 + 5), boule((110, 40, 44), x2 - 1, y2 + 1, 4))
-    t.ligne([(206, 175), (210, 182)], (90, 70, 40), 0.7)       # a fallen petal's stalk
-    t.ellipse((207, 202, 211, 205), (100, 40, 40))            # fallen petal
+    t.poly([(168, 210), (228, 210), (226, 215), (170, 215)], bois)
+    t.rect((170, 215, 226, 219), (52, 32, 20))
+    # the vase and the roses, dried and drooping
+    t.poly([(194, 211), (191, 205), (193, 200), (194, 197), (202, 197), (203, 200), (205, 205), (202, 211)],
+           boule((60, 90, 110), 195, 203, 8, brillance=0.3))
+    t.ellipse((193.5, 196, 202.5, 198.5), (40, 60, 74))
+    for x2, y2 in ((185, 195), (190, 190), (197, 188.5), (204, 190), (210, 194), (214, 199), (181, 200)):
+        t.ligne([(198, 198), ((198 + x2) / 2, min(y2, 198) - 3), (x2, y2 + 2)], (96, 90, 48), 0.9)
+        t.ellipse((x2 - 2.6, y2, x2 + 2.6, y2 + 4.6), boule((150, 56, 62), x2 - 1, y2 + 1, 4))
+        t.ligne([(x2 - 1.5, y2 + 3.5), (x2 + 1.2, y2 + 4.2)], (60, 20, 24), 0.6)
+    t.ellipse((208, 208.5, 212, 211), (100, 40, 40))          # fallen petals
+    t.ellipse((213, 209, 216, 211), (90, 36, 36))
 
 
 def _niche(t):
@@ -912,9 +972,13 @@ def _cheminee(t, etat):
     t.rect((380, 283, 485, 301), fois(pierre, 0.9))
     t.rect((380, 283, 485, 285), fois(pierre, 1.25))
     t.ellipse((392, 280, 468, 292), (90, 86, 82), alpha=0.9)
-    t.ligne([(470, 298), (479, 250)], (40, 40, 44), 1.6)
-    t.ligne([(478, 254), (482, 250), (479, 246)], (40, 40, 44), 1.4)
-    t.ellipse((476, 243, 482, 249), (90, 80, 60))
+    # the poker lies on the hearth, inside the hearth's zone rather than against the jamb
+    t.ligne([(404, 297.5), (455, 294)], (0, 0, 0), 2.0, alpha=0.35, flou=1)
+    t.ligne([(404, 296.5), (455, 293)], (40, 40, 44), 1.6)
+    t.ligne([(404, 296.5), (400, 293.5), (402.5, 290.5)], (40, 40, 44), 1.4)
+    t.ligne([(405, 295.6), (454, 292.2)], (120, 120, 126), 0.5, alpha=0.6)
+    t.ellipse((454.5, 290, 461.5, 296.5), (90, 80, 60))
+    t.ellipse((456.5, 292, 459.5, 294.5), fois(pierre, 0.9))
 
 
 def _candelabre(t, cx, lit, boite):
@@ -927,10 +991,10 @@ def _candelabre(t, cx, lit, boite):
     t.ligne([(cx + 2.3, 160), (cx + 2.6, 165)], (240, 232, 210), 0.9)        # wax drip
     t.ligne([(cx, 158), (cx + 0.3, 154.5)], (30, 24, 20), 0.8)              # wick
     if lit:
-        with t.decoupe(boite):
-            t.lumineux(lambda t: (t.halo(cx, 151, 8, (120, 90, 30), 1.0),
-                                  t.halo(cx, 163, 10, (60, 40, 10), 0.6),
-                                  flamme(t, cx + 0.3, 155.5, 9.5, 4.4)))
+        # the light stays in the candle's piece, fading out before its edges
+        t.lumineux(lambda t: t.fondu(boite, lambda t: (t.halo(cx, 151, 8, (120, 90, 30), 1.0),
+                                                       t.halo(cx, 163, 10, (60, 40, 10), 0.6),
+                                                       flamme(t, cx + 0.3, 155.5, 9.5, 4.4)), 3))
 
 
 def _lampe(t, allumee):
@@ -945,17 +1009,19 @@ def _lampe(t, allumee):
     t.ellipse((x - 6, 146, x + 8, 152), boule(laiton, x - 2, 147, 7))
     # the lamp itself: a flattened belly, a curved spout, a handle and a lid
     t.ellipse((x - 10, 134, x + 10, 148), boule(laiton, x - 4, 137, 12, brillance=0.35))
-    t.poly([(x + 8, 138), (x + 13, 133), (x + 15, 131), (x + 13.5, 136), (x + 9, 143)], laiton)
+    t.poly([(x + 8, 138), (x + 11, 134.5), (x + 12.5, 133), (x + 12.5, 136.5), (x + 9, 143)], laiton)
     t.arc((x - 14, 134, x - 5, 144), 90, 270, fois(laiton, 0.8), 1.6)
     t.ellipse((x - 4, 129, x + 4, 136), boule(laiton, x - 2, 130, 5, brillance=0.4))
     t.ellipse((x - 1.5, 125, x + 1.5, 129), boule(laiton, x - 0.5, 126, 2))
     t.ligne([(x - 9, 142), (x + 9, 142)], (110, 80, 30), 0.6)
     if allumee:
-        with t.decoupe((282, 121, 309, 211)):
-            t.lumineux(lambda t: (t.halo(x + 14, 126, 16, (150, 110, 40), 1.0),
-                                  t.halo(x, 140, 18, (70, 50, 16), 0.8),
-                                  flamme(t, x + 14.5, 131, 10, 4.6, coeur=(255, 246, 210),
-                                         milieu=(255, 200, 80), bord=(230, 110, 30), penche=2)))
+        # the spout is short so that the flame and its light fit in the lamp's piece, fading out
+        # before its edges
+        t.lumineux(lambda t: t.fondu((282, 121, 309, 211), lambda t: (
+            t.halo(x + 12, 129, 13, (150, 110, 40), 1.0),
+            t.halo(x, 140, 16, (70, 50, 16), 0.8),
+            flamme(t, x + 12.8, 133.5, 9.5, 4.6, coeur=(255, 246, 210), milieu=(255, 200, 80),
+                   bord=(230, 110, 30), penche=-1)), 4))
 
 
 def _fissure(t, medaillon):
@@ -995,23 +1061,25 @@ def _cabinet(t, etat):
     bois = fibres((58, 34, 22), 440, force=0.2)
     bois_h = fibres((66, 40, 26), 441, vertical=False, force=0.2)
     ouvert = etat.get("cabinet", 0)
-    t.ombre((252, 300, 368, 316), 0.7, 4)
+    # it fills its zone from the left edge, in front of the clock, so that the clock shows
+    # only where a press answers for the clock
+    t.ombre((244, 300, 368, 316), 0.7, 4)
     # top surface, seen a little from above
-    t.poly([(258, 216), (262, 208), (356, 208), (360, 216)], bois_h)
-    t.rect((256, 216, 362, 221), fois((66, 40, 26), 1.2))
-    t.rect((256, 221, 362, 222), (20, 12, 8))
+    t.poly([(247, 216), (251, 208), (356, 208), (360, 216)], bois_h)
+    t.rect((246, 216, 362, 221), fois((66, 40, 26), 1.2))
+    t.rect((246, 221, 362, 222), (20, 12, 8))
     # the body
-    t.rect((259, 222, 359, 300), bois)
-    t.rect((256, 300, 362, 308), (40, 24, 16))
-    for x in (260, 352):
+    t.rect((248, 222, 359, 300), bois)
+    t.rect((246, 300, 362, 308), (40, 24, 16))
+    for x in (249, 352):
         t.rect((x, 300, x + 6, 309), (34, 20, 12))
     if not ouvert:
-        for x1, x2 in ((262, 307), (311, 356)):
+        for x1, x2 in ((251, 302), (307, 358)):
             cadre_relief(t, (x1, 226, x2, 297), (58, 34, 22), 2, 1.4, 0.45)
             cadre_relief(t, (x1 + 6, 232, x2 - 6, 291), (58, 34, 22), 1, 0.5, 1.3)
-        t.rect((307, 226, 311, 297), (24, 14, 8))
+        t.rect((302, 226, 307, 297), (24, 14, 8))
         # carved grimacing face on each door
-        for cx in (284, 334):
+        for cx in (276, 333):
             t.ellipse((cx - 6, 276, cx + 6, 287), boule((70, 42, 26), cx - 2, 279, 8))
             t.ellipse((cx - 4, 279, cx - 1.5, 281.5), (20, 12, 8))
             t.ellipse((cx + 1.5, 279, cx + 4, 281.5), (20, 12, 8))
@@ -1032,15 +1100,18 @@ def _cabinet(t, etat):
 def _cabinet_ouvert(t, ouvert):
     with t.decoupe((246, 220, 363, 309)):
         # doors flung open: the leaves stand at both ends, the inside shows two shelves
-        t.rect((262, 224, 356, 299), (16, 10, 8))
-        t.rect((262, 224, 356, 299), grad_v((10, 8, 6), (30, 20, 14), 224, 299))
-        t.rect((262, 252, 356, 256), fibres((70, 44, 28), 442, vertical=False))
-        t.rect((262, 256, 356, 258), (0, 0, 0), alpha=0.6)
-        t.rect((262, 224, 268, 299), (0, 0, 0), alpha=0.4, flou=2)
-        # left leaf seen edge-on, then its inner face
-        t.poly([(259, 222), (246, 226), (246, 304), (259, 300)], fibres((70, 42, 26), 443))
-        t.poly([(259, 222), (256, 223), (256, 301), (259, 300)], (30, 18, 10))
-        t.poly([(359, 222), (363, 224), (363, 306), (359, 300)], fibres((70, 42, 26), 444))
+        # the back boards, brown enough for the black compost to show against them
+        t.rect((252, 224, 356, 299), fibres((52, 36, 24), 446, force=0.2, pas=13))
+        t.rect((252, 224, 356, 299), grad_v((0, 0, 0), (0, 0, 0), 224, 299), alpha=0.3)
+        t.rect((252, 224, 356, 236), (0, 0, 0), alpha=0.45, flou=3)
+        t.rect((252, 252, 356, 256), fibres((70, 44, 28), 442, vertical=False))
+        t.rect((252, 256, 356, 258), (0, 0, 0), alpha=0.6)
+        t.rect((252, 224, 258, 299), (0, 0, 0), alpha=0.4, flou=2)
+        # the leaves swung back against the sides, seen edge-on
+        t.poly([(252, 222), (246, 224), (246, 306), (252, 300)], fibres((70, 42, 26), 443))
+        t.poly([(252, 222), (250, 223), (250, 301), (252, 300)], (30, 18, 10))
+        t.poly([(356, 222), (363, 224), (363, 306), (356, 300)], fibres((70, 42, 26), 444))
+        t.poly([(356, 222), (358, 223), (358, 301), (356, 300)], (30, 18, 10))
         # inside, lower shelf (zone 39 moved): jars and a dusty skull
         t.rect((300, 286, 342, 290), fibres((70, 44, 28), 445, vertical=False))
         for x, c in ((304, (70, 100, 60)), (315, (110, 70, 40))):
@@ -1050,14 +1121,25 @@ def _cabinet_ouvert(t, ouvert):
         t.ellipse((330, 276, 333, 279), (20, 16, 12))
         t.ellipse((335, 276, 338, 279), (20, 16, 12))
         t.ligne([(300, 262), (342, 262)], (190, 186, 176), 0.5, alpha=0.3)      # cobweb
-        # the evil compost (zone 38 moved), a bubbling greenish heap on the upper shelf
+        # the evil compost (zone 38 moved): a heap of black earth smoking on the upper shelf
         if ouvert == 1:
-            t.poly([(281, 252), (283, 244), (288, 238), (294, 235), (300, 238), (303, 245), (304, 252)],
-                   boule((70, 96, 40), 290, 240, 14, brillance=0.25))
-            for x, y, r in ((287, 243, 2), (296, 240, 1.6), (299, 247, 1.8), (291, 236, 1.2)):
-                t.ellipse((x - r, y - r, x + r, y + r), (150, 190, 70))
-            t.halo(292, 244, 12, (30, 60, 10), 0.8, box=(280, 231, 304, 251))
-            t.ligne([(293, 235), (291, 231)], (120, 150, 80), 0.7, alpha=0.5)
+            tas = [(280.5, 252), (281.5, 247), (284.5, 242.5), (290, 239.5), (295, 239.5), (300.5, 242.5),
+                   (303.5, 247), (304.5, 252)]
+            t.poly(tas, boule((34, 30, 30), 290, 243, 12, contraste=0.5, brillance=0.12))
+            rnd = random.Random(447)
+            for _ in range(14):                                     # crumbs catching the light
+                x, y = rnd.uniform(284, 302), rnd.uniform(244, 251)
+                t.ellipse((x - 0.7, y - 0.6, x + 0.7, y + 0.6), (84, 76, 72), alpha=0.8)
+            t.ellipse((288, 247, 291, 249.5), (12, 10, 10))       # holes it breathes through
+            t.ellipse((296, 245, 298.5, 247), (12, 10, 10))
+
+            def fumee(t):
+                t.ellipse((285, 234, 301, 244), (150, 146, 150), alpha=0.12, flou=2)
+                for pts, a in (([(289, 242), (287, 238.5), (289.5, 235.5), (288, 232)], 0.5),
+                               ([(297, 243), (299, 239.5), (296.5, 236.5), (298.5, 233)], 0.45),
+                               ([(293, 241), (294, 237), (292, 234)], 0.35)):
+                    t.ligne(pts, (196, 192, 196), 2.2, alpha=a, flou=1.0)
+            t.lumineux(fumee)
         # the lower part of the upper shelf, jars
         t.rect((266, 238, 276, 252), boule((90, 60, 100), 269, 242, 8))
         t.rect((265.5, 236, 276.5, 238), (120, 90, 60))
@@ -1079,21 +1161,21 @@ def _gardien(t):
     # the keeper of the stairs: a hunched gnome-like man in a long coat, sad, blocking the stairs
     manteau = (74, 80, 100)
     with t.decoupe((159, 220, 228, 345)):
-        t.ombre((166, 333, 226, 345), 0.7, 3)
-        t.poly([(171, 341), (175, 300), (178, 272), (186, 258), (199, 254), (212, 259), (219, 276),
+        t.ombre((168, 334, 224, 341), 0.7, 1.2)           # ends inside the cell: no cut edge
+        t.poly([(173, 341), (177, 300), (179, 272), (186, 258), (199, 254), (212, 259), (219, 276),
                 (222, 304), (225, 341)], boule(manteau, 190, 275, 50, contraste=0.55))
         t.ligne([(198, 266), (197, 339)], fois(manteau, 0.55), 1.2)
         for y in (276, 290, 304):
             t.ellipse((199.5, y, 203.5, y + 4), (160, 140, 80))
-        t.poly([(171, 341), (177, 331), (225, 331), (225, 341)], fois(manteau, 0.7))
+        t.poly([(173, 341), (178, 331), (225, 331), (225, 341)], fois(manteau, 0.7))
         t.ellipse((179, 336, 196, 344), (40, 30, 24))
         t.ellipse((203, 336, 221, 344), (40, 30, 24))
-        # arms hanging, big hands
-        t.poly([(184, 262), (175, 278), (171, 300), (177, 302), (183, 280)], boule(manteau, 178, 276, 20))
-        t.poly([(213, 262), (221, 278), (224, 300), (218, 302), (213, 280)], boule(manteau, 219, 276, 20))
+        # arms hanging, big hands; the left one kept clear of the stairs' zone (46), which lies on top
+        t.poly([(185, 262), (179, 278), (176, 300), (182, 302), (186, 280)], boule(manteau, 181, 276, 20))
+        t.poly([(212, 262), (219, 278), (222, 300), (216, 302), (212, 280)], boule(manteau, 217, 276, 20))
         peau = (196, 160, 130)
-        t.ellipse((168, 298, 179, 308), boule(peau, 172, 301, 6))
-        t.ellipse((217, 298, 228, 308), boule(peau, 221, 301, 6))
+        t.ellipse((174, 298, 185, 308), boule(peau, 178, 301, 6))
+        t.ellipse((215, 298, 226, 308), boule(peau, 219, 301, 6))
         # the head, sunk between the shoulders: long nose, drooping eyes, a red cap
         t.ellipse((184, 231, 210, 258), boule(peau, 192, 239, 15))
         t.ellipse((181, 240, 187, 249), boule(peau, 183, 243, 4))
@@ -1119,7 +1201,7 @@ def _genie(t, image):
     ya = -5 if image == 0 else 2
 
     def corps(t):
-        t.ellipse((292, 374, 334, 384), (255, 150, 50), alpha=0.35, flou=3)
+        t.ellipse((296, 372, 330, 379.5), (255, 150, 50), alpha=0.35, flou=1.4)   # ends inside the cell
         queue = [(cx - 6, bas - 8), (cx - 12 + dec, bas - 2), (cx - 3, bas - 4), (cx + 2, bas),
                  (cx + 8 - dec, bas - 4), (cx + 13, bas - 1), (cx + 7, bas - 10)]
         tronc = [(cx - 7, bas - 10), (cx - 11, bas - 24), (cx - 9, bas - 36), (cx + 9, bas - 36),
@@ -1144,9 +1226,11 @@ def _genie(t, image):
 def _feu(t, niveau):
     """The magic fire, green-tinted; niveau -1 is the quiet fire of the room, 0..5 the blaze frames.
 
-    It stays inside the rectangle its frames are shown in, so the frames fit the room.
+    Its frames are shown in a rectangle over the room, so everything it lights fades to nothing
+    before the rectangle's edges: no glow ends on a hard line.
     """
-    with t.decoupe((390, 228, 448, 345)):
+    boite = (390, 228, 448, 345)
+    with t.decoupe(boite):
         t.poly([(394, 280), (398, 272), (446, 269), (449, 277), (445, 282), (396, 283)],
                fibres((70, 44, 28), 450, vertical=False))
         t.poly([(402, 275), (414, 265), (442, 276), (436, 281), (408, 279)],
@@ -1158,23 +1242,37 @@ def _feu(t, niveau):
         rnd = random.Random(460 + max(niveau, 0) * 7 + (100 if niveau < 0 else 0))
         cx, base = 421, 277
 
+        def lueur(t, cy, rx, ry, couleur, force, additive):
+            """A glow that falls to zero on its ellipse, which stays inside the fire's rectangle."""
+            x1, y1, x2, y2 = t._bornes(cx - rx, cy - ry, cx + rx, cy + ry)
+            Y, X = np.mgrid[y1:y2, x1:x2].astype(np.float32)
+            k = np.clip(1 - ((X - cx) / rx) ** 2 - ((Y - cy) / ry) ** 2, 0, 1) ** 1.6 * force
+            if additive:
+                t.a[y1:y2, x1:x2] += k[..., None] * _rgb(couleur)
+            else:
+                t.peindre((x1, y1, x2, y2), k, couleur)
+
         def flammes(t):
+            x1, y1, x2, y2 = boite
+            lueur(t, base - h * 0.35, 25, min(h * 0.5 + 12, base - h * 0.35 - y1 - 3), (40, 120, 70), 0.3, False)
             t.ellipse((396, 272, 446, 284), (255, 130, 50), alpha=0.55, flou=2)       # embers
-            t.ellipse((cx - 30, base - h - 4, cx + 30, base + 8), (40, 120, 70), alpha=0.25, flou=6)
             for i in range(n):
-                x = cx + (i - (n - 1) / 2) * (40 / n) + rnd.uniform(-2.5, 2.5)
+                x = cx + (i - (n - 1) / 2) * (36 / n) + rnd.uniform(-2, 2)
                 hh = h * rnd.uniform(0.6, 1.0) * (1 - abs(i - (n - 1) / 2) / n * 0.7)
-                flamme(t, x, base, hh, 10 + h * 0.14, coeur=(250, 255, 210), milieu=(160, 240, 100),
-                       bord=(40, 160, 100), penche=rnd.uniform(-4, 4), alpha=0.9)
+                flamme(t, x, base, hh, 10 + h * 0.12, coeur=(250, 255, 210), milieu=(160, 240, 100),
+                       bord=(40, 160, 100), penche=rnd.uniform(-3, 3), alpha=0.9)
             flamme(t, cx, base + 2, h * 0.55, 24, coeur=(255, 250, 215), milieu=(210, 245, 120),
                    bord=(80, 190, 100), alpha=0.85)
             if niveau > 0:
                 # the blaze: a brighter heart and sparks flying up
-                t.halo(cx, base - h * 0.4, 20 + 4 * niveau, (20 + 8 * niveau, 40 + 10 * niveau, 20), 1.0)
+                cy = base - h * 0.4
+                lueur(t, cy, 24, min(22 + 2 * niveau, cy - y1 - 3), (20 + 8 * niveau, 40 + 10 * niveau, 20),
+                      1.0, True)
             for _ in range(max(0, niveau) * 3):
-                x, y = rnd.uniform(398, 444), rnd.uniform(max(230, base - h - 10), base - h * 0.4)
+                x, y = rnd.uniform(400, 442), rnd.uniform(max(234, base - h - 10), base - h * 0.4)
                 t.ellipse((x - 0.9, y - 0.9, x + 0.9, y + 0.9), (220, 255, 170))
-        t.lumineux(flammes)
+        # whatever still reaches the edges fades out before them
+        t.lumineux(lambda t: t.fondu(boite, flammes, 6))
 
 
 def _fantome(t, k):

@@ -72,20 +72,16 @@ def _voute(t):
         t.arc((x0, -40, x1, 44), 0, 180, (30, 26, 34), 3.0)
         t.arc((x0, -38, x1, 46), 0, 180, (80, 74, 84), 1.0, alpha=0.6)
     t.ligne([(150, 44), (W, 42)], (26, 22, 30), 3.0)
-    # the beam with a sleeping bat
-    t.poly([(240, 12), (W, 8), (W, 24), (240, 26)], fibres((52, 36, 26), 511, vertical=False, force=0.3))
-    t.ligne([(240, 26), (W, 24)], (20, 14, 10), 1.5)
-    t.ligne([(240, 12), (W, 8)], (90, 66, 46), 1.0)
-    bat = (26, 22, 26)
-    t.ligne([(340, 25), (340, 27)], bat, 1.0)
-    t.poly([(336, 27), (344, 27), (345, 31), (342, 34), (338, 34), (335, 31)], boule((44, 38, 42), 339, 29, 5))
-    t.poly([(335, 27), (331, 30), (333, 33), (336, 33)], bat)
-    t.poly([(345, 27), (349, 30), (347, 33), (344, 33)], bat)
-    t.poly([(338, 34), (339, 36), (340, 34)], bat)
-    t.poly([(340, 34), (341, 36), (342, 34)], bat)
+    # the beam (zone 9), high enough for the sleeping bat hanging under it to lie in its zone
+    t.poly([(240, 1), (W, -2), (W, 11), (240, 13)], fibres((52, 36, 26), 511, vertical=False, force=0.3))
+    t.ligne([(240, 13), (W, 11)], (20, 14, 10), 1.5)
+    t.ligne([(240, 1), (W, -2)], (90, 66, 46), 1.0)
+    t.lumineux(lambda t: _chauve_souris(t, 341, 12.4))     # kept out of the dark grade, to be seen
     # the candle wheel (zone 10), hanging on a chain, cold candles
     fer = (36, 34, 38)
-    t.ligne([(405, 24), (405, 33)], fer, 1.2)
+    t.ligne([(405, 11.5), (405, 33)], fer, 1.2)
+    for k in range(12, 32, 3):                             # chain links catch a little light
+        t.ellipse((404, k, 406, k + 2), (70, 66, 72))
     for x in (392, 418):
         t.ligne([(405, 26), (x, 35)], fer, 0.8)
     t.ellipse((378, 32, 432, 40), fer)
@@ -109,6 +105,28 @@ def _voute(t):
                 pts.append((cx + sens * s * math.cos(r), cy + s * 0.75 * math.sin(r) + (a % 24) * 0.05))
             t.ligne(pts, (170, 170, 176), 0.5, alpha=0.4)
     t.ellipse((286, 22, 290, 26), (10, 10, 12))
+
+
+def _chauve_souris(t, cx, haut):
+    """A bat asleep upside down, wrapped in its wings, its feet gripping the beam at (cx, haut)."""
+    poil = (100, 82, 80)
+    aile = (80, 66, 70)
+    t.ligne([(cx - 1.5, haut - 0.5), (cx - 1.2, haut + 2.5)], (40, 30, 30), 0.9)       # feet
+    t.ligne([(cx + 1.5, haut - 0.5), (cx + 1.2, haut + 2.5)], (40, 30, 30), 0.9)
+    # folded wings: a long drop shape, ribs showing
+    corps = [(cx - 3, haut + 2), (cx + 3, haut + 2), (cx + 5.5, haut + 7), (cx + 5, haut + 12),
+             (cx + 2.5, haut + 15), (cx - 2.5, haut + 15), (cx - 5, haut + 12), (cx - 5.5, haut + 7)]
+    t.poly(corps, boule(aile, cx - 2, haut + 6, 9, contraste=0.6))
+    for dx in (-2.5, 0, 2.5):
+        t.ligne([(cx + dx * 0.6, haut + 2.5), (cx + dx, haut + 14)], fois(aile, 0.55), 0.6)
+    t.ligne([(cx - 5.2, haut + 6), (cx - 4.6, haut + 12)], (150, 150, 180), 0.7, alpha=0.8)   # moonlit rim
+    # the head, hanging at the bottom: ears pointing down, eyes shut
+    t.ellipse((cx - 3, haut + 13.5, cx + 3, haut + 18.5), boule(poil, cx - 1, haut + 15, 4))
+    t.poly([(cx - 3, haut + 17), (cx - 3.8, haut + 19.8), (cx - 1.2, haut + 18.2)], poil)
+    t.poly([(cx + 3, haut + 17), (cx + 3.8, haut + 19.8), (cx + 1.2, haut + 18.2)], poil)
+    t.ligne([(cx - 2, haut + 15.2), (cx - 0.7, haut + 15.5)], (30, 20, 22), 0.6)
+    t.ligne([(cx + 0.7, haut + 15.5), (cx + 2, haut + 15.2)], (30, 20, 22), 0.6)
+    t.ellipse((cx - 0.6, haut + 13.6, cx + 0.6, haut + 14.4), (150, 120, 120), alpha=0.8)  # a tiny snout
 
 
 def _sol(t):
@@ -377,7 +395,7 @@ def _grille(t):
 
 
 def _miroir(t):
-    # zones 55 and 56: a tall mirror in a black frame, misty; a bat with spread wings on its crest
+    # zones 55 and 56: a tall mirror in a black frame, misty, under a carved crest
     t.rect((494, 96, 533, 272), (16, 14, 18))
     t.rect((497, 99, 530, 269), grad_v((96, 104, 124), (50, 54, 66), 99, 269))
     # a dim reflection of the room: the glowing little door and the dark bookcase
@@ -391,12 +409,19 @@ def _miroir(t):
     t.ellipse((500, 120, 528, 170), (190, 200, 214), alpha=0.12, flou=5)
     t.rect((496.5, 98.5, 530.5, 99.5), (140, 136, 150))
     t.rect((494, 96, 533, 99), (50, 46, 52))
-    # the crest: a bat with spread wings
-    noir = (24, 20, 26)
-    t.poly([(514.5, 78), (518, 82), (522, 78), (530, 76), (527, 84), (531, 90), (522, 89), (516, 95),
-            (513, 95), (507, 89), (498, 90), (502, 84), (499, 76), (507, 78), (511, 82)], boule(noir, 512, 84, 16))
-    t.ellipse((511, 83, 513, 85), (180, 40, 30))
-    t.ellipse((516, 83, 518, 85), (180, 40, 30))
+    # the crest (zone 56): the frame's carved pediment, scrolls and a pale moonstone, part of the
+    # mirror (its press answers for the mirror)
+    noir = (30, 26, 32)
+    t.poly([(495, 96), (496, 91), (502, 88), (507, 83), (511, 78.5), (514.5, 77), (518, 78.5), (522, 83),
+            (527, 88), (533, 91), (534, 96)], boule(noir, 510, 84, 18, contraste=0.55))
+    for sx in (-1, 1):
+        t.arc((514.5 + sx * 13 - 4, 85, 514.5 + sx * 13 + 4, 93), 180 if sx < 0 else 270,
+              450 if sx < 0 else 540, (90, 84, 96), 1.1)                               # volutes
+        t.ligne([(514.5 + sx * 3, 80), (514.5 + sx * 10, 86.5)], (80, 74, 86), 0.8, alpha=0.8)
+    t.ellipse((512.5, 73, 516.5, 77.5), boule(noir, 514, 74, 3, brillance=0.3))      # finial
+    t.ellipse((510.5, 84, 518.5, 92), (60, 56, 66))
+    t.ellipse((511.5, 85, 517.5, 91), boule((170, 180, 204), 513.5, 86.5, 4, brillance=0.4))
+    t.rect((495, 94.5, 534, 96), (70, 64, 74))
 
 
 def _masque(t):
@@ -716,7 +741,7 @@ def _bibliotheque(t, etat):
 
 
 def _placard(t, ouvert):
-    # zone 58: a small cupboard door in the base of the bookcase (opened: old jars inside)
+    # zone 58: a small cupboard door in the base of the bookcase (opened: mouldy grimoires, a mouse)
     bois = (58, 36, 24)
     with t.decoupe((281, 245, 333, 284)):
         if not ouvert:
@@ -725,12 +750,32 @@ def _placard(t, ouvert):
             cadre_relief(t, (288, 251, 326, 278), bois, 1, 0.5, 1.3)
             t.ellipse((322, 262, 327, 267), boule((180, 140, 60), 324, 263, 3, brillance=0.4))
         else:
+            # inside: old grimoires gone mouldy, and a mouse running off
             t.rect((282, 246, 332, 283), grad_v((8, 6, 6), (24, 18, 14), 246, 283))
             t.rect((282, 264, 332, 266), fibres(bois, 621, vertical=False))
-            for x, c in ((296, (80, 110, 70)), (306, (120, 80, 50)), (316, (80, 70, 110))):
-                t.rect((x, 254, x + 7, 264), boule(c, x + 2, 257, 6, brillance=0.3))
-                t.rect((x - 0.5, 252, x + 7.5, 254), (110, 90, 60))
-            t.ellipse((300, 274, 314, 282), (150, 140, 120), alpha=0.5)     # dust, an old rag
+            rnd = random.Random(623)
+            x = 292.0
+            for c in ((70, 60, 44), (60, 44, 40), (54, 60, 46), (76, 56, 40), (50, 46, 56), (66, 52, 36)):
+                w = rnd.uniform(4.5, 6.5)
+                livre(t, x, x + w - 0.5, 264, 264 - rnd.uniform(12, 15), c, dore=False)
+                x += w
+            livre(t, x + 0.5, x + 5, 264, 252, (62, 50, 40), dore=False, penche=4)     # one leaning
+            for y1, y2, c in ((281, 276, (66, 50, 38)), (276, 272, (58, 58, 44)), (272, 268.5, (70, 46, 40))):
+                t.rect((293, y2, 316, y1), boule(c, 300, y2, 12, contraste=0.5))     # a pile lying flat
+                t.rect((294, y2 + 1, 315.5, y1 - 1), (150, 140, 120), alpha=0.12)
+            # mould: grey-green fur on covers and spines
+            for _ in range(26):
+                mx, my = rnd.uniform(292, 322), rnd.uniform(251, 281)
+                r = rnd.uniform(0.8, 1.8)
+                t.ellipse((mx - r, my - r * 0.8, mx + r, my + r * 0.8), (120, 142, 96), alpha=0.55, flou=0.4)
+            t.ligne([(292, 248), (308, 252), (330, 249)], (170, 170, 176), 0.5, alpha=0.4)   # cobweb
+            # the mouse, already half way out, its tail last
+            souris = (120, 112, 110)
+            t.ellipse((318, 274, 328, 281), boule(souris, 321, 276, 6))
+            t.ellipse((325, 274.5, 331, 279.5), boule(souris, 327, 276, 4))
+            t.ellipse((325.5, 272.5, 328.5, 275.5), (170, 140, 140))                  # ear
+            t.ellipse((328.7, 276, 330, 277.2), (20, 16, 16))
+            t.ligne([(318, 278), (313, 276), (309, 279), (305, 277)], (150, 120, 120), 0.7)
             t.poly([(282, 246), (290, 247), (290, 284), (282, 284)], fibres(fois(bois, 1.2), 622))
             t.poly([(281, 245), (284, 245), (284, 284), (281, 284)], (20, 12, 8))
 
@@ -908,6 +953,9 @@ def _scene(etat=None, figures=()):
     _masque(t)
     _temple(t, etat.get("temple"))
     _bodislav(t, etat.get("bodislav", 0))
+    if etat.get("porte"):
+        with t.decoupe((417, 103, 530, 287)):       # the overlay's cell
+            _porte_ouverte(t)     # before the jar and the armchair, which stand in front of the leaf
     _jarre(t)
     _grille(t)
     _fauteuil(t)
@@ -966,6 +1014,16 @@ def _coupe(t, x, y, w, h):
     return t.image().crop((x, y, x + w, y + h))
 
 
+def _cellule_difference(t, box):
+    """An overlay cell: what the state painted in t changed from the clean room, on pure white."""
+    x1, y1, x2, y2 = box
+    a = np.asarray(t.image().crop(box)).copy()
+    b = np.asarray(_scene().image().crop(box))
+    a[np.all(a == 255, axis=-1)] = 254
+    a[np.all(a == b, axis=-1)] = 255
+    return Image.fromarray(a, "RGB")
+
+
 # each state and the rectangles it may change (checked by the review script)
 _ETATS_VERIF = [
     (dict(dico=1), [(307, 207, 329, 231)]),
@@ -976,6 +1034,7 @@ _ETATS_VERIF = [
     (dict(trou=4), [(359, 172, 370, 196)]),
     (dict(tayakout=2), [(330, 230, 473, 369)]),
     (dict(bodislav=3), [(439, 3, 469, 33)]),
+    (dict(porte=1), [(417, 103, 530, 287)]),
 ]
 
 
@@ -1008,8 +1067,7 @@ def dessiner_pieces(planche):
     coller(t.cellule_figure((173, 205, 243, 277)), 82, 378)
     t = _scene(figures=[_alminias])
     coller(t.cellule_figure((319, 142, 400, 236)), 649, 262)
-    t = _scene(figures=[_porte_ouverte])
-    coller(t.cellule_figure((417, 103, 530, 287)), 505, 367)
+    coller(_cellule_difference(_scene(dict(porte=1)), (417, 103, 530, 287)), 505, 367)
     for k, (x1, x2) in enumerate(((156, 230), (232, 311), (313, 403), (405, 495))):
         t = _scene(figures=[lambda t, k=k: _pentagramme(t, k)])
         coller(t.cellule_figure((420, 100, 420 + x2 - x1, 248)), x1, 418)
