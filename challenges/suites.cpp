@@ -7,6 +7,9 @@ namespace vorgal {
 namespace {
 constexpr std::array<int, 6> GAUCHES{0, 138, 208, 278, 348, 418};
 const Police POLICE_REPONSE{16, true};
+// Said once under the current comment when the main row's digits are typed.
+const std::string PAVE_NUMERIQUE =
+    "Psst ! Ici, seuls les chiffres du pavé numérique marchent, à droite du clavier. Vérifie la touche Verr Num !";
 
 // The leading digits of a caption as a number, 0 when there are none.
 int valeur(const std::string& t) {
@@ -88,8 +91,9 @@ void Suites::demarrer() {
 
 void Suites::touche(const Evenement& e) {
   if (!fini) return touche_reponse(e);
-  // The game is over: the box no longer listens and the window takes the key as a new start.
-  if (e.caractere != 0) nouvelle_partie();
+  // The game is over: the box no longer listens and the window takes the key as a new start,
+  // a fresh press only: a key still held from the last answer starts nothing.
+  if (e.caractere != 0 && !e.repetition) nouvelle_partie();
 }
 
 void Suites::touche_reponse(const Evenement& e) {
@@ -100,6 +104,9 @@ void Suites::touche_reponse(const Evenement& e) {
     if (!t.empty()) t.pop_back();
   } else if (e.touche >= touches::PAVE_0 && e.touche <= touches::PAVE_0 + 9) {
     if (t.size() < reponse_suite->longueur_max) t += static_cast<char>('0' + (e.touche - touches::PAVE_0));
+  } else if (e.touche >= touches::CHIFFRE_0 && e.touche <= touches::CHIFFRE_0 + 9) {
+    std::string& c = commentaire->texte;
+    if (c.find(PAVE_NUMERIQUE) == std::string::npos) c += "\r" + PAVE_NUMERIQUE;
   }
   // Any other key, the main row's digits among them, never reaches the box.
   placer_caret();
@@ -155,6 +162,8 @@ void Suites::perdu() {
     j_.bureau().repeindre();
   }
   j_.montrer_curseur();
+  // Keys typed during the blink were meant for the lost game, not as a new start.
+  j_.bureau().oublier_entrees();
   fini = true;
   continuer->visible = true;
 }

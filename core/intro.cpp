@@ -99,6 +99,8 @@ void Jeu::activer_intro() {
   intro.trouver("vestin")->visible = true;
   montrer("colmet");
   attendre(1000);
+  // The garden answers only the presses made once it is on screen.
+  bureau_.oublier_entrees();
   bureau_.montrer(principale);
   bureau_.cacher(intro);
   // The intro is never shown again: its pictures can go.

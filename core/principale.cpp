@@ -12,6 +12,7 @@ const std::string VIDE;
 }  // namespace
 
 Jeu::Jeu(Plateforme& p) : p_(p), bureau_(p) {
+  hasard_.semer(p_.graine());
   charger_textes();
   creer_intro();
   creer_principale();

@@ -73,6 +73,18 @@ void Bureau::confiner(const std::optional<Rect>& r) {
   p_.confiner(r);
 }
 
+void Bureau::oublier_entrees() {
+  while (auto e = p_.prochain(false))
+    if (e->type == Evenement::Type::fermer) gardes_.push_back(*e);
+}
+
+std::optional<Evenement> Bureau::suivant(bool bloquer) {
+  if (gardes_.empty()) return p_.prochain(bloquer);
+  const Evenement e = gardes_.front();
+  gardes_.pop_front();
+  return e;
+}
+
 void Bureau::laisser_passer() {
   bool change = false;
   for (;;) {
@@ -80,7 +92,7 @@ void Bureau::laisser_passer() {
       change = true;
       continue;
     }
-    auto e = p_.prochain(false);
+    auto e = suivant(false);
     if (!e) break;
     distribuer(*e);
     change = true;
@@ -93,7 +105,7 @@ void Bureau::attendre_que(const std::function<bool()>& cond) {
   while (!cond()) {
     if (activations_en_attente()) continue;
     presenter();
-    auto e = p_.prochain(true);
+    auto e = suivant(true);
     if (e) distribuer(*e);
   }
 }

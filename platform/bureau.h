@@ -32,6 +32,9 @@ class Bureau {
   void laisser_passer();
   // Dispatches events one by one, blocking for the next, until cond() holds.
   void attendre_que(const std::function<bool()>& cond);
+  // Drops the presses, moves and keys that arrived so far: they were aimed at what the
+  // screen showed before (the intro's titles, an animation). A close request is kept.
+  void oublier_entrees();
   // Presents what changed, then blocks the game for ms.
   void attendre(int ms);
   // Confines the mouse (canvas rectangle; nullopt releases). A press still queued from before,
@@ -52,6 +55,7 @@ class Bureau {
 
  private:
   void distribuer(const Evenement& e);
+  std::optional<Evenement> suivant(bool bloquer);
   void presenter();
   void vider();  // presents a merged repaint that is still waiting
   bool activations_en_attente();
@@ -60,6 +64,7 @@ class Bureau {
   Image cadre_;
   std::vector<Fenetre*> pile_;  // shown windows, bottom to top
   std::deque<Fenetre*> activations_;
+  std::deque<Evenement> gardes_;  // close requests kept through oublier_entrees
   Controle* appuye_ = nullptr;  // the control a left button went down on
   Fenetre* appuye_fenetre_ = nullptr;
   bool appui_fond_ = false;

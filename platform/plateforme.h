@@ -29,6 +29,7 @@ struct Evenement {
   int bouton = 0;
   int touche = 0;
   char caractere = 0;  // the character the key types, 0 if none
+  bool repetition = false;  // a key held down, repeated by the keyboard
 };
 
 // Thrown by a backend when the program must end (a signal, or the quit of the toolbox).
@@ -47,6 +48,8 @@ class Plateforme {
 
   virtual std::uint64_t millisecondes() = 0;
   virtual double secondes_depuis_minuit() = 0;
+  // Where the game's random draws start: a new one at every launch in a real game.
+  virtual std::uint32_t graine() = 0;
   // Blocks the game for ms. The window stays alive; mouse and key input stay queued.
   virtual void attendre(int ms) = 0;
   // Next queued input; with bloquer, waits for one (no polling).

@@ -98,9 +98,30 @@ int Polices::hauteur_ligne(const Police& p) {
   return f->f ? TTF_FontLineSkip(f->f) : static_cast<int>(p.points * 1.6);
 }
 
+namespace {
+// French puts a space before ! ? : ; » and after «; a line must never break there,
+// so those spaces become no-break spaces, which the font draws as wide.
+std::string insecables(const std::string& texte) {
+  constexpr std::string_view INSECABLE = "\xC2\xA0";
+  std::string out;
+  out.reserve(texte.size() + 8);
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const std::string_view suite = std::string_view(texte).substr(i + 1);
+    const bool avant_ponctuation = !suite.empty() && (std::string_view("!?:;").find(suite[0]) != std::string_view::npos ||
+                                                      suite.starts_with("\xC2\xBB"));  // »
+    const bool apres_guillemet = i >= 2 && texte.compare(i - 2, 2, "\xC2\xAB") == 0;  // «
+    if (texte[i] == ' ' && (avant_ponctuation || apres_guillemet))
+      out += INSECABLE;
+    else
+      out += texte[i];
+  }
+  return out;
+}
+}  // namespace
+
 std::vector<std::string> Polices::couper(const std::string& texte, const Police& p, int w) {
   std::vector<std::string> lignes;
-  for (const std::string& para : paragraphes(texte)) {
+  for (const std::string& para : paragraphes(insecables(texte))) {
     std::string ligne;
     std::size_t i = 0;
     bool premiere = true;

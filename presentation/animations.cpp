@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/jeu.h"
 
 namespace vorgal {
@@ -22,7 +24,10 @@ void Jeu::dissoudre_zone(int z) {
   c.visible = false;
   if (!principale.fond) principale.fond = decor_;
   Image& surface = *principale.fond;
-  if (tempo) copier_transparent(tempo->decoupe({0, 0, r.w, r.h}), surface, r.x, r.y, BLANC);
+  // A piece smaller than its zone leaves the room showing around it, as the zone showed it.
+  if (tempo)
+    copier_transparent(tempo->decoupe({0, 0, std::min(r.w, tempo->largeur()), std::min(r.h, tempo->hauteur())}),
+                       surface, r.x, r.y, BLANC);
   bureau_.repeindre();
   // 10001 blocks over about a second: present every few dozen, paced by the clock,
   // so that the crumbling is seen at the same speed on any machine.

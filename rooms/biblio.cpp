@@ -410,6 +410,9 @@ void code_chiffre(Jeu& j, float x) {
       porte_de_bodislav_ouverte(s);
       s.son_exact("ppp");
     } else {
+      // A wrong code leaves nothing on the wall: its digits go with the keypad.
+      copier(j.decor(), {380, 300, 60, 23}, *j.principale.fond, 380, 300);
+      j.bureau().repeindre();
       d[CODE] = 0;
       s.texte(268);
       s.son("f");

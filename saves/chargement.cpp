@@ -31,6 +31,11 @@ const char* const FINI_CONTINUER =
 
 std::string chiffre(int k) { return std::to_string(k + 1); }
 
+std::string sauvegarde_abimee(int k) {
+  return "Aïe ! Le jeu numéro " + chiffre(k) + " est abîmé, je n'arrive pas à le lire.\rTon jeu en cours, lui, n'a "
+         "pas bougé d'un poil.";
+}
+
 class BoiteOutils {
  public:
   explicit BoiteOutils(Jeu& j) : j_(j), e_(j.etat()) { creer(); }
@@ -212,9 +217,9 @@ void BoiteOutils::appui_charger(int k, const Appui& a) {
 void BoiteOutils::charger(int k) {
   const ResultatLecture r = lire_sauvegarde(j_, k);
   if (r == ResultatLecture::refusee) {
-    // Nothing was read into the game: stay in the box as after a change of mind.
+    // Nothing was read into the game: stay in the box, and say why, without blaming the player.
     j_.son_hasard("f");
-    remarque(CHARGER_ANNULE);
+    remarque(sauvegarde_abimee(k));
     return;
   }
   if (r == ResultatLecture::trafiquee) fichier_trafique_ = true;

@@ -8,6 +8,7 @@
 #include "saves/sauvegarde.h"
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -21,6 +22,17 @@ namespace fs = std::filesystem;
 constexpr std::streamsize LIMITE_LECTURE = 1 << 20;
 
 bool emplacement_valide(int k) { return k >= 0 && k < NB_EMPLACEMENTS; }
+
+// The rename lives in the folder: until the folder reaches the disk, a power cut may
+// bring back the old file. A failure here loses nothing that was promised, so it is not reported.
+void synchroniser_dossier([[maybe_unused]] const fs::path& dossier) {
+#if defined(__unix__) || defined(__APPLE__)
+  const int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY);
+  if (d < 0) return;
+  ::fsync(d);
+  ::close(d);
+#endif
+}
 
 // Writes a sibling temporary file, pushes it to the disk, then renames it over
 // the target: a crash or a full disk leaves the earlier file as it was.
@@ -41,6 +53,7 @@ bool remplacer_fichier(const fs::path& cible, const std::string& octets) {
     fs::remove(provisoire, ec);
     return false;
   }
+  synchroniser_dossier(cible.parent_path());
   return true;
 }
 

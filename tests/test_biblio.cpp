@@ -271,6 +271,8 @@ TEST(Biblio, LeClavierSeTrompeEtRecommence) {
   EXPECT_TRUE(son_commence_par(p, "f"));
   EXPECT_EQ(p.etat().drapeaux[42], 0);
   EXPECT_EQ(p.etat().texte_travail, "094");
+  // The wrong digits leave the wall with the keypad.
+  EXPECT_EQ(p.jeu.principale.fond->decoupe({380, 300, 60, 23}), p.jeu.decor().decoupe({380, 300, 60, 23}));
   EXPECT_FALSE(p.jeu.zone(66).visible);
   EXPECT_FALSE(p.jeu.zone(68).visible);
   EXPECT_FALSE(p.h.confinement.has_value());

@@ -35,8 +35,26 @@ void verifier_tient(const std::filesystem::path& fichier, int lignes_ajoutees, c
     if (!seulement.empty() && std::find(seulement.begin(), seulement.end(), id) == seulement.end()) continue;
     const auto lignes = polices.couper(t, p, 561);
     EXPECT_LE(static_cast<int>(lignes.size()) + lignes_ajoutees, max_lignes) << fichier.filename() << " " << id << ": " << t;
-    for (const auto& l : lignes) EXPECT_LE(polices.largeur_texte(l, p), 561) << id << ": a word wider than the line";
+    for (const auto& l : lignes) {
+      EXPECT_LE(polices.largeur_texte(l, p), 561) << id << ": a word wider than the line";
+      EXPECT_EQ(std::string("!?:;").find(l.empty() ? '.' : l[0]), std::string::npos) << id << ": " << l;
+    }
   }
+}
+
+// A French space before ! ? : ; never breaks, whatever the width.
+TEST(Donnees, LaPonctuationResteAvecSonMot) {
+  Polices polices;
+  ASSERT_TRUE(polices.disponible());
+  const Police p;
+  const std::string t = "Attention ! Vraiment ? Voici : un mot ; « fin »";
+  for (int w = 20; w <= 400; w += 3)
+    for (const auto& l : polices.couper(t, p, w)) {
+      ASSERT_FALSE(l.empty()) << w;
+      EXPECT_EQ(std::string("!?:;").find(l[0]), std::string::npos) << w << ": " << l;
+      EXPECT_NE(l.rfind("\xC2\xAB"), l.size() - 2) << w << ": a line ends on «";
+      EXPECT_FALSE(l.starts_with("\xC2\xBB")) << w << ": " << l;
+    }
 }
 
 TEST(Donnees, LesTextesTiennentSurLaLigne) {

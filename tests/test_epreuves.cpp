@@ -407,6 +407,26 @@ TEST_F(TempleDuSavoir, NombreMysterieuxBornesEtMessages) {
   EXPECT_EQ(s.essais_faits, 0);
 }
 
+// Keys typed during the loss blink, and a held key repeating, do not throw the player into a new game.
+TEST_F(TempleDuSavoir, NombrePerduSansRelanceInvolontaire) {
+  ouvrir(3);
+  Suites& s = suites();
+  s.nombre_mystere = 37;
+  for (const char* n : {"50", "10", "45", "20", "40"}) proposer(n);
+  for (char c : std::string("44")) p.h.taper(touches::PAVE_0 + (c - '0'), c);
+  p.h.taper(touches::ENTREE, 13);
+  p.h.taper(touches::PAVE_0 + 5, '5');  // typed while the lost number blinks
+  p.jouer();
+  EXPECT_TRUE(s.fini);
+  EXPECT_EQ(s.reponse_suite->texte, "37");
+  p.h.entrees.push_back({Evenement::Type::touche, 0, 0, 0, touches::ENTREE, 13, true});
+  p.jouer();
+  EXPECT_TRUE(s.fini);
+  taper(touches::ENTREE, 13);
+  EXPECT_FALSE(s.fini);
+  EXPECT_EQ(s.essais_faits, 0);
+}
+
 TEST_F(TempleDuSavoir, NombreTrouveAvecUnZeroDevant) {
   ouvrir(3);
   Suites& s = suites();
@@ -436,7 +456,12 @@ TEST_F(TempleDuSavoir, LaBoiteNePrendQueLePave) {
   EXPECT_EQ(s.reponse_suite->texte, "");
   taper(touches::ENTREE, 13);  // an empty box uses no guess
   EXPECT_EQ(s.essais_faits, 0);
-  EXPECT_EQ(s.commentaire->texte, consigne);
+  // The main row's digits are refused with a hint, given once, under the instructions.
+  const std::string indice = s.commentaire->texte;
+  EXPECT_EQ(indice.rfind(consigne + "\r", 0), 0u) << indice;
+  EXPECT_NE(indice.find("pavé numérique"), std::string::npos) << indice;
+  taper(touches::CHIFFRE_0 + 7, '7');
+  EXPECT_EQ(s.commentaire->texte, indice);
   for (int d : {1, 2, 3}) taper(touches::PAVE_0 + d, static_cast<char>('0' + d));
   EXPECT_EQ(s.reponse_suite->texte, "12");
   taper(touches::RETOUR_ARRIERE, 8);

@@ -77,6 +77,28 @@ TEST(Intro, UnAppuiArreteLaFrappeMaisPasLesTitres) {
   EXPECT_TRUE(p.jeu.principale.visible);
 }
 
+// A player who presses again while the titles play: the press was aimed at the intro, and the
+// garden, once shown, must not take it for a press on the zone under the pointer.
+TEST(Intro, UnAppuiPendantLesTitresNAgitPasSurLeJardin) {
+  struct Impatient : Headless {
+    using Headless::Headless;
+    void attendre(int ms) override {
+      Headless::attendre(ms);
+      if (ms == 800) appuyer(300, 225);  // the title's pause
+    }
+  };
+  const auto dossier = dossier_essai();
+  {
+    Impatient h(dossier);
+    Jeu jeu(h);
+    jeu.demarrer(true);
+    jeu.laisser_passer();
+    EXPECT_TRUE(jeu.principale.visible);
+    EXPECT_EQ(jeu.textes->texte, "T697");
+  }
+  std::filesystem::remove_all(dossier);
+}
+
 TEST(Intro, ClicEtVorgNeSautentRien) {
   for (const char* nom : {"clic", "vorg"}) {
     Partie p(true);

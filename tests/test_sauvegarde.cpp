@@ -518,7 +518,10 @@ TEST(BoiteOutils, ChargerUnFichierMalformeNeToucheARien) {
   b.deux_fois("charger_jeu", 2, DROIT);
   EXPECT_TRUE(b.f->visible);
   EXPECT_EQ(Sauvegarde::de(p.etat()), avant);
-  EXPECT_EQ(b.commentaire(), CHARGER_ANNULE);
+  // The player is told the file is damaged, not that they changed their mind.
+  EXPECT_EQ(b.commentaire(),
+            "Aïe ! Le jeu numéro 3 est abîmé, je n'arrive pas à le lire.\rTon jeu en cours, lui, n'a pas bougé d'un "
+            "poil.");
   EXPECT_EQ(p.h.sons.back()[0], 'f');
   EXPECT_EQ(p.etat().question_en_cours, 0);
   EXPECT_GE(p.h.compteur_curseur, 0);

@@ -46,6 +46,8 @@ class Headless : public Plateforme {
 
   std::uint64_t millisecondes() override { return horloge_ms; }
   double secondes_depuis_minuit() override { return minuit + horloge_ms / 1000.0; }
+  std::uint32_t graine_depart = 0;  // fixed, so that every run draws the same
+  std::uint32_t graine() override { return graine_depart; }
   void attendre(int ms) override;
   std::optional<Evenement> prochain(bool bloquer) override;
   void presenter(const Image& cadre) override;

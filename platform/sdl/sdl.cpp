@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <random>
 #include <ctime>
 #include <vector>
 
@@ -94,6 +95,7 @@ SdlPlateforme::SdlPlateforme() : sdl_(std::make_unique<Sdl>()), dossier_(dossier
   sdl_->texture.reset(SDL_CreateTexture(sdl_->rendu.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                         LARGEUR_CANEVAS, HAUTEUR_CANEVAS));
   sdl_->dernier.assign(static_cast<std::size_t>(LARGEUR_CANEVAS) * HAUTEUR_CANEVAS, NOIR);
+  appliquer_echelle();
   IMG_Init(IMG_INIT_PNG);
   // No sound device (a server, a test under Xvfb): the game goes on silent.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
@@ -126,6 +128,11 @@ double SdlPlateforme::secondes_depuis_minuit() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
 }
 
+std::uint32_t SdlPlateforme::graine() {
+  std::random_device source;
+  return source() ^ static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
 void SdlPlateforme::afficher() {
   SDL_UpdateTexture(sdl_->texture.get(), nullptr, sdl_->dernier.data(), LARGEUR_CANEVAS * 4);
   SDL_SetRenderDrawColor(sdl_->rendu.get(), 0, 0, 0, 255);
@@ -148,7 +155,7 @@ std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
         case SDL_WINDOWEVENT_CLOSE: return Evenement{Evenement::Type::fermer};
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
-          appliquer_confinement();
+          appliquer_echelle();
           afficher();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -171,7 +178,13 @@ std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
       if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
         const bool plein = (SDL_GetWindowFlags(sdl_->fenetre.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(sdl_->fenetre.get(), plein ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        appliquer_confinement();
+        appliquer_echelle();
+        afficher();
+        return std::nullopt;
+      }
+      if (k == SDLK_F10) {
+        remplir_ = !remplir_;
+        appliquer_echelle();
         afficher();
         return std::nullopt;
       }
@@ -179,6 +192,7 @@ std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
       Evenement e{Evenement::Type::touche};
       e.touche = code;
       e.caractere = car;
+      e.repetition = ev.key.repeat != 0;
       return e;
     }
     default: return std::nullopt;
@@ -220,6 +234,18 @@ int SdlPlateforme::montrer_curseur(bool montrer) {
   return compteur_;
 }
 
+// Whole-pixel steps with borders keep the painted pixels square. A window smaller than the
+// canvas, or a player who asked to fill the screen (F10), gets a smoothed picture instead.
+void SdlPlateforme::appliquer_echelle() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_->rendu.get(), &w, &h);
+  const bool entier = !remplir_ && w >= LARGEUR_CANEVAS && h >= HAUTEUR_CANEVAS;
+  SDL_RenderSetIntegerScale(sdl_->rendu.get(), entier ? SDL_TRUE : SDL_FALSE);
+  SDL_SetTextureScaleMode(sdl_->texture.get(), entier ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  appliquer_confinement();
+  appliquer_curseur();
+}
+
 void SdlPlateforme::appliquer_confinement() {
   if (!confinement_) {
     SDL_SetWindowMouseRect(sdl_->fenetre.get(), nullptr);
@@ -248,21 +274,32 @@ void SdlPlateforme::placer_curseur(int x, int y) {
 }
 
 void SdlPlateforme::curseur(const Image* icone) {
-  if (!icone || icone->vide()) {
+  icone_ = icone && !icone->vide() ? std::optional<Image>(*icone) : std::nullopt;
+  appliquer_curseur();
+}
+
+// The held object is drawn at the window's scale, its middle under the pointer, so that
+// the point that acts is the one the player aims with.
+void SdlPlateforme::appliquer_curseur() {
+  if (!icone_) {
     SDL_SetCursor(SDL_GetDefaultCursor());
     sdl_->curseur.reset();
     return;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icone->largeur(), icone->hauteur(), 32, SDL_PIXELFORMAT_ARGB8888);
+  float ex = 1.0f, ey = 1.0f;
+  SDL_RenderGetScale(sdl_->rendu.get(), &ex, &ey);
+  const int w = std::max(1, static_cast<int>(icone_->largeur() * ex + 0.5f));
+  const int h = std::max(1, static_cast<int>(icone_->hauteur() * ey + 0.5f));
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return;
-  for (int y = 0; y < icone->hauteur(); ++y) {
+  for (int y = 0; y < h; ++y) {
     auto* d = reinterpret_cast<Pixel*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < icone->largeur(); ++x) {
-      const Pixel p = icone->at(x, y);
+    for (int x = 0; x < w; ++x) {
+      const Pixel p = icone_->at(x * icone_->largeur() / w, y * icone_->hauteur() / h);
       d[x] = (p | 0xFF000000u) == BLANC ? 0u : p;  // exact white is see-through
     }
   }
-  Curseur c(SDL_CreateColorCursor(s, 0, 0));
+  Curseur c(SDL_CreateColorCursor(s, w / 2, h / 2));
   SDL_FreeSurface(s);
   if (!c) return;
   SDL_SetCursor(c.get());

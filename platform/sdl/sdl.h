@@ -26,6 +26,7 @@ class SdlPlateforme : public Plateforme {
 
   std::uint64_t millisecondes() override;
   double secondes_depuis_minuit() override;
+  std::uint32_t graine() override;
   void attendre(int ms) override;
   std::optional<Evenement> prochain(bool bloquer) override;
   void presenter(const Image& cadre) override;
@@ -47,6 +48,8 @@ class SdlPlateforme : public Plateforme {
   std::optional<Evenement> traiter(const SDL_Event& ev);
   void afficher();
   void appliquer_confinement();
+  void appliquer_curseur();
+  void appliquer_echelle();
   Mix_Chunk* son(const std::filesystem::path& fichier);
 
   std::unique_ptr<Sdl> sdl_;
@@ -54,6 +57,8 @@ class SdlPlateforme : public Plateforme {
   std::deque<Evenement> en_attente_;
   int compteur_ = 0;
   std::optional<Rect> confinement_;
+  std::optional<Image> icone_;  // the object in hand, kept to redraw it at a new scale
+  bool remplir_ = false;        // F10: fill the screen, smoothed, instead of whole-pixel steps
   std::pair<int, int> bureau_{800, 600};
   bool audio_ = false;
 };
