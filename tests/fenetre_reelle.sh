@@ -42,6 +42,19 @@ echo "main window drawn, grey deviation $ecart"
 awk -v e="$ecart" 'BEGIN { exit !(e > 0.02) }' || { echo "the main window is one flat colour"; exit 1; }
 [ -n "${VORGAL_CAPTURE:-}" ] && cp "$travail/ecran.png" "$VORGAL_CAPTURE"
 
+# The held object is drawn at the window's scale and acts at its middle: at two screen pixels a
+# canvas pixel, the 32 x 32 icon becomes 64 x 64 with its hot spot at (32, 32).
+xdotool windowsize --sync "$fenetre" 1200 900 windowmove --sync "$fenetre" 0 0
+sleep 0.5
+clic() { xdotool mousemove --window "$fenetre" $(($1 * 2)) $(($2 * 2)) click 1; sleep 1.2; }
+clic 218 371  # the roll of wire pricks,
+clic 218 371  # then it is taken
+clic 571 164  # the bag
+clic 572 32   # its first pocket: the wire in hand
+curseur=$(/usr/bin/python3 "$racine/tests/curseur_x.py")
+[ "$curseur" = "64 64 32 32" ] || { echo "object in hand: pointer '$curseur', not '64 64 32 32'"; exit 1; }
+echo "object in hand: 64 x 64 pointer, hot spot at its middle"
+
 /usr/bin/python3 "$racine/tools/fermer_fenetre.py" "$fenetre"
 sleep 1
 kill -0 "$pid" 2>/dev/null || { echo "the close button ended the game"; exit 1; }
