@@ -418,7 +418,8 @@ def portee():
         tete = tete.rotate(20, resample=Image.BICUBIC).resize((26, 18), Image.LANCZOS)
         img.paste(tete, (cx - 13, cy - 9), tete)
         d.line((cx + 9, cy - 1, cx + 9, cy - 36), fill=(30, 20, 20), width=2)
-        d.text((cx, cy - 46), nom, font=pol, fill=col, anchor="mm")
+        # the names climb with the notes but stay above the staff, clear of its lines
+        d.text((cx, bas - 4 * ecart - 9 - 5 * i), nom, font=pol, fill=col, anchor="mm")
     return img
 
 

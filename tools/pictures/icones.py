@@ -154,14 +154,15 @@ def dessiner_objet(n, fond=c.BLANC, grand=False):
 def _dessiner(n):
     img, d = _grand()
     s = ECHELLE
-    if n == 1:  # wooden post: tall and thin, in the right part of the cell (its left part is shared)
+    if n == 1:  # wooden post: tall and thin; the cell's part left of x 22 above y 34 is the empty
+        # pocket's, plain white, so the post stands against that line, as near the middle as it can
         bois = (150, 105, 60)
-        d.polygon(_p((27, 3), (33, 3), (33, 31), (30, 37), (27, 31)), fill=bois)
-        d.rectangle(_b(31, 3, 33, 31), fill=(110, 75, 40))
+        d.polygon(_p((22.5, 3), (28.5, 3), (28.5, 31), (25.5, 37), (22.5, 31)), fill=bois)
+        d.rectangle(_b(26.5, 3, 28.5, 31), fill=(110, 75, 40))
         for y in (8, 15, 22, 27):
-            d.line(_p((28, y), (30, y + 2)), fill=(100, 68, 36), width=s)
-        d.ellipse(_b(27, 1, 33, 5), fill=(196, 160, 110), outline=(100, 68, 36), width=s)
-        d.line(_p((27, 3), (27, 31), (30, 37), (33, 31), (33, 3)), fill=(80, 52, 28), width=s)
+            d.line(_p((23.5, y), (25.5, y + 2)), fill=(100, 68, 36), width=s)
+        d.ellipse(_b(22.5, 1, 28.5, 5), fill=(196, 160, 110), outline=(100, 68, 36), width=s)
+        d.line(_p((22.5, 3), (22.5, 31), (25.5, 37), (28.5, 31), (28.5, 3)), fill=(80, 52, 28), width=s)
     elif n == 2:  # roll of wire
         for i, r in enumerate((13, 11, 9, 7)):
             d.ellipse(_b(19 - r, 20 - r, 19 + r, 20 + r), outline=(150, 150, 160) if i % 2 else (110, 110, 122), width=2 * s)

@@ -103,6 +103,13 @@ def _aile(img):
     img.paste(toit, (0, 0), m)
     d.line((322, 138, 458, 138), fill=(30, 28, 36), width=2)
     d.line((345, 98, 452, 104), fill=(150, 140, 150), width=1)
+    # a few slates have slid down: a dark gap where each was, the slate askew below it
+    for (x, y) in ((366, 111), (404, 121), (432, 113)):
+        d.rectangle((x, y, x + 7, y + 4), fill=(24, 22, 30))
+        d.polygon([(x + 2, y + 5), (x + 10, y + 7), (x + 9, y + 11), (x + 1, y + 9)], fill=(104, 112, 136))
+        d.line((x + 1, y + 9, x + 9, y + 11), fill=(36, 38, 50))
+    d.polygon([(384, 135), (392, 136), (391, 142), (383, 141)], fill=(98, 106, 130))   # one over the eave
+    d.rectangle((385, 126, 392, 130), fill=(24, 22, 30))
     # a dark window of the wing, behind the bushes
     d.rectangle((400, 150, 420, 178), fill=(30, 26, 40))
 
@@ -153,14 +160,23 @@ def _facade(img):
     img.paste(toit, (0, 0), m)
     d.line((226, 110, 306, 110), fill=(36, 30, 40), width=2)
     d.line((226, 110, 266, 66), fill=(160, 140, 150))
-    # pointed turret with the rooster weathervane
-    d.polygon([(256, 58), (267, 18), (278, 58)], fill=(60, 64, 84))
-    d.polygon([(267, 18), (278, 58), (270, 58)], fill=(42, 44, 60))
+    # pointed turret with the rusty rooster weathervane, both within the turret's zone
+    d.polygon([(256, 58), (267, 32), (278, 58)], fill=(60, 64, 84))
+    d.polygon([(267, 32), (278, 58), (270, 58)], fill=(42, 44, 60))
     d.rectangle((258, 58, 276, 68), fill=(104, 100, 108))
-    d.line((267, 18, 267, 8), fill=(110, 60, 40), width=1)
-    d.line((262, 12, 272, 12), fill=(110, 60, 40))
-    d.polygon([(263, 5), (266, 2), (268, 4), (271, 3), (272, 7), (265, 8)], fill=(120, 62, 36))  # rooster
-    d.line((269, 2, 270, 0), fill=(150, 40, 30))
+    rouille, sombre = (150, 78, 38), (96, 48, 26)
+    d.line((267, 32, 267, 24), fill=sombre, width=1)
+    d.line((262, 29, 272, 29), fill=sombre)
+    d.point((262, 28), fill=rouille)
+    d.point((272, 28), fill=rouille)
+    # the rooster in profile, facing left: tail fanned up, a red comb
+    d.polygon([(259, 22), (262, 19), (264, 20), (266, 23), (271, 22), (273, 17), (275, 19), (275, 23),
+               (272, 26), (262, 26)], fill=rouille)
+    d.line((262, 26, 272, 26), fill=sombre)
+    d.line((258, 22, 259, 22), fill=(190, 120, 50))                 # beak
+    d.line((262, 18, 263, 18), fill=(170, 40, 30))                  # comb
+    d.point((261, 21), fill=(30, 20, 16))
+    d.line((273, 18, 274, 20), fill=(190, 110, 56))                 # a last glint on the tail
     # brick chimney and its thread of smoke
     c.texture_brique(img, (286, 34, 302, 70), (150, 70, 50), 44, taille=(8, 4))
     d.rectangle((284, 30, 304, 35), fill=(110, 56, 40))
@@ -175,12 +191,19 @@ def _facade(img):
     rnd = random.Random(45)
     for _ in range(7):
         x = rnd.randint(266, 294)
-        dm.line((x, 112 + rnd.randint(0, 30), x + rnd.randint(-2, 2), 200 + rnd.randint(0, 30)), fill=120,
-                width=rnd.randint(1, 3))
-    c.voile(img, (40, 50, 40), m, 0.6, flou=1)
+        y0 = 112 + rnd.randint(0, 30)
+        y1 = 200 + rnd.randint(0, 30)
+        w = rnd.randint(2, 4)
+        dm.line((x, y0, x + rnd.randint(-2, 2), y1), fill=230, width=w)
+        dm.ellipse((x - w, y0 - 2, x + w, y0 + 3), fill=230)        # the wet patch it runs from
+    c.voile(img, (36, 48, 34), m, 0.75, flou=0.8)
     # the long crack in the front wall
-    d.line([(244, 124), (247, 134), (243, 142), (248, 151), (246, 161)], fill=(40, 36, 40), width=1)
-    d.line([(247, 134), (252, 138)], fill=(40, 36, 40))
+    # (the oak's crown hides the left of this wall: the crack runs down its visible right part)
+    fente = [(257, 123), (255, 130), (258, 137), (254, 145), (256, 152), (252, 161)]
+    d.line([(x + 1, y) for x, y in fente], fill=(176, 170, 170), width=1)
+    d.line(fente, fill=(28, 24, 28), width=2)
+    d.line([(258, 137), (261, 141)], fill=(28, 24, 28))
+    d.line([(254, 145), (250, 148)], fill=(28, 24, 28))
 
 
 def _fenetre(img, box, allumee, croisillons=True, seed=0):
@@ -334,20 +357,29 @@ def _sol(img, etat):
     rnd = random.Random(72)
     # the band of earth along the front of the manor
     d.polygon([(220, 338), (340, 338), (352, 350), (214, 350)], fill=(80, 70, 60))
-    # the gravel path from the doors to the front
+    # the gravel path from the doors to the front, spreading out on its right where the flat stone
+    # lies in it; its left edge leaves the roll of wire's patch of lawn (200..236, 360..381) in the grass
     m, dm = c.masque(img)
-    dm.polygon([(230, 342), (300, 342), (318, 401), (218, 401)], fill=255)
+    dm.polygon([(234, 342), (300, 342), (310, 368), (326, 378), (344, 382), (350, 401), (227, 401)], fill=255)
     gravier = Image.new("RGB", img.size)
-    c.teinter(gravier, (200, 330, 330, 401), (120, 110, 96), (176, 164, 140), 73, (8, 4, 2))
-    c.bruit(gravier, (200, 330, 330, 401), 14, 74)
+    c.teinter(gravier, (200, 330, 356, 401), (120, 110, 96), (176, 164, 140), 73, (8, 4, 2))
+    c.bruit(gravier, (200, 330, 356, 401), 14, 74)
     img.paste(gravier, (0, 0), m)
-    for _ in range(60):
-        x, y = rnd.randint(226, 308), rnd.randint(346, 399)
+    for _ in range(80):
+        x, y = rnd.randint(226, 348), rnd.randint(346, 399)
         if m.getpixel((x, y)):
             d.ellipse((x, y, x + 2, y + 1), fill=(200, 190, 170))
-    # a few bigger pebbles
-    for (x, y) in ((308, 379), (311, 382), (309, 384), (313, 380)):
-        c.ellipse_ombree(img, (x - 2, y - 1, x + 2, y + 2), (190, 180, 166), contraste=0.5)
+    # grass tufts along the path's ragged right edge
+    for _ in range(16):
+        t = rnd.uniform(0, 1)
+        x, y = (310 + 16 * t, 368 + 10 * t) if t < 0.5 else (326 + 18 * t, 378 + 4 * t)
+        d.line((x, y + 2, x + rnd.uniform(-2, 2), y - rnd.uniform(2, 5)), fill=(50, 84, 40))
+    # a few bigger pebbles (307..314, 377..385)
+    for (x, y, col) in ((307, 378, (204, 196, 178)), (311, 377, (168, 162, 150)), (308, 382, (150, 146, 136)),
+                        (312, 381, (196, 186, 168))):
+        d.ellipse((x, y, x + 3, y + 2), fill=col)
+        d.point((x + 1, y), fill=tuple(min(255, v + 30) for v in col))
+        d.line((x + 1, y + 3, x + 3, y + 3), fill=(84, 76, 64))
     # heap of dead leaves against the wall beside the cellar door
     rnd2 = random.Random(76)
     m, dm = c.masque(img)
@@ -370,11 +402,11 @@ def _sol(img, etat):
         if rnd2.random() < 0.3:
             d.line((x - dx, y - dy, x + dx, y + dy), fill=tuple(int(v * 0.6) for v in col))
     c.ombre_douce(img, (328, 318, 368, 328), 0.45, 2)
-    # the flat grey stone on the path
+    # the flat grey stone sunk in the gravel; its piece (316..335, 384..392) must hold all of it
     if etat["pierre"]:
-        c.ombre_douce(img, (315, 388, 338, 396), 0.5, 1)
-        c.ellipse_ombree(img, (317, 384, 336, 393), (150, 150, 146), contraste=0.5)
-        d.line((322, 388, 330, 387), fill=(110, 110, 106))
+        d.ellipse((318, 388, 335, 392), fill=(84, 78, 68))
+        c.ellipse_ombree(img, (317, 384, 334, 391), (150, 150, 146), contraste=0.5)
+        d.line((322, 387, 329, 386), fill=(110, 110, 106))
 
 
 def _buissons(img):
@@ -525,17 +557,32 @@ def oeil_ferme(img, d):
 
 
 def oeil_ouvert(img, d):
+    """The eye once awake: wide enough to stare at you, but under a heavy, contented lid that also
+    fits its doze once everyone has his treasure back (the same piece shows both)."""
     cx, cy = OEIL
     c.ellipse_ombree(img, (cx - 18, cy - 13, cx + 18, cy + 13), (112, 90, 70), contraste=0.6)
     d.arc((cx - 18, cy - 20, cx + 18, cy + 2), 200, 340, fill=(50, 36, 26), width=3)
     d.ellipse((cx - 16, cy - 11, cx + 16, cy + 11), fill=(60, 44, 34))
     d.ellipse((cx - 13, cy - 8, cx + 13, cy + 8), fill=(236, 226, 196))
-    c.ellipse_ombree(img, (cx - 7, cy - 7, cx + 7, cy + 7), (70, 150, 90), contraste=0.5)
-    d.ellipse((cx - 3, cy - 3, cx + 3, cy + 3), fill=(10, 14, 10))
-    d.point((cx - 3, cy - 4), fill=(254, 254, 240))
-    d.arc((cx - 15, cy - 12, cx + 15, cy + 10), 200, 340, fill=(40, 28, 20), width=2)
+    c.ellipse_ombree(img, (cx - 7, cy - 6, cx + 7, cy + 8), (70, 150, 90), contraste=0.5)
+    d.ellipse((cx - 3, cy - 2, cx + 3, cy + 4), fill=(10, 14, 10))
+    d.point((cx - 3, cy - 1), fill=(254, 254, 240))
+    # the drooping bark lid covers the upper part of the eyeball, its rim and lashes hanging over it
+    lid = Image.new("L", img.size, 0)
+    dl = ImageDraw.Draw(lid)
+    dl.ellipse((cx - 16, cy - 11, cx + 16, cy + 11), fill=255)
+    bord = Image.new("L", img.size, 0)
+    db = ImageDraw.Draw(bord)
+    db.rectangle((cx - 16, cy - 12, cx + 16, cy - 6), fill=255)
+    db.chord((cx - 16, cy - 10, cx + 16, cy - 2), 0, 180, fill=255)
+    lid = Image.fromarray(np.minimum(np.asarray(lid), np.asarray(bord)))
+    paupiere = Image.new("RGB", img.size)
+    c.degrade(paupiere, (cx - 16, cy - 12, cx + 17, cy), (142, 116, 90), (112, 88, 66))
+    img.paste(paupiere, (0, 0), lid)
+    d.arc((cx - 15, cy - 10, cx + 15, cy - 2), 0, 180, fill=(40, 28, 20), width=2)
     for k in range(-10, 12, 5):
-        d.line((cx + k, cy - 10, cx + k * 1.3, cy - 15), fill=(40, 28, 20))
+        y = cy - 2 - abs(k) // 4
+        d.line((cx + k, y, cx + k * 1.15, y + 3), fill=(40, 28, 20))
 
 
 def _cloture_gauche(img):
@@ -586,20 +633,22 @@ def _grille(img, ouverte):
     d.rectangle((369, 344, 374, 370), fill=(130, 124, 118))
     d.rectangle((337, 342, 344, 345), fill=(160, 154, 146))
     d.rectangle((368, 342, 375, 345), fill=(150, 144, 136))
+    # both leaves stay within the gate's piece (343..367, 346..378)
     if not ouverte:
         for x in range(346, 368, 4):
             d.line((x, 350, x, 367), fill=fer)
             d.polygon([(x - 1, 350), (x, 347), (x + 1, 350)], fill=fer)
-        d.line((344, 353, 368, 353), fill=fer)
-        d.line((344, 364, 368, 364), fill=fer)
+        d.line((344, 353, 367, 353), fill=fer)
+        d.line((344, 364, 367, 364), fill=fer)
         d.arc((350, 354, 364, 364), 180, 360, fill=fer)
     else:
         # swung inwards: seen edge-on, a narrow leaf near the left pier
         for k, x in enumerate(range(346, 356, 3)):
-            d.line((x, 350 - k, x, 368 - k), fill=fer)
-            d.polygon([(x - 1, 350 - k), (x, 347 - k), (x + 1, 350 - k)], fill=fer)
-        d.line((344, 353, 356, 350), fill=fer)
-        d.line((344, 364, 356, 361), fill=fer)
+            dy = k // 2
+            d.line((x, 350 - dy, x, 368 - dy), fill=fer)
+            d.polygon([(x - 1, 350 - dy), (x, 347 - dy), (x + 1, 350 - dy)], fill=fer)
+        d.line((344, 353, 356, 351), fill=fer)
+        d.line((344, 364, 356, 362), fill=fer)
 
 
 def _cloture_droite(img, etat):
@@ -608,19 +657,20 @@ def _cloture_droite(img, etat):
     # rails
     d.line((375, 362, 528, 366), fill=(104, 88, 70), width=2)
     d.line((375, 378, 528, 384), fill=(96, 80, 64), width=2)
-    poteaux = [(405, 364, 10), (461, 373, 10), (485, 381, 11)]
+    poteaux = [(405, 364, 10, 400), (461, 373, 10, 400), (485, 381, 11, 400)]
     if etat["poteau"]:
-        poteaux.append((440, 370, 12))
-    for (x, y, w) in poteaux:
-        d.rectangle((x, y, x + w, 400), fill=bois)
-        d.rectangle((x + w - 3, y, x + w, 400), fill=(86, 70, 54))
+        # the loose one, and the hole it leaves, stay within its piece (439..453, 369..399)
+        poteaux.append((440, 373, 12, 399))
+    for (x, y, w, bas) in poteaux:
+        d.rectangle((x, y, x + w, bas), fill=bois)
+        d.rectangle((x + w - 3, y, x + w, bas), fill=(86, 70, 54))
         d.polygon([(x, y), (x + w / 2, y - 4), (x + w, y)], fill=(150, 130, 106))
         d.line((x + 3, y + 6, x + 3, 398), fill=(100, 84, 66))
     if etat["poteau"]:
         # the loose one leans a little
-        d.line((439, 372, 452, 369), fill=(80, 60, 44))
+        d.line((439, 375, 452, 372), fill=(80, 60, 44))
     else:
-        d.ellipse((440, 394, 452, 400), fill=(40, 30, 22))   # the hole it left
+        d.ellipse((440, 394, 452, 399), fill=(40, 30, 22))   # the hole it left
     # the end post, taller, with the crow
     d.rectangle((505, 356, 517, 400), fill=bois)
     d.rectangle((514, 356, 517, 400), fill=(86, 70, 54))

@@ -178,20 +178,54 @@ def _sol(img):
         l = rnd.uniform(3, 7)
         col = rnd.choice([(200, 170, 80), (170, 140, 60), (220, 190, 110)])
         d.line((x, y, x + math.cos(a) * l, y + math.sin(a) * l * 0.5), fill=col)
-    # a puddle of spilled beer and the tin tankard on its side
-    m, dm = c.masque(img)
+    # a puddle of spilled beer and the tin tankard on its side (their shine: _reflets)
+    c.voile(img, (150, 100, 30), _flaque(), 0.55, flou=1)
+
+
+def _flaque():
+    m, dm = c.masque((600, 450))
     dm.ellipse((340, 372, 420, 394), fill=255)
     dm.ellipse((380, 366, 446, 386), fill=255)
-    c.voile(img, (150, 100, 30), m, 0.55, flou=1)
-    d.arc((344, 374, 416, 392), 200, 300, fill=(230, 190, 110))
-    c.ellipse_ombree(img, (402, 366, 418, 384), (150, 150, 160), contraste=0.5)   # open end
-    d.ellipse((405, 369, 415, 381), fill=(50, 40, 30))
-    d.polygon([(376, 366), (410, 366), (410, 384), (376, 384)], fill=(140, 140, 150))
-    c.degrade(img, (376, 366, 410, 375), (190, 190, 200), (140, 140, 150))
-    d.ellipse((370, 366, 382, 384), fill=(120, 120, 130))
-    d.arc((380, 360, 396, 372), 180, 360, fill=(110, 110, 120), width=2)            # handle
+    return m
+
+
+def _reflets(img):
+    """The spilled beer and the tin tankard on its side catch the torchlight, down in the dark
+    corner where the cellar's light leaves them almost black."""
+    m = _flaque()
+    c.voile(img, (112, 72, 22), m, 0.55, flou=1)
+    d = ImageDraw.Draw(img)
+    d.arc((344, 374, 416, 392), 200, 300, fill=(190, 150, 80))
+    d.arc((392, 368, 444, 384), 230, 300, fill=(170, 130, 64))
+    for (x, y) in ((356, 386), (366, 389), (430, 380), (423, 383), (350, 381)):
+        d.point((x, y), fill=(220, 190, 120))
+    d.arc((341, 373, 419, 393), 20, 160, fill=(150, 130, 96))       # froth left at the rim
+    # the tankard: tin body, its bottom on the left, the open mouth on the right, the handle up
+    c.ombre_douce(img, (372, 380, 418, 388), 0.5, 2)
+    c.degrade(img, (376, 366, 411, 385), (150, 150, 164), (70, 70, 82))
+    d.ellipse((370, 366, 382, 384), fill=(96, 96, 108))
+    c.ellipse_ombree(img, (402, 366, 418, 384), (130, 130, 144), contraste=0.5)
+    d.ellipse((405, 369, 415, 381), fill=(34, 26, 18))
+    d.arc((405, 369, 415, 381), 90, 270, fill=(120, 84, 30))        # a last drop of beer inside
     for x in (384, 394):
-        d.line((x, 366, x, 384), fill=(100, 100, 110))
+        d.line((x, 366, x, 384), fill=(84, 84, 96))
+    d.line((378, 369, 404, 369), fill=(196, 198, 210))
+    d.arc((380, 359, 396, 373), 180, 360, fill=(104, 104, 118), width=2)
+    d.arc((380, 359, 396, 373), 200, 250, fill=(170, 172, 186))
+    # the second torch's smoke, dark against the glow
+    mm, dd = c.masque(img)
+    for k in range(13):
+        xx = 522 + 3 * math.sin(k * 0.8) + k * 0.7
+        yy = 62 - 7 - k * 3
+        r = 2.5 + k * 0.45
+        dd.ellipse((xx - r, yy - r * 0.8, xx + r, yy + r * 0.8), fill=max(70, 240 - k * 12))
+    c.voile(img, (66, 60, 58), mm, 0.95, flou=1.0)
+    mm, dd = c.masque(img)
+    for k in range(2, 12, 3):
+        xx = 522 + 3 * math.sin(k * 0.8) + k * 0.7 - 1
+        yy = 62 - 8 - k * 3
+        dd.arc((xx - 3, yy - 2, xx + 3, yy + 2), 180, 300, fill=200)
+    c.voile(img, (128, 120, 114), mm, 0.7)
 
 
 def _torche(img, x, y, fumee=False):
@@ -210,12 +244,10 @@ def _torche(img, x, y, fumee=False):
     dd.polygon([(x - 4, y + 9), (x - 2, y), (x, y - 8), (x + 3, y), (x + 4, y + 9)], fill=255)
     c.voile(img, (255, 230, 120), mm, 1.0, flou=1)
     if fumee:
+        # a smoky flame, dimmer; its thick smoke is laid on after the light (_reflets)
         mm, dd = c.masque(img)
-        for k in range(10):
-            xx = x + 4 * math.sin(k * 0.9) + k
-            yy = y - 16 - k * 3
-            dd.ellipse((xx - 3 - k * 0.4, yy - 2, xx + 3 + k * 0.4, yy + 3), fill=180 - k * 12)
-        c.voile(img, (80, 74, 70), mm, 1.0, flou=2)
+        dd.polygon([(x - 5, y + 4), (x, y - 12), (x + 5, y + 4)], fill=150)
+        c.voile(img, (120, 50, 20), mm, 0.6, flou=1)
 
 
 def _lueurs(img):
@@ -238,13 +270,33 @@ def _chaine(img):
 
 def _toile(img):
     d = ImageDraw.Draw(img)
-    # cobwebs in the dark corner of the vault and on the ceiling
+    # the giant spider's hole in the vault, behind where she hangs, and the Ring of Power at its
+    # edge: her body hides both (262, 38..74) while she is there
+    c.ellipse_ombree(img, (256, 39, 268, 50), (70, 58, 48), contraste=0.5)
+    d.ellipse((258, 41, 266, 48), fill=(8, 6, 6))
+    m, dm = c.masque(img)
+    dm.ellipse((256, 44, 269, 53), fill=255)
+    c.voile(img, (255, 220, 120), m, 0.35, flou=1.5)
+    d.ellipse((259, 47, 265, 51), outline=(255, 214, 90), width=1)
+    d.point((260, 47), fill=(254, 250, 220))
+    d.line((263, 44, 269, 44), fill=(254, 250, 220))
+    d.line((266, 41, 266, 47), fill=(254, 250, 220))
+    d.point((265, 43), fill=(254, 254, 240))
+    d.point((267, 45), fill=(254, 254, 240))
+    # cobwebs in the dark corner of the vault and on the ceiling; the corner's are thick with dust
+    voile, dv = c.masque(img)
+    dv.polygon([(226, 14), (282, 14), (270, 34)], fill=90)
+    dv.polygon([(226, 14), (236, 66), (226, 74)], fill=110)
+    dv.polygon([(226, 14), (262, 52), (250, 60)], fill=60)
+    c.voile(img, (190, 186, 176), voile, 0.8, flou=1)
     for (cx, cy, r) in ((226, 14, 60), (470, 2, 40)):
-        for a in np.linspace(0, math.pi / 2, 7) + (0.1 if cx > 300 else 0):
+        rayons = 9 if cx < 300 else 7
+        for a in np.linspace(0, math.pi / 2, rayons) + (0.1 if cx > 300 else 0):
             d.line((cx, cy, cx + math.cos(a) * r, cy + math.sin(a) * r), fill=(150, 150, 150))
-        for k in range(1, 5):
-            rr = r * k / 5
-            pts = [(cx + math.cos(a) * rr, cy + math.sin(a) * rr) for a in np.linspace(0, math.pi / 2, 7)]
+        tours = 7 if cx < 300 else 5
+        for k in range(1, tours):
+            rr = r * k / tours
+            pts = [(cx + math.cos(a) * rr, cy + math.sin(a) * rr) for a in np.linspace(0, math.pi / 2, rayons)]
             d.line(pts, fill=(130, 130, 130))
 
 
@@ -264,13 +316,16 @@ def _rideau(img, ouvert):
     # the rod
     d.line((x1 - 2, y1 + 2, x2 + 2, y1 + 2), fill=(70, 60, 50), width=3)
     rouge = (150, 30, 30)
+    # open or closed, the cloth stays within the curtain's piece (141..192, 112..201), or a thread of
+    # the other state would remain beside it
     if not ouvert:
         m, dm = c.masque(img)
-        pts = [(x1, y1 + 3), (x2, y1 + 3), (x2 - 2, y2 - 6), (x2 - 8, y2), (x2 - 14, y2 - 5), (x2 - 22, y2 + 1),
-               (x2 - 30, y2 - 4), (x2 - 38, y2), (x1 + 6, y2 - 6), (x1 + 2, y2)]
+        xd, yb = x2 - 1, y2 - 1
+        pts = [(x1, y1 + 3), (xd, y1 + 3), (xd - 1, yb - 6), (xd - 7, yb - 1), (xd - 13, yb - 5), (xd - 21, yb),
+               (xd - 29, yb - 4), (xd - 37, yb), (x1 + 6, yb - 6), (x1 + 2, yb)]
         dm.polygon(pts, fill=255)
         t = Image.new("RGB", img.size)
-        _drape(t, (x1, y1, x2 + 1, y2 + 2), rouge, 232)
+        _drape(t, (x1, y1, x2, y2), rouge, 232)
         img.paste(t, (0, 0), m)
         # holes in the ragged cloth
         for (x, y) in ((156, 160), (178, 140), (168, 186)):
@@ -278,8 +333,8 @@ def _rideau(img, ouvert):
     else:
         # drawn aside, bunched at the left
         m, dm = c.masque(img)
-        dm.polygon([(x1, y1 + 3), (x1 + 12, y1 + 3), (x1 + 9, y1 + 40), (x1 + 12, y2 - 2), (x1 + 2, y2),
-                    (x1 - 1, y1 + 60)], fill=255)
+        dm.polygon([(x1, y1 + 3), (x1 + 12, y1 + 3), (x1 + 9, y1 + 40), (x1 + 12, y2 - 3), (x1 + 2, y2 - 1),
+                    (x1, y1 + 60)], fill=255)
         t = Image.new("RGB", img.size)
         _drape(t, (x1 - 2, y1, x1 + 14, y2 + 2), rouge, 233, plis=4)
         img.paste(t, (0, 0), m)
@@ -305,12 +360,11 @@ def _porte(img, ouverte):
     c.degrade(img, (465, 97, 540, 117), (150, 134, 112), (110, 96, 80))
     c.degrade(img, (465, 115, 478, 241), (150, 134, 112), (110, 96, 80))
     c.degrade(img, (534, 115, 544, 241), (130, 116, 96), (96, 84, 70))
-    pol = c.police(9, serif=False)
-    runes = "ᚠᚢᚦᚨᚱᚲᚷᚹᚺᚾ"
-    for k, ch in enumerate(runes[:7]):
-        d.text((483 + k * 7, 101), ch, font=pol, fill=(60, 50, 40))
-    for k, ch in enumerate(runes[3:]):
-        d.text((467, 122 + k * 16), ch, font=pol, fill=(60, 50, 40))
+    # the left post's runes are carved; the lintel's are cut too, and glow once the light is laid on
+    for k in range(7):
+        _rune(d, 469, 122 + k * 16, 3 + k, (56, 46, 36), (168, 150, 124))
+    for k, x in enumerate(RUNES_LINTEAU):
+        _rune(d, x, 103, k, (56, 46, 36), (168, 150, 124))
     x1, y1, x2, y2 = 478, 117, 534, 241
     if ouverte:
         # the way beyond: a blue light, steps going up into mist
@@ -328,10 +382,49 @@ def _porte(img, ouverte):
             d.rectangle((x1, y, x2 - 1, y + 5), fill=(40, 38, 40))
             for x in range(x1 + 4, x2 - 2, 8):
                 c.ellipse_ombree(img, (x - 2, y, x + 2, y + 5), (120, 120, 130), contraste=0.6)
-        # the keyhole of blue light
-        c.lueur(img, (520, 180), 12, (40, 90, 200), 1.0, box=(505, 165, 535, 195))
+        # the keyhole: dark here, its blue light is laid on after the cellar's light (_magie)
+        d.ellipse((517, 172, 523, 178), fill=(20, 24, 40))
+        d.polygon([(518, 177), (522, 177), (524, 188), (516, 188)], fill=(20, 24, 40))
+
+
+# the runes: strokes in a 4 x 8 box
+RUNES = (
+    [[(0, 0), (0, 8)], [(0, 3), (4, 0)], [(0, 5), (4, 2)]],
+    [[(0, 8), (0, 0), (4, 3), (4, 8)]],
+    [[(0, 0), (0, 8)], [(0, 2), (3, 4), (0, 6)]],
+    [[(0, 0), (0, 8)], [(0, 0), (4, 3)], [(0, 3), (4, 6)]],
+    [[(0, 0), (0, 8)], [(0, 0), (3, 2), (0, 4), (4, 8)]],
+    [[(4, 0), (0, 4), (4, 8)]],
+    [[(0, 0), (4, 8)], [(4, 0), (0, 8)]],
+    [[(0, 0), (0, 8)], [(4, 0), (4, 8)], [(0, 2), (4, 6)]],
+    [[(2, 0), (2, 8)], [(0, 3), (4, 5)]],
+    [[(0, 0), (0, 8)], [(0, 0), (3, 2), (0, 4)]],
+)
+# the lintel's runes leave out the span of the torch's handle (517..527) that hangs in front of it
+RUNES_LINTEAU = (481, 488, 495, 502, 509, 530)
+
+
+def _rune(d, x, y, k, creux, bord=None):
+    for trait in RUNES[k % len(RUNES)]:
+        if bord:
+            d.line([(x + px + 1, y + py + 1) for px, py in trait], fill=bord)
+        d.line([(x + px, y + py) for px, py in trait], fill=creux)
+
+
+def _magie(img, etat):
+    """What shines by itself, laid on after the light: the lintel's runes, the blue keyhole."""
+    m, dm = c.masque(img)
+    for k, x in enumerate(RUNES_LINTEAU):
+        _rune(dm, x, 103, k, 255)
+    halo = m.filter(ImageFilter.GaussianBlur(1.5)).point(lambda v: min(255, v * 2))
+    c.voile(img, (60, 130, 170), halo, 0.35)
+    c.voile(img, (130, 200, 220), m, 0.6)
+    if not etat["porte"]:
+        c.lueur(img, (520, 181), 13, (30, 80, 200), 1.0, box=(505, 166, 535, 196))
+        d = ImageDraw.Draw(img)
         d.ellipse((517, 172, 523, 178), fill=(150, 200, 255))
         d.polygon([(518, 177), (522, 177), (524, 188), (516, 188)], fill=(150, 200, 255))
+        d.line((519, 174, 519, 185), fill=(220, 240, 255))
 
 
 def _platre(img, trou):
@@ -348,7 +441,7 @@ def _platre(img, trou):
     if trou:
         d.ellipse((x1 + 5, y1 + 5, x2 - 5, y2 - 4), fill=(16, 10, 8))
         d.arc((x1 + 4, y1 + 4, x2 - 4, y2 - 3), 180, 300, fill=(120, 110, 96), width=2)
-        for (x, y) in ((x1 + 3, y2 - 2), (x1 + 12, y2), (x2 - 4, y2 - 3)):
+        for (x, y) in ((x1 + 3, y2 - 2), (x1 + 12, y2 - 2), (x2 - 4, y2 - 3)):
             d.rectangle((x, y, x + 2, y + 1), fill=(190, 180, 160))  # crumbs
     if trou == 2:
         # a timid creature holds out a handful of coins
@@ -534,13 +627,7 @@ def _troll2(img, oeil_ferme=False):
         if 366 < x < 390 and 228 < y < 250:
             continue
         k.boule((x - r, y - r, x + r, y + r), clair, contraste=0.7)
-    # brows, and the squinting eyes: the left one is the zone that blinks (371..386, 232..246)
-    if oeil_ferme:
-        k.arc((371, 233, 386, 246), 20, 160, fonce, 2)
-    else:
-        k.ellipse((371.5, 234, 385.5, 245.5), (232, 222, 170))
-        k.ellipse((375, 236, 382, 243.5), (150, 96, 20))
-        k.ellipse((377.5, 238.5, 379.5, 240.5), (0, 0, 0))
+    # brows, and the squinting eyes; the left one blinks: it is laid on below
     k.ligne([(366, 230), (390, 235)], (56, 48, 28), 3)
     k.arc((403, 232, 419, 246), 200, 340, fonce, 2)
     k.ligne([(398, 234), (424, 227)], (56, 48, 28), 3)
@@ -555,6 +642,42 @@ def _troll2(img, oeil_ferme=False):
         k.ligne([(x, 212), (x - 3, 203)], (56, 48, 28), 1.5)
     k.arc((332, 210, 456, 286), 205, 300, (196, 200, 150), 1.5)
     k.poser(img)
+    _oeil_troll2(img, oeil_ferme, fonce)
+
+
+def _oeil_troll2(img, ferme, fonce):
+    """The second troll's blinking eye, open or shut, kept within its piece (371..384, 232..244):
+    whatever the layer's smoothing spills outside is dropped, so both states agree around it."""
+    avant = img.copy()
+    k = c.Calque((362, 224, 394, 254))
+    if ferme:
+        k.arc((372, 233, 384, 244), 20, 160, fonce, 2)
+    else:
+        k.ellipse((372, 234, 383.5, 243.5), (232, 222, 170))
+        k.ellipse((375, 235.5, 381, 242.5), (150, 96, 20))
+        k.ellipse((377, 238, 379, 240), (0, 0, 0))
+    k.ligne([(366, 230), (390, 235)], (56, 48, 28), 3)
+    k.poser(img)
+    dedans = img.crop((371, 232, 385, 245))
+    img.paste(avant)
+    img.paste(dedans, (371, 232))
+
+
+def _encoches(d):
+    """Tally marks scratched all over the square pillar (390..422, 74..205), in bundles of five."""
+    rnd = random.Random(295)
+    for y in range(80, 196, 15):
+        for x in (393, 407):
+            if rnd.random() < 0.15:
+                continue
+            dx = rnd.randint(-1, 2)
+            n = 5 if rnd.random() < 0.75 else rnd.randint(1, 4)
+            for i in range(min(n, 4)):
+                xx = x + dx + i * 2
+                d.line((xx + 1, y + 1, xx + 1, y + 9), fill=(70, 56, 44))
+                d.line((xx, y, xx, y + 8), fill=(204, 184, 152))
+            if n == 5:
+                d.line((x + dx - 1, y + 7, x + dx + 8, y + 1), fill=(204, 184, 152))
 
 
 def _fond_globe(img):
@@ -565,8 +688,9 @@ def _fond_globe(img):
 
 
 def _globe(img):
-    """The magic globe: a glowing violet bubble with Elfiria trapped inside."""
-    cx, cy, r = 329, 150, 46
+    """The magic globe: a glowing violet bubble with Elfiria trapped inside, all of it within the
+    globe's piece (273..383, 105..198)."""
+    cx, cy, r = 329, 151, 45
     m, dm = c.masque(img)
     dm.ellipse((cx - r, cy - r, cx + r, cy + r), fill=255)
     bulle = Image.new("RGB", img.size)
@@ -585,7 +709,7 @@ def _globe(img):
     d.arc((cx - r + 8, cy - r + 8, cx + r - 8, cy + r - 8), 200, 250, fill=(240, 220, 255), width=3)
     d.ellipse((cx - 24, cy - 30, cx - 16, cy - 22), fill=(240, 230, 255))
     # the plinth it floats above
-    d.polygon([(cx - 22, 196), (cx + 22, 196), (cx + 30, 200), (cx - 30, 200)], fill=(90, 80, 110))
+    d.polygon([(cx - 22, 195), (cx + 22, 195), (cx + 30, 198), (cx - 30, 198)], fill=(90, 80, 110))
     c.lueur(img, (cx, cy), r + 10, (70, 30, 100), 0.6, box=(273, 105, 384, 199))
 
 
@@ -603,7 +727,8 @@ def figure_elfe(pose, echelle=1.0):
     """
     W, H = 62, 86
     s = 4
-    img = Image.new("RGB", (W * s, H * s), c.BLANC)
+    # drawn on a clear ground: reduced on white, her edges would pick up a pale fringe
+    img = Image.new("RGBA", (W * s, H * s), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
 
     def P(x, y):
@@ -662,19 +787,13 @@ def figure_elfe(pose, echelle=1.0):
     d.line(P(33, 12) + P(37, 12), fill=(150, 150, 160), width=s // 2)
     d.line(P(31, 17) + P(31, 19), fill=(200, 160, 140), width=s // 2)
     d.arc(P(28, 18) + P(34, 22), 20, 160, fill=(170, 90, 80), width=s // 2)
-    fig = img.resize((W, H), Image.LANCZOS)
-    a = np.asarray(fig).copy()
-    pale = np.all(a >= 240, axis=-1)
-    a[pale] = 255
-    # the figure never uses pure white: the eyes' whites are 254
-    fig = Image.fromarray(a, "RGB")
-    if echelle != 1.0:
-        w2, h2 = int(W * echelle), int(H * echelle)
-        fig = fig.resize((w2, h2), Image.LANCZOS)
-        a = np.asarray(fig).copy()
-        a[np.all(a >= 240, axis=-1)] = 255
-        fig = Image.fromarray(a, "RGB")
-    return fig
+    taille = (int(W * echelle), int(H * echelle)) if echelle != 1.0 else (W, H)
+    # reduced with premultiplied alpha so that edge pixels keep her own colours; a pixel is hers
+    # when she covers at least half of it, and she never uses pure white (the key of the overlays)
+    petit = np.asarray(img.convert("RGBa").resize(taille, Image.LANCZOS).convert("RGBA"))
+    a = np.minimum(petit[..., :3], 254)
+    a[petit[..., 3] < 128] = 255
+    return Image.fromarray(np.ascontiguousarray(a), "RGB")
 
 
 # ---------------------------------------------------------------- the room
@@ -686,7 +805,14 @@ def _scene(etat, ajout=None):
     _escalier(img)
     _pilier(img, (155, 200, 196, 312), 291)                     # the thick pillar by the stairs
     _pilier(img, (390, 60, 423, 206), 292, clair_gauche=False)  # the square pillar in the middle
+    # its corner shows: a lit front face and a side in shade, a shadow cast on the wall beside it
+    a = c.en_tableau(img.crop((413, 60, 423, 206)))
+    img.paste(c.depuis_tableau(a * 0.62), (413, 60))
+    c.ombre_douce(img, (423, 66, 431, 206), 0.45, 2)
     d = ImageDraw.Draw(img)
+    d.line((412, 60, 412, 205), fill=(196, 176, 150))
+    d.line((390, 60, 390, 205), fill=(36, 30, 24))
+    _encoches(d)
     # the pillar's foot and a gnawed bone against it
     c.texture_pierre(img, (146, 312, 190, 382), (130, 114, 96), 293, taille=(20, 12))
     d.line((146, 312, 190, 312), fill=(170, 156, 136), width=2)
@@ -716,6 +842,8 @@ def _scene(etat, ajout=None):
     _eclairer(img)
     _lueurs(img)
     c.assombrir(img, (0, 0, 544, 401), 0.8, centre=(330, 200), rayon=430)
+    _magie(img, etat)
+    _reflets(img)
     c.cadre(img)
     return img
 
