@@ -1,4 +1,5 @@
 #include "core/jeu.h"
+#include "core/noms.h"
 
 namespace vorgal {
 
@@ -36,9 +37,9 @@ void Jeu::retour_principale(Fenetre& f) {
   p_.placer_curseur(principale.r.x + principale.r.w / 2, principale.r.y + principale.r.h / 2);
   // Room 10 lies beyond this game; its three painted marks are kept for its flags all the same.
   if (etat_.salle == 10 && principale.fond) {
-    for (int k = 14; k <= 16; ++k)
-      if (etat_.drapeaux[static_cast<std::size_t>(k + 80)] == 1)
-        remplir_zone(*principale.fond, 150 + 12 * (k - 14), 143, rgb(255, 255, 0));
+    for (std::size_t k = 0; k < 3; ++k)
+      if (etat_.drapeaux[drapeau::MARQUES_SALLE_10 + k] == 1)
+        remplir_zone(*principale.fond, 150 + 12 * static_cast<int>(k), 143, rgb(255, 255, 0));
     bureau_.repeindre();
   }
   montrer_curseur();
@@ -59,7 +60,7 @@ void Jeu::prendre_objet(int o) {
   bureau_.attendre_que([&e] { return e.clic_recu == 1; });
   liberer_curseur();
   p_.curseur(nullptr);
-  if (e.drapeaux[106] > 7) {
+  if (e.drapeaux[drapeau::MAIN_SUR_ZONE_70] > 7) {
     bloquer_curseur_zone(70);
     cacher_curseur();
   }

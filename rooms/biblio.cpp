@@ -19,22 +19,7 @@ void code_chiffre(Jeu& j, float x);
 
 namespace {
 
-// Flags of the library.
-enum : std::size_t {
-  DICTIONNAIRE = 33,
-  PUPITRE = 34,
-  PORTE_RAYONNAGE = 35,
-  TIROIR = 36,
-  CLE_PRISE = 37,
-  ALMINIAS_LIBRE = 38,
-  ALMINIAS_TROUVE = 39,
-  TAYAKOUT = 40,
-  TROU_DU_RAT = 41,
-  CODE = 42,
-  PREMIERE_LETTRE = 69,
-  SECONDE_LETTRE = 70,
-  CITRON = 100,
-};
+using namespace drapeau;
 
 constexpr int CAUTION = 137, RANCON = 183, PIECES_DU_RAT = 107;
 constexpr int BON_CODE = 255;
@@ -102,7 +87,7 @@ void regarder(Script& s) {
         } else if (premiere == 1 && seconde == 1) {
           s.texte(460);  // the spell
           dictionnaire_anime(s.j);
-          s.ramasser(1, 3, 26);
+          s.ramasser(1, 3, objet::SORT);
           d[DICTIONNAIRE] = 2;
         }
       } else if (d[DICTIONNAIRE] == 0) {
@@ -163,7 +148,7 @@ void regarder(Script& s) {
           s.texte(248);
           s.piece(208, 377, 255, 416, 59);
           d[CLE_PRISE] = 1;
-          s.ramasser(7, 1, 16);
+          s.ramasser(7, 1, objet::PETITE_CLE_ROUILLEE);
         }
       }
       if (d[TIROIR] == 0) {
@@ -281,10 +266,10 @@ void utiliser(Script& s) {
     case 36:
     case 37:
     case 38:  // lemon juice on the blank book
-      if (s.avec(38)) {
+      if (s.avec(objet::JUS_DE_CITRON)) {
         s.fait = true;
         s.d[CITRON] = 1;
-        s.lacher(38);
+        s.lacher(objet::JUS_DE_CITRON);
         s.texte(595);
         s.son("r");
       }

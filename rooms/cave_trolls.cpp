@@ -11,18 +11,9 @@ void elfiria_anime(Jeu& j);
 
 namespace {
 
-// Flags of the cellar.
-enum : std::size_t {
-  RIDEAU = 12,
-  FIOLE_PRISE = 13,
-  CREATURE_NOURRIE = 14,
-  PORTILIAS = 15,  // 1 showing, 2 sword given, 3 key given, 4 both: the Door is open
-  MUR = 16,
-  ARAIGNEE = 17,
-  ELFIRIA = 18,
-};
+using namespace drapeau;
 
-constexpr int EPEE = 8, CLE = 9;
+constexpr int EPEE = objet::EPEE_ENCHANTEE, CLE = objet::CLE_AZUR;
 
 // Scenery: the text is the zone index plus the offset. Zones 14 to 20 are the
 // trolls too, but they blink after speaking: they have their own cases.
@@ -97,7 +88,7 @@ void regarder(Script& s) {
       s.texte(104);
       s.cacher(24);
       d[FIOLE_PRISE] = 1;
-      s.ramasser(4, 0, 5);
+      s.ramasser(4, 0, objet::FIOLE_VIDE);
       break;
     case 25:  // Malfindus
       s.texte(96);
@@ -159,7 +150,7 @@ void regarder(Script& s) {
       if (d[ARAIGNEE] == 2) {
         d[ARAIGNEE] = 3;
         s.texte(120);
-        s.ramasser(2, 0, 3);
+        s.ramasser(2, 0, objet::ANNEAU_DE_POUVOIR);
       } else {
         araignee_menace(s);
       }
@@ -179,7 +170,7 @@ void regarder(Script& s) {
       } else if (d[ELFIRIA] == 1) {
         d[ELFIRIA] = 2;
         s.texte(124);
-        s.ramasser(2, 1, 11);
+        s.ramasser(2, 1, objet::NECTAR_DE_MORPHEE);
       }
       elfiria_anime(s.j);
       break;
@@ -192,13 +183,13 @@ void utiliser(Script& s) {
   auto& d = s.d;
   switch (s.index) {
     case 29:  // the leg of lamb for the hungry creature
-      if (s.avec(40)) {
+      if (s.avec(objet::GIGOT)) {
         s.texte(107);
         s.fait = true;
         d[CREATURE_NOURRIE] = 1;
         s.son("r");
         s.attendre(600);
-        s.lacher(40);
+        s.lacher(objet::GIGOT);
         troll_cartes(s.j);
       }
       break;
@@ -211,14 +202,14 @@ void utiliser(Script& s) {
         s.texte(111);
         s.fait = true;
         s.lacher(EPEE);
-        s.ramasser(1, 1, 10);  // the Dagger of Desolation
+        s.ramasser(1, 1, objet::DAGUE_DE_DESOLATION);
         s.retour_immediat();
       } else if (s.avec(EPEE) && d[PORTILIAS] == 3) {
         d[PORTILIAS] = 4;
         s.texte(112);
         s.fait = true;
         s.lacher(EPEE);
-        s.ramasser(1, 1, 10);
+        s.ramasser(1, 1, objet::DAGUE_DE_DESOLATION);
         porte_ouverte(s);
       } else if (s.avec(CLE) && d[PORTILIAS] == 1) {
         d[PORTILIAS] = 3;
@@ -235,26 +226,26 @@ void utiliser(Script& s) {
       }
       break;
     case 33:  // the sleeping potion for the spider
-      if (s.avec(11) && d[ARAIGNEE] == 1) {
+      if (s.avec(objet::NECTAR_DE_MORPHEE) && d[ARAIGNEE] == 1) {
         d[ARAIGNEE] = 2;
         s.effacer(33);
-        s.lacher(11);
+        s.lacher(objet::NECTAR_DE_MORPHEE);
         s.texte(119);
         s.fait = true;
         s.son("r");
-      } else if (s.avec(11) && d[ARAIGNEE] == 0) {
+      } else if (s.avec(objet::NECTAR_DE_MORPHEE) && d[ARAIGNEE] == 0) {
         araignee_menace(s);
       }
       break;
     case 34:  // the wooden post breaks the globe: Elfiria is free
-      if (s.avec(1)) {
+      if (s.avec(objet::PIQUET)) {
         d[ELFIRIA] = 1;
         s.fait = true;
         s.texte(123);
         s.effacer(34);
         s.montrer(35);
         s.cacher(12);
-        s.lacher(1);
+        s.lacher(objet::PIQUET);
         s.son_exact("vv");
         s.attendre(500);
         elfiria_anime(s.j);

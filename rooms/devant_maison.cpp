@@ -8,23 +8,7 @@ void alvus_parle(Jeu& j);
 
 namespace {
 
-// Flags of the garden.
-enum : std::size_t {
-  GRAVATS = 1,
-  PIQUET = 2,
-  FIL = 3,
-  EMERAUDE_RENDUE = 4,
-  TROU = 5,
-  FENETRE_GAUCHE = 6,
-  FENETRE_DROITE = 7,
-  PORTE_MANOIR = 8,
-  PORTE_CAVE = 9,
-  OEIL = 10,
-  REPTILIA = 11,
-  FEUILLES = 89,
-  PIERRE = 90,
-  PRISON = 115,
-};
+using namespace drapeau;
 
 const char* const PRISON_FERMEE =
     "Etrange... On dirait une sorte de prison fermée par une paroi de verre... Du verre solide ! Il y a un animal "
@@ -93,7 +77,7 @@ void regarder(Script& s) {
         d[FIL] = 2;
         s.texte(19);
         s.effacer(8);
-        s.ramasser(1, 0, 2);
+        s.ramasser(1, 0, objet::FIL_DE_FER);
       } else if (d[FIL] == 0) {
         d[FIL] = 1;
         s.texte(10);
@@ -115,7 +99,7 @@ void regarder(Script& s) {
         s.effacer(11);
         d[PIQUET] = 2;
         s.texte(16);
-        s.ramasser(0, 0, 1);
+        s.ramasser(0, 0, objet::PIQUET);
       } else if (d[PIQUET] == 0) {
         s.texte(13);
         d[PIQUET] = 1;
@@ -158,7 +142,7 @@ void regarder(Script& s) {
         s.litteral(PRISON_VIDE);
       } else if (d[PRISON] == 1) {
         s.litteral(PRISON_OUVERTE);
-        s.ramasser(5, 1, 14);
+        s.ramasser(5, 1, objet::PETITE_BETE);
         d[PRISON] = 2;
       } else if (d[PRISON] == 0) {
         s.litteral(PRISON_FERMEE);
@@ -216,7 +200,7 @@ void regarder(Script& s) {
       } else if (d[PIERRE] == 1) {
         s.texte(548);
         s.piece(0, 439, 20, 448, 39);
-        s.ramasser(1, 4, 34);
+        s.ramasser(1, 4, objet::PIERRE);
         d[PIERRE] = 2;
       } else if (d[PIERRE] == 0) {
         s.texte(547);
@@ -228,7 +212,7 @@ void regarder(Script& s) {
       } else if (d[FEUILLES] == 1) {
         d[FEUILLES] = 2;
         s.texte(565);
-        s.ramasser(4, 4, 37);
+        s.ramasser(4, 4, objet::FEUILLE_MORTE);
       } else if (d[FEUILLES] == 0) {
         s.texte(564);
       }
@@ -242,23 +226,23 @@ void utiliser(Script& s) {
   auto& d = s.d;
   switch (s.index) {
     case 1:  // the eye takes back its ring and gives Alvus's emerald
-      if (s.avec(3) && d[OEIL] != 0) {
+      if (s.avec(objet::ANNEAU_DE_POUVOIR) && d[OEIL] != 0) {
         s.son("r");
         s.texte(68);
         d[OEIL] = 2;
-        s.lacher(3);
+        s.lacher(objet::ANNEAU_DE_POUVOIR);
         s.attendre(600);
-        s.ramasser(3, 0, 4);
+        s.ramasser(3, 0, objet::EMERAUDE);
         s.retour_immediat();
       } else if (d[OEIL] == 0) {
         oeil_s_eveille(s);  // any object wakes it, and stays in the bag
       }
       break;
     case 15:  // the emerald back to Alvus: he opens the manor
-      if (s.avec(4)) {
+      if (s.avec(objet::EMERAUDE)) {
         s.texte(22);
         s.fait = true;
-        s.lacher(4);
+        s.lacher(objet::EMERAUDE);
         alvus_parle(s.j);
         d[EMERAUDE_RENDUE] = 1;
         s.piece(1, 71, 35, 138, 34);
@@ -268,36 +252,36 @@ void utiliser(Script& s) {
       }
       break;
     case 29:  // the tuning fork breaks the glass
-      if (s.avec(7)) {
+      if (s.avec(objet::DIAPASON)) {
         s.effacer(29);
         d[PRISON] = 1;
         s.fait = true;
-        s.lacher(7);
+        s.lacher(objet::DIAPASON);
         s.litteral(DIAPASON);
         s.son_exact("vv");
       }
       break;
     case 35:  // the wire picks the cellar lock
-      if (s.avec(2)) {
+      if (s.avec(objet::FIL_DE_FER)) {
         s.texte(54);
         s.fait = true;
         d[PORTE_CAVE] = 1;
         s.piece(156, 35, 192, 87, 35);
-        s.lacher(2);
+        s.lacher(objet::FIL_DE_FER);
         s.son_exact("ppp");
       }
       break;
     case 36:  // the evil compost for Reptilia
-      if (s.avec(6) && d[REPTILIA] == 0) {
+      if (s.avec(objet::FIOLE_DE_TERREAU) && d[REPTILIA] == 0) {
         d[REPTILIA] = 1;
         s.texte(74);
         reptilia(s, "01234567890123");
-      } else if (s.avec(6) && d[REPTILIA] == 1) {
+      } else if (s.avec(objet::FIOLE_DE_TERREAU) && d[REPTILIA] == 1) {
         s.son("r");
         s.attendre(600);
         d[REPTILIA] = 2;
         s.texte(76);
-        s.lacher(6);
+        s.lacher(objet::FIOLE_DE_TERREAU);
         reptilia(s, "456789");
         s.effacer(36);
         s.fait = true;

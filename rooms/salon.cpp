@@ -16,23 +16,7 @@ void genie(Jeu& j);
 
 namespace {
 
-// Flags of the living room.
-enum : std::size_t {
-  FANTOME = 19,
-  TABLEAU = 20,
-  ANIMAL_RENDU = 21,
-  MEDAILLON = 22,
-  PANNEAU = 23,
-  COFFRE = 24,
-  MYCROLAS = 25,
-  SECRET = 26,
-  CADRAN_GAUCHE = 27,
-  CADRAN_DROIT = 28,
-  MEUBLE = 29,
-  BOUGIE_GAUCHE = 30,
-  BOUGIE_DROITE = 31,
-  LAMPE = 32,
-};
+using namespace drapeau;
 
 constexpr int PRIX_DU_SECRET = 150;
 
@@ -171,7 +155,7 @@ void regarder(Script& s) {
       } else if (d[COFFRE] == 1) {
         s.texte(161);
         d[COFFRE] = 2;
-        s.ramasser(3, 1, 12);
+        s.ramasser(3, 1, objet::AME_DE_DAMNE);
       } else if (d[COFFRE] == 0) {
         s.texte(159);
       }
@@ -316,11 +300,11 @@ void utiliser(Script& s) {
   auto& d = s.d;
   switch (s.index) {
     case 29:  // the damned soul for the ghost, who gives a hook
-      if (s.avec(12)) {
+      if (s.avec(objet::AME_DE_DAMNE)) {
         s.texte(149);
         fantome(s.j, APPARAIT);
-        s.lacher(12);
-        s.ramasser(4, 1, 13);
+        s.lacher(objet::AME_DE_DAMNE);
+        s.ramasser(4, 1, objet::CROCHET);
         d[FANTOME] = 2;
         s.e.objet_en_main = 0;
         s.fait = true;
@@ -331,68 +315,68 @@ void utiliser(Script& s) {
       }
       break;
     case 30:  // the keeper gets his pet back and leaves the stairs
-      if (s.avec(14)) {
+      if (s.avec(objet::PETITE_BETE)) {
         s.texte(153);
         s.fait = true;
         s.son("r");
         d[ANIMAL_RENDU] = 1;
-        s.lacher(14);
+        s.lacher(objet::PETITE_BETE);
         s.effriter(30);
       }
       break;
     case 31:  // the hook fishes the medallion out of the crack
-      if (s.avec(13)) {
+      if (s.avec(objet::CROCHET)) {
         s.effacer(31);
-        s.lacher(13);
+        s.lacher(objet::CROCHET);
         s.texte(155);
-        s.ramasser(6, 1, 15);
+        s.ramasser(6, 1, objet::MEDAILLON);
         d[MEDAILLON] = 1;
         s.fait = true;
         s.retour_immediat();
       }
       break;
     case 33:  // the small old key opens the chest
-      if (s.avec(16)) {
+      if (s.avec(objet::PETITE_CLE_ROUILLEE)) {
         s.piece(697, 72, 773, 168, 32);
         s.fait = true;
         d[COFFRE] = 1;
         s.texte(160);
-        s.lacher(16);
+        s.lacher(objet::PETITE_CLE_ROUILLEE);
         s.son("r");
       }
       break;
     case 38:  // the empty vial takes the compost
-      if (s.avec(5) && d[MEUBLE] == 1) {
+      if (s.avec(objet::FIOLE_VIDE) && d[MEUBLE] == 1) {
         d[MEUBLE] = 2;
         s.cacher(38);
         s.texte(177);
-        s.lacher(5);
+        s.lacher(objet::FIOLE_VIDE);
         s.fait = true;
-        s.ramasser(5, 0, 6);
+        s.ramasser(5, 0, objet::FIOLE_DE_TERREAU);
         s.retour_immediat();
       }
       break;
     case 42:  // lighting the lamp
-      if (s.avec(17)) {
+      if (s.avec(objet::ALLUMETTES)) {
         lampe_allumee(s);
         d[LAMPE] = 1;
-        s.lacher(17);
+        s.lacher(objet::ALLUMETTES);
         s.texte(184);
         s.fait = true;
         s.son("r");
       }
       break;
     case 45:  // the Genie mends what is broken
-      if (s.avec(19) && d[LAMPE] == 2) {
+      if (s.avec(objet::CLE_CASSEE) && d[LAMPE] == 2) {
         s.texte(188);
-        s.lacher(19);
-        s.ramasser(0, 1, 9);
+        s.lacher(objet::CLE_CASSEE);
+        s.ramasser(0, 1, objet::CLE_AZUR);
         genie(s.j);
         s.retour_immediat();
-      } else if (s.avec(36) && d[LAMPE] == 2) {
+      } else if (s.avec(objet::MIROIR_CASSE) && d[LAMPE] == 2) {
         s.texte(557);
-        s.lacher(36);
-        s.ramasser(2, 4, 35);
+        s.lacher(objet::MIROIR_CASSE);
+        s.ramasser(2, 4, objet::MIROIR);
         genie(s.j);
         s.effriter(45);
         d[LAMPE] = 1;

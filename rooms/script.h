@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/jeu.h"
+#include "core/noms.h"
 
 namespace vorgal {
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/noms.h"
 #include "partie.h"
 
 namespace vorgal::test {

@@ -99,9 +99,9 @@ TEST(Biblio, LeTiroirEtSaCaution) {
     EXPECT_EQ(p.dernier_texte(), c.texte);
     EXPECT_EQ(score(p), c.reste);  // the key gives no bonus
     EXPECT_EQ(p.jeu.label_score->texte, std::to_string(c.reste));
-    EXPECT_EQ(en_poche(p, 16), c.cle);
-    EXPECT_EQ(p.etat().drapeaux[37], c.cle ? 1 : 0);
-    EXPECT_EQ(p.etat().drapeaux[36], 1);
+    EXPECT_EQ(en_poche(p, objet::PETITE_CLE_ROUILLEE), c.cle);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::CLE_PRISE], c.cle ? 1 : 0);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::TIROIR], 1);
     if (!c.cle) continue;
     EXPECT_EQ(p.jeu.zone(59).image, opaque(p, 208, 377, 255, 416));
     p.presser_zone(59);
@@ -124,7 +124,7 @@ TEST(Biblio, TayakoutEtSaRancon) {
   // The hole: Alminias, captive, holds the cursor until pressed.
   p.presser_zone(60);
   EXPECT_EQ(p.dernier_texte(), 252);
-  EXPECT_EQ(p.etat().drapeaux[39], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::ALMINIAS_TROUVE], 1);
   EXPECT_TRUE(p.jeu.zone(61).visible);
   EXPECT_EQ(p.jeu.zone(61).image, calque(p, 649, 262, 730, 356, 61));
   EXPECT_LT(p.h.compteur_curseur, 0);
@@ -154,7 +154,7 @@ TEST(Biblio, TayakoutEtSaRancon) {
   p.presser_zone(62);
   EXPECT_EQ(p.dernier_texte(), 259);
   EXPECT_EQ(score(p), 0);
-  EXPECT_EQ(p.etat().drapeaux[38], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::ALMINIAS_LIBRE], 1);
   p.presser_zone(62);
   EXPECT_EQ(p.dernier_texte(), 260);
   pieces(p, 500);
@@ -181,7 +181,7 @@ TEST(Biblio, LeTrouDuRat) {
       EXPECT_EQ(std::count(p.h.sons.begin(), p.h.sons.end(), "or"), 1);
     }
   }
-  EXPECT_EQ(p.etat().drapeaux[41], 3);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::TROU_DU_RAT], 3);
 }
 
 // Shelves, hole, Tayakout paid, Alminias's instruction, Bodislav, 2-5-5: the door opens and stays open.
@@ -224,14 +224,14 @@ TEST(Biblio, ChaineDuCode) {
   EXPECT_EQ(p.etat().texte_travail, "2");
   EXPECT_EQ(mur(p, 380, 300), opaque(p, 660, 508, 680, 531));
   touche(p, 5);
-  EXPECT_EQ(p.etat().drapeaux[42], 2);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 2);
   EXPECT_EQ(mur(p, 400, 300), opaque(p, 720, 508, 740, 531));
   p.h.attentes.clear();
   touche(p, 5);
   EXPECT_EQ(mur(p, 420, 300), opaque(p, 720, 508, 740, 531));
   EXPECT_EQ(p.h.attentes.front(), 400);
   EXPECT_EQ(p.dernier_texte(), 269);
-  EXPECT_EQ(p.etat().drapeaux[42], 3);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 3);
   EXPECT_EQ(p.h.sons.back(), "ppp");
   EXPECT_FALSE(p.jeu.zone(65).visible);
   EXPECT_FALSE(p.jeu.zone(66).visible);
@@ -269,7 +269,7 @@ TEST(Biblio, LeClavierSeTrompeEtRecommence) {
   touche(p, 4);
   EXPECT_EQ(p.dernier_texte(), 268);
   EXPECT_TRUE(son_commence_par(p, "f"));
-  EXPECT_EQ(p.etat().drapeaux[42], 0);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 0);
   EXPECT_EQ(p.etat().texte_travail, "094");
   // The wrong digits leave the wall with the keypad.
   EXPECT_EQ(p.jeu.principale.fond->decoupe({380, 300, 60, 23}), p.jeu.decor().decoupe({380, 300, 60, 23}));
@@ -281,7 +281,7 @@ TEST(Biblio, LeClavierSeTrompeEtRecommence) {
   EXPECT_EQ(p.dernier_texte(), 266);
   EXPECT_EQ(p.etat().texte_travail, "");
   for (int d : {2, 5, 5}) touche(p, d);
-  EXPECT_EQ(p.etat().drapeaux[42], 3);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 3);
   // Out-of-row positions clamp to the first and last digit.
   Biblio q;
   q.presser_zone(64);
@@ -297,23 +297,23 @@ TEST(Biblio, LeDictionnaireDeMagie) {
   };
   for (const Cas c : {Cas{0, 0, 457}, Cas{1, 0, 458}, Cas{0, 1, 459}}) {
     Biblio p;
-    p.etat().drapeaux[33] = 1;
-    p.etat().drapeaux[69] = static_cast<std::uint8_t>(c.lettre_1);
-    p.etat().drapeaux[70] = static_cast<std::uint8_t>(c.lettre_2);
+    p.etat().drapeaux[drapeau::DICTIONNAIRE] = 1;
+    p.etat().drapeaux[drapeau::PREMIERE_LETTRE] = static_cast<std::uint8_t>(c.lettre_1);
+    p.etat().drapeaux[drapeau::SECONDE_LETTRE] = static_cast<std::uint8_t>(c.lettre_2);
     p.h.attentes.clear();
     p.presser_zone(50);
     EXPECT_EQ(p.dernier_texte(), c.texte);
     EXPECT_EQ(p.h.attentes, std::vector<int>(8, 100));
     EXPECT_FALSE(p.jeu.zone(50).image.has_value());
-    EXPECT_EQ(p.etat().drapeaux[33], 1);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::DICTIONNAIRE], 1);
   }
   Biblio p;
-  p.etat().drapeaux[33] = 1;
-  p.etat().drapeaux[69] = p.etat().drapeaux[70] = 1;
+  p.etat().drapeaux[drapeau::DICTIONNAIRE] = 1;
+  p.etat().drapeaux[drapeau::PREMIERE_LETTRE] = p.etat().drapeaux[drapeau::SECONDE_LETTRE] = 1;
   p.presser_zone(50);
   EXPECT_EQ(p.dernier_texte(), 460);
-  EXPECT_TRUE(en_poche(p, 26));
-  EXPECT_EQ(p.etat().drapeaux[33], 2);
+  EXPECT_TRUE(en_poche(p, objet::SORT));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::DICTIONNAIRE], 2);
   p.presser_zone(50);
   EXPECT_EQ(p.dernier_texte(), 461);
 }
@@ -321,22 +321,22 @@ TEST(Biblio, LeDictionnaireDeMagie) {
 TEST(Biblio, LeJusDeCitronSurLeLivreBlanc) {
   for (int zone : {36, 37, 38}) {
     Biblio p;
-    p.mettre_en_poche(0, 38);
+    p.mettre_en_poche(0, objet::JUS_DE_CITRON);
     p.utiliser(0, zone);
     EXPECT_EQ(p.dernier_texte(), 595);
-    EXPECT_EQ(p.etat().drapeaux[100], 1);
-    EXPECT_FALSE(en_poche(p, 38));
+    EXPECT_EQ(p.etat().drapeaux[drapeau::CITRON], 1);
+    EXPECT_FALSE(en_poche(p, objet::JUS_DE_CITRON));
     EXPECT_GE(score(p), 5);
     EXPECT_LE(score(p), 9);
     p.presser_zone(37);
     EXPECT_EQ(p.dernier_texte(), 594);
   }
   Biblio p;
-  p.mettre_en_poche(0, 16);
+  p.mettre_en_poche(0, objet::PETITE_CLE_ROUILLEE);
   p.utiliser(0, 37);
   EXPECT_GE(p.dernier_texte(), 61);
   EXPECT_LE(p.dernier_texte(), 65);
-  EXPECT_TRUE(en_poche(p, 16));
+  EXPECT_TRUE(en_poche(p, objet::PETITE_CLE_ROUILLEE));
 }
 
 TEST(Biblio, LaPorteDuTemple) {

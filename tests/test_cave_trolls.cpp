@@ -69,14 +69,14 @@ TEST(CaveTrolls, LeRideauMontreEtCacheLaFiole) {
   for (int tour = 0; tour < 2; ++tour) {
     p.presser_zone(23);
     EXPECT_EQ(p.dernier_texte(), 101);
-    EXPECT_EQ(p.etat().drapeaux[12], 1);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::RIDEAU], 1);
     EXPECT_EQ(p.jeu.zone(23).image, tire);
     EXPECT_TRUE(p.jeu.zone(24).visible);
     EXPECT_EQ(p.jeu.zone(24).image, calque(p, 126, 74, 140, 94, 24));
     EXPECT_TRUE(a_sonne(p, "r"));
     p.presser_zone(23);
     EXPECT_EQ(p.dernier_texte(), 103);
-    EXPECT_EQ(p.etat().drapeaux[12], 0);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::RIDEAU], 0);
     EXPECT_FALSE(p.jeu.zone(23).image.has_value());
     EXPECT_FALSE(p.jeu.zone(24).visible);
   }
@@ -84,7 +84,7 @@ TEST(CaveTrolls, LeRideauMontreEtCacheLaFiole) {
   p.presser_zone(23);
   p.presser_zone(24);
   EXPECT_EQ(p.dernier_texte(), 104);
-  EXPECT_EQ(p.etat().drapeaux[13], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::FIOLE_PRISE], 1);
   EXPECT_EQ(p.etat().poches[0], 5);
   EXPECT_FALSE(p.jeu.zone(24).visible);
   EXPECT_GE(score(p), 5);
@@ -132,13 +132,13 @@ TEST(CaveTrolls, LeCycleDeLAraignee) {
   const Image menace = calque(p, 683, 2, 761, 70, 33);
   p.presser_zone(33);  // shown
   EXPECT_EQ(p.dernier_texte(), 118);
-  EXPECT_EQ(p.etat().drapeaux[17], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::ARAIGNEE], 1);
   EXPECT_EQ(p.jeu.zone(33).image, menace);
   EXPECT_TRUE(son_commence_par(p, "pp"));
   p.mettre_en_poche(0, POTION);
   p.utiliser(0, 33);  // asleep
   EXPECT_EQ(p.dernier_texte(), 119);
-  EXPECT_EQ(p.etat().drapeaux[17], 2);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::ARAIGNEE], 2);
   EXPECT_FALSE(p.jeu.zone(33).image.has_value());
   EXPECT_FALSE(en_poche(p, POTION));
   EXPECT_GE(score(p), 5);
@@ -147,7 +147,7 @@ TEST(CaveTrolls, LeCycleDeLAraignee) {
   EXPECT_FALSE(p.jeu.zone(33).image.has_value());
   p.presser_zone(33);  // the ring under her
   EXPECT_EQ(p.dernier_texte(), 120);
-  EXPECT_EQ(p.etat().drapeaux[17], 3);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::ARAIGNEE], 3);
   EXPECT_EQ(p.etat().poches[0], 3);
   EXPECT_GE(score(p), 10);
   EXPECT_LE(score(p), 18);
@@ -155,7 +155,7 @@ TEST(CaveTrolls, LeCycleDeLAraignee) {
   EXPECT_EQ(p.jeu.zone(33).image, menace);
   p.presser_zone(33);  // awake again
   EXPECT_EQ(p.dernier_texte(), 118);
-  EXPECT_EQ(p.etat().drapeaux[17], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::ARAIGNEE], 1);
 }
 
 TEST(CaveTrolls, LaPotionSurLAraignee) {
@@ -167,7 +167,7 @@ TEST(CaveTrolls, LaPotionSurLAraignee) {
   for (const Cas c : {Cas{0, 118, 1, true}, Cas{2, 0, 2, true}, Cas{3, 0, 3, true}}) {
     Partie p;
     cave(p);
-    p.etat().drapeaux[17] = static_cast<std::uint8_t>(c.araignee);
+    p.etat().drapeaux[drapeau::ARAIGNEE] = static_cast<std::uint8_t>(c.araignee);
     p.mettre_en_poche(0, POTION);
     p.utiliser(0, 33);
     if (c.texte) {
@@ -175,7 +175,7 @@ TEST(CaveTrolls, LaPotionSurLAraignee) {
     } else {
       mauvais_usage(p);
     }
-    EXPECT_EQ(p.etat().drapeaux[17], c.apres);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::ARAIGNEE], c.apres);
     EXPECT_EQ(en_poche(p, POTION), c.gardee);
     EXPECT_EQ(score(p), 0);
   }
@@ -191,12 +191,12 @@ TEST(CaveTrolls, ElfiriaLibereeParLePiquet) {
   p.presser_zone(34);
   EXPECT_EQ(p.dernier_texte(), 121);
   EXPECT_EQ(p.h.sons.back(), "s");
-  p.mettre_en_poche(0, 1);
+  p.mettre_en_poche(0, objet::PIQUET);
   p.h.attentes.clear();
   p.utiliser(0, 34);
   EXPECT_EQ(p.dernier_texte(), 123);
-  EXPECT_EQ(p.etat().drapeaux[18], 1);
-  EXPECT_FALSE(en_poche(p, 1));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::ELFIRIA], 1);
+  EXPECT_FALSE(en_poche(p, objet::PIQUET));
   EXPECT_FALSE(p.jeu.zone(34).image.has_value());
   EXPECT_TRUE(p.jeu.zone(35).visible);
   EXPECT_FALSE(p.jeu.zone(12).visible);
@@ -212,7 +212,7 @@ TEST(CaveTrolls, ElfiriaLibereeParLePiquet) {
   EXPECT_EQ(p.dernier_texte(), 122);
   p.presser_zone(35);  // her gift: the potion of sleep
   EXPECT_EQ(p.dernier_texte(), 124);
-  EXPECT_EQ(p.etat().drapeaux[18], 2);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::ELFIRIA], 2);
   EXPECT_EQ(p.etat().poches[0], POTION);
   EXPECT_GE(score(p) - apres_globe, 5);
   EXPECT_LE(score(p) - apres_globe, 9);
@@ -237,7 +237,7 @@ TEST(CaveTrolls, PortiliasSeMontrePourLEpeeOuLaCle) {
     p.mettre_en_poche(0, objet);
     p.utiliser(0, 31);
     EXPECT_EQ(p.dernier_texte(), 109);
-    EXPECT_EQ(p.etat().drapeaux[15], 1);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::PORTILIAS], 1);
     EXPECT_EQ(p.etat().poches[0], objet);
     EXPECT_EQ(p.jeu.zone(30).image, calque(p, 765, 0, 798, 59, 30));
     EXPECT_EQ(score(p), 0);
@@ -251,18 +251,18 @@ TEST(CaveTrolls, PortiliasLEpeeDAbord) {
   const Image portilias = calque(p, 765, 0, 798, 59, 30);
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 109);
-  EXPECT_EQ(p.etat().drapeaux[15], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PORTILIAS], 1);
   EXPECT_EQ(p.jeu.zone(30).image, portilias);
   EXPECT_TRUE(son_commence_par(p, "m"));
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 110);
-  EXPECT_EQ(p.etat().drapeaux[15], 0);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PORTILIAS], 0);
   EXPECT_FALSE(p.jeu.zone(30).image.has_value());
   p.presser_zone(31);
   p.mettre_en_poche(0, EPEE);
   p.utiliser(0, 31);
   EXPECT_EQ(p.dernier_texte(), 111);
-  EXPECT_EQ(p.etat().drapeaux[15], 2);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PORTILIAS], 2);
   EXPECT_EQ(p.etat().poches[0], DAGUE);
   EXPECT_GE(score(p), 5);  // the dagger's pick-up only
   EXPECT_LE(score(p), 9);
@@ -279,7 +279,7 @@ TEST(CaveTrolls, PortiliasLEpeeDAbord) {
   p.h.attentes.clear();
   p.utiliser(1, 31);
   EXPECT_EQ(p.dernier_texte(), 114);
-  EXPECT_EQ(p.etat().drapeaux[15], 4);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PORTILIAS], 4);
   EXPECT_FALSE(en_poche(p, CLE));
   EXPECT_GE(score(p) - avant, 5);
   EXPECT_LE(score(p) - avant, 9);
@@ -310,7 +310,7 @@ TEST(CaveTrolls, PortiliasLaCleDAbord) {
   p.mettre_en_poche(1, EPEE);
   p.utiliser(0, 31);
   EXPECT_EQ(p.dernier_texte(), 113);
-  EXPECT_EQ(p.etat().drapeaux[15], 3);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PORTILIAS], 3);
   EXPECT_EQ(p.etat().poches[0], 0);
   EXPECT_TRUE(son_commence_par(p, "r"));
   EXPECT_GE(score(p), 5);
@@ -323,7 +323,7 @@ TEST(CaveTrolls, PortiliasLaCleDAbord) {
   const std::int64_t avant = score(p);
   p.utiliser(1, 31);
   EXPECT_EQ(p.dernier_texte(), 112);
-  EXPECT_EQ(p.etat().drapeaux[15], 4);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PORTILIAS], 4);
   EXPECT_EQ(p.etat().poches[0], DAGUE);
   EXPECT_FALSE(en_poche(p, EPEE));
   EXPECT_GE(score(p) - avant, 10);
@@ -340,15 +340,15 @@ TEST(CaveTrolls, LaCreatureAffamee) {
   EXPECT_EQ(p.dernier_texte(), 106);
   EXPECT_EQ(p.h.attentes, (std::vector<int>{150, 150, 150}));
   EXPECT_FALSE(p.jeu.zone(29).image.has_value());
-  p.mettre_en_poche(0, 5);
+  p.mettre_en_poche(0, objet::FIOLE_VIDE);
   p.utiliser(0, 29);
   mauvais_usage(p);
-  p.mettre_en_poche(1, 40);
+  p.mettre_en_poche(1, objet::GIGOT);
   p.h.attentes.clear();
   p.utiliser(1, 29);
   EXPECT_EQ(p.dernier_texte(), 107);
-  EXPECT_EQ(p.etat().drapeaux[14], 1);
-  EXPECT_FALSE(en_poche(p, 40));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::CREATURE_NOURRIE], 1);
+  EXPECT_FALSE(en_poche(p, objet::GIGOT));
   EXPECT_EQ(p.h.attentes, (std::vector<int>{600, 150, 150, 150}));
   EXPECT_GE(score(p), 5);
   EXPECT_LE(score(p), 9);

@@ -137,7 +137,7 @@ TEST(DevantMaison, AlvusParle) {
   EXPECT_EQ(p.h.sons[2], "h");
   EXPECT_EQ(p.jeu.zone(15).image, calque(p, 1, 2, 59, 33, 15));
   EXPECT_GE(p.h.compteur_curseur, 0);
-  p.etat().drapeaux[4] = 1;
+  p.etat().drapeaux[drapeau::EMERAUDE_RENDUE] = 1;
   p.presser_zone(15);
   EXPECT_EQ(p.dernier_texte(), 71);
 }
@@ -146,24 +146,24 @@ TEST(DevantMaison, LOeilSEveilleEtRendLEmeraude) {
   Partie p;
   p.presser_zone(1);
   EXPECT_EQ(p.dernier_texte(), 66);
-  EXPECT_EQ(p.etat().drapeaux[10], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::OEIL], 1);
   EXPECT_EQ(p.jeu.zone(1).image, calque(p, 52, 92, 123, 156, 1));
   EXPECT_TRUE(son_commence_par(p, "pp"));
   p.presser_zone(1);
   EXPECT_EQ(p.dernier_texte(), 67);
   EXPECT_TRUE(son_commence_par(p, "d"));
   // Another object on the awake eye is a wrong use.
-  p.mettre_en_poche(0, 5);
+  p.mettre_en_poche(0, objet::FIOLE_VIDE);
   p.utiliser(0, 1);
   EXPECT_GE(p.dernier_texte(), 61);
   EXPECT_LE(p.dernier_texte(), 65);
   EXPECT_EQ(p.etat().poches[0], 5);
   // The ring: the emerald, with the pick-up's bonus and none for the use itself.
-  p.mettre_en_poche(1, 3);
+  p.mettre_en_poche(1, objet::ANNEAU_DE_POUVOIR);
   p.utiliser(1, 1);
   EXPECT_EQ(p.dernier_texte(), 68);
-  EXPECT_EQ(p.etat().drapeaux[10], 2);
-  EXPECT_FALSE(en_poche(p, 3));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::OEIL], 2);
+  EXPECT_FALSE(en_poche(p, objet::ANNEAU_DE_POUVOIR));
   EXPECT_EQ(p.etat().poches[1], 4);
   EXPECT_GE(score(p), 5);
   EXPECT_LE(score(p), 9);
@@ -171,7 +171,7 @@ TEST(DevantMaison, LOeilSEveilleEtRendLEmeraude) {
   EXPECT_GE(p.h.compteur_curseur, 0);
   p.presser_zone(1);
   EXPECT_EQ(p.dernier_texte(), 70);  // go and see Alvus
-  p.etat().drapeaux[4] = 1;
+  p.etat().drapeaux[drapeau::EMERAUDE_RENDUE] = 1;
   p.presser_zone(1);
   EXPECT_EQ(p.dernier_texte(), 69);
   rentrer(p);
@@ -184,7 +184,7 @@ TEST(DevantMaison, NImporteQuelObjetReveilleLOeil) {
     p.mettre_en_poche(0, objet);
     p.utiliser(0, 1);
     EXPECT_EQ(p.dernier_texte(), 66);
-    EXPECT_EQ(p.etat().drapeaux[10], 1);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::OEIL], 1);
     EXPECT_EQ(p.etat().poches[0], objet);
     EXPECT_EQ(score(p), 0);
     EXPECT_EQ(p.etat().objet_en_main, 0);
@@ -196,11 +196,11 @@ TEST(DevantMaison, LEmeraudeOuvreLaPorteDuManoir) {
   p.presser_zone(34);
   EXPECT_EQ(p.dernier_texte(), 52);
   EXPECT_EQ(p.h.sons.back(), "tt");
-  p.mettre_en_poche(0, 4);
+  p.mettre_en_poche(0, objet::EMERAUDE);
   p.utiliser(0, 15);
   EXPECT_EQ(p.dernier_texte(), 22);
-  EXPECT_EQ(p.etat().drapeaux[4], 1);
-  EXPECT_EQ(p.etat().drapeaux[8], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::EMERAUDE_RENDUE], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PORTE_MANOIR], 1);
   EXPECT_EQ(p.etat().poches[0], 0);
   EXPECT_GE(score(p), 5);
   EXPECT_LE(score(p), 9);
@@ -227,10 +227,10 @@ TEST(DevantMaison, LeFilOuvreLaCave) {
   p.presser_zone(35);
   EXPECT_EQ(p.dernier_texte(), 53);
   EXPECT_EQ(p.h.sons.back(), "tt");
-  p.mettre_en_poche(0, 2);
+  p.mettre_en_poche(0, objet::FIL_DE_FER);
   p.utiliser(0, 35);
   EXPECT_EQ(p.dernier_texte(), 54);
-  EXPECT_EQ(p.etat().drapeaux[9], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PORTE_CAVE], 1);
   EXPECT_EQ(p.etat().poches[0], 0);
   EXPECT_EQ(p.h.sons.back(), "ppp");
   EXPECT_GE(score(p), 5);
@@ -248,25 +248,25 @@ TEST(DevantMaison, ReptiliaEtLeTerreau) {
   const Image trois = calque(p, 501, 1, 525, 47, 36);
   p.presser_zone(36);  // she shows, and stays out
   EXPECT_EQ(p.dernier_texte(), 74);
-  EXPECT_EQ(p.etat().drapeaux[11], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::REPTILIA], 1);
   EXPECT_EQ(p.jeu.zone(36).image, trois);
   rentrer(p);
   EXPECT_EQ(p.jeu.zone(36).image, trois);
   p.presser_zone(36);  // she hides again
   EXPECT_EQ(p.dernier_texte(), 75);
-  EXPECT_EQ(p.etat().drapeaux[11], 0);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::REPTILIA], 0);
   EXPECT_FALSE(p.jeu.zone(36).image.has_value());
   // The compost while she hides only calls her out; it stays in the bag.
-  p.mettre_en_poche(0, 6);
+  p.mettre_en_poche(0, objet::FIOLE_DE_TERREAU);
   p.utiliser(0, 36);
   EXPECT_EQ(p.dernier_texte(), 74);
-  EXPECT_EQ(p.etat().drapeaux[11], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::REPTILIA], 1);
   EXPECT_EQ(p.etat().poches[0], 6);
   EXPECT_EQ(score(p), 0);
   p.h.attentes.clear();
   p.utiliser(0, 36);
   EXPECT_EQ(p.dernier_texte(), 76);
-  EXPECT_EQ(p.etat().drapeaux[11], 2);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::REPTILIA], 2);
   EXPECT_EQ(p.etat().poches[0], 0);
   EXPECT_GE(score(p), 5);
   EXPECT_LE(score(p), 9);
@@ -283,13 +283,13 @@ TEST(DevantMaison, ReptiliaEtLeTerreau) {
 TEST(DevantMaison, ReptiliaNeVeutQueDuTerreau) {
   for (int reptilia : {0, 1, 2}) {
     Partie p;
-    p.etat().drapeaux[11] = static_cast<std::uint8_t>(reptilia);
-    p.mettre_en_poche(0, 5);
+    p.etat().drapeaux[drapeau::REPTILIA] = static_cast<std::uint8_t>(reptilia);
+    p.mettre_en_poche(0, objet::FIOLE_VIDE);
     p.utiliser(0, 36);
     EXPECT_GE(p.dernier_texte(), 61);
     EXPECT_LE(p.dernier_texte(), 65);
     EXPECT_TRUE(son_commence_par(p, "f"));
-    EXPECT_EQ(p.etat().drapeaux[11], reptilia);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::REPTILIA], reptilia);
     EXPECT_EQ(p.etat().poches[0], 5);
     EXPECT_EQ(score(p), 0);
     EXPECT_EQ(p.etat().objet_en_main, 0);
@@ -304,12 +304,12 @@ TEST(DevantMaison, LaPrisonDeVerre) {
             "Etrange... On dirait une sorte de prison fermée par une paroi de verre... Du verre solide ! Il y a un "
             "animal dedans !");
   EXPECT_TRUE(son_commence_par(p, "e"));
-  p.mettre_en_poche(0, 7);
+  p.mettre_en_poche(0, objet::DIAPASON);
   p.utiliser(0, 29);
   EXPECT_EQ(p.ligne(),
             "Le son pur du diapason fait vibrer le verre... qui finit par se casser ! La prison est ouverte à présent !");
   EXPECT_EQ(p.h.sons.back(), "vv");
-  EXPECT_EQ(p.etat().drapeaux[115], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PRISON], 1);
   EXPECT_EQ(p.etat().poches[0], 0);
   EXPECT_FALSE(p.jeu.zone(29).image.has_value());
   EXPECT_GE(score(p), 5);
@@ -321,7 +321,7 @@ TEST(DevantMaison, LaPrisonDeVerre) {
             "Le petit animal dans sa prison tremble de toutes ses dents. Viens ici mon petit, je ne te ferai pas de "
             "mal. Je crois que ton maître te cherche.");
   EXPECT_EQ(p.etat().poches[0], 14);
-  EXPECT_EQ(p.etat().drapeaux[115], 2);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PRISON], 2);
   p.presser_zone(29);
   EXPECT_EQ(p.ligne(),
             "Le trou est presque vide. Mais à part une sorte de litière pour animal et des restes d'os rongés, rien "
@@ -349,14 +349,14 @@ TEST(DevantMaison, PierreEtFeuilles) {
     EXPECT_EQ(p.etat().poches[1], 0);
   }
   Partie p;
-  p.etat().drapeaux[90] = 2;
+  p.etat().drapeaux[drapeau::PIERRE] = 2;
   rentrer(p);
   EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 0, 439, 20, 448));
 }
 
 TEST(DevantMaison, ObjetSansEmploiIci) {
   Partie p;
-  p.mettre_en_poche(0, 2);
+  p.mettre_en_poche(0, objet::FIL_DE_FER);
   for (int zone : {0, 5, 8, 15, 29, 34}) {
     p.utiliser(0, zone);
     EXPECT_GE(p.dernier_texte(), 61) << zone;
@@ -445,7 +445,7 @@ TEST(DevantMaison, DUneNouvellePartieALaPorteDuManoir) {
   pas(0, 0, 66, zone(1));       // the eye wakes
   pas(0, 1, 68, objet(3, 1));   // the emerald: the pick-up's bonus only
   pas(0, 1, 22, objet(4, 15));  // Alvus opens the door
-  EXPECT_EQ(p.etat().drapeaux[8], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::PORTE_MANOIR], 1);
   EXPECT_EQ(p.etat().poches, (std::array<std::uint8_t, 7>{}));  // every object found was spent
   EXPECT_EQ(trouvees, 37 + 53);
   EXPECT_EQ(score(p), trouvees + tires);

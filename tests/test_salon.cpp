@@ -86,7 +86,7 @@ TEST(Salon, MycrolasVendSonSecret) {
     EXPECT_EQ(p.dernier_texte(), c.texte);
     EXPECT_EQ(score(p), c.reste);
     EXPECT_EQ(p.jeu.label_score->texte, std::to_string(c.reste));
-    EXPECT_EQ(p.etat().drapeaux[26], c.secret);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::SECRET], c.secret);
     EXPECT_TRUE(son_commence_par(p, c.secret ? "r" : "d"));
     EXPECT_EQ(p.jeu.zone(34).image, opaque(p, 775, 61, 799, 98));
     EXPECT_EQ(p.h.confinement, p.jeu.zone(34).r);  // he holds the cursor until pressed again
@@ -122,7 +122,7 @@ TEST(Salon, CadransEtBouton) {
     EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 385, 136, 392, 161));
     p.h.sons.clear();
     p.presser_zone(36);
-    EXPECT_EQ(p.etat().drapeaux[29], 1);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::MEUBLE], 1);
     EXPECT_EQ(p.dernier_texte(), 173);
     EXPECT_EQ(std::count(p.h.sons.begin(), p.h.sons.end(), "cc0"), 12);  // the dials flash back to zero
     EXPECT_EQ(p.h.sons.back(), "ccc0");
@@ -141,8 +141,8 @@ TEST(Salon, CadransEtBouton) {
     p.presser_zone(39);
     EXPECT_EQ(p.dernier_texte(), 174);
     EXPECT_TRUE(son_commence_par(p, "pp"));
-    EXPECT_EQ(p.etat().drapeaux[27], 4);
-    EXPECT_EQ(p.etat().drapeaux[28], 2);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::CADRAN_GAUCHE], 4);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::CADRAN_DROIT], 2);
     p.presser_zone(37);
     EXPECT_EQ(p.dernier_texte(), 175);
   }
@@ -153,9 +153,9 @@ TEST(Salon, CadransEtBouton) {
     p.h.attentes.clear();
     p.h.confinements.clear();
     p.presser_zone(36);
-    EXPECT_EQ(p.etat().drapeaux[29], 0);
-    EXPECT_EQ(p.etat().drapeaux[27], 0);
-    EXPECT_EQ(p.etat().drapeaux[28], 0);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::MEUBLE], 0);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::CADRAN_GAUCHE], 0);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::CADRAN_DROIT], 0);
     EXPECT_EQ(p.dernier_texte(), 171);
     EXPECT_EQ(p.h.attentes.front(), 250);
     EXPECT_EQ(p.h.attentes.size(), 13u);
@@ -170,8 +170,8 @@ TEST(Salon, CadransEtBouton) {
   {
     Salon p;
     tourner(p, 5, 5);
-    EXPECT_EQ(p.etat().drapeaux[27], 0);
-    EXPECT_EQ(p.etat().drapeaux[28], 0);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::CADRAN_GAUCHE], 0);
+    EXPECT_EQ(p.etat().drapeaux[drapeau::CADRAN_DROIT], 0);
     EXPECT_FALSE(p.jeu.zone(38).image.has_value());
     EXPECT_FALSE(p.jeu.zone(39).image.has_value());
     tourner(p, 1, 3);
@@ -187,20 +187,20 @@ TEST(Salon, LeFantomeGardeLeCurseur) {
   Salon p;
   p.presser_zone(29);
   EXPECT_EQ(p.dernier_texte(), 147);
-  EXPECT_EQ(p.etat().drapeaux[19], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::FANTOME], 1);
   EXPECT_EQ(p.jeu.zone(29).r, (Rect{141, 108, 84, 77}));
   EXPECT_EQ(p.jeu.zone(29).image, calque(p, 176, 171, 258, 248, 29));  // it stands on frame 2
   EXPECT_LT(p.h.compteur_curseur, 0);
   EXPECT_EQ(p.h.confinement, (Rect{141, 108, 84, 77}));
   // A wrong object on it: the remark, and the cursor stays hidden.
-  p.etat().objet_en_main = 5;
+  p.etat().objet_en_main = objet::FIOLE_VIDE;
   p.presser_zone(29);
   EXPECT_GE(p.dernier_texte(), 61);
   EXPECT_LE(p.dernier_texte(), 65);
   EXPECT_LT(p.h.compteur_curseur, 0);
   p.presser_zone(29);
   EXPECT_EQ(p.dernier_texte(), 148);
-  EXPECT_EQ(p.etat().drapeaux[19], 0);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::FANTOME], 0);
   EXPECT_GE(p.h.compteur_curseur, 0);
   EXPECT_FALSE(p.h.confinement.has_value());
   EXPECT_EQ(p.jeu.zone(29).r, (Rect{173, 159, 28, 26}));
@@ -210,7 +210,7 @@ TEST(Salon, LeFantomeGardeLeCurseur) {
 // A ghost left standing (a game saved with it out) is drawn again where it stands.
 TEST(Salon, LeFantomeResteDebout) {
   Partie p;
-  p.etat().drapeaux[19] = 2;
+  p.etat().drapeaux[drapeau::FANTOME] = 2;
   aller(p, 3);
   EXPECT_EQ(p.jeu.zone(29).r, (Rect{141, 108, 84, 77}));
   EXPECT_EQ(p.jeu.zone(29).image, calque(p, 176, 171, 258, 248, 29));
@@ -228,13 +228,13 @@ TEST(Salon, EscalierAvantEtApresLAnimal) {
     EXPECT_LE(p.dernier_texte(), 33);
     EXPECT_EQ(p.etat().question_en_cours, 0);
   }
-  p.mettre_en_poche(0, 14);
+  p.mettre_en_poche(0, objet::PETITE_BETE);
   const Image gardien = *p.jeu.zone(30).image;
   EXPECT_EQ(gardien, calque(p, 367, 251, 436, 376, 30));
   p.utiliser(0, 30);
   EXPECT_EQ(p.dernier_texte(), 153);
-  EXPECT_EQ(p.etat().drapeaux[21], 1);
-  EXPECT_FALSE(en_poche(p, 14));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::ANIMAL_RENDU], 1);
+  EXPECT_FALSE(en_poche(p, objet::PETITE_BETE));
   EXPECT_FALSE(p.jeu.zone(30).visible);  // crumbled away
   EXPECT_GE(score(p), 5);
   EXPECT_LE(score(p), 9);
@@ -279,26 +279,26 @@ TEST(Salon, ChaineDuCoffre) {
   pieces(p, 140);
   p.presser_zone(59);
   p.presser_zone(59);
-  ASSERT_TRUE(en_poche(p, 16));
+  ASSERT_TRUE(en_poche(p, objet::PETITE_CLE_ROUILLEE));
   p.presser_zone(0);
   p.presser_zone(0, DROIT);
   ASSERT_EQ(p.etat().salle, 3);
   EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 619, 72, 695, 168));  // the panel stayed open
 
   const std::int64_t avant = score(p);
-  p.utiliser(poche_de(p, 16), 33);
+  p.utiliser(poche_de(p, objet::PETITE_CLE_ROUILLEE), 33);
   EXPECT_EQ(p.dernier_texte(), 160);
-  EXPECT_EQ(p.etat().drapeaux[24], 1);
-  EXPECT_FALSE(en_poche(p, 16));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::COFFRE], 1);
+  EXPECT_FALSE(en_poche(p, objet::PETITE_CLE_ROUILLEE));
   EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 697, 72, 773, 168));
   EXPECT_GE(score(p) - avant, 5);
   EXPECT_LE(score(p) - avant, 9);
   p.presser_zone(33);
   EXPECT_EQ(p.dernier_texte(), 161);
-  ASSERT_TRUE(en_poche(p, 12));
+  ASSERT_TRUE(en_poche(p, objet::AME_DE_DAMNE));
   p.presser_zone(33);
   EXPECT_EQ(p.dernier_texte(), 162);
-  EXPECT_EQ(p.etat().drapeaux[24], 2);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::COFFRE], 2);
 
   // The soul to the ghost: it takes it, gives the hook and holds the cursor until pressed again,
   // the object-in-hand wait going on until then.
@@ -316,7 +316,7 @@ TEST(Salon, ChaineDuCoffre) {
   const std::int64_t avant_ame = score(p);
   p.presser(*p.jeu.sac);
   p.jouer();
-  p.presser(*p.jeu.poche[static_cast<std::size_t>(poche_de(p, 12))]);
+  p.presser(*p.jeu.poche[static_cast<std::size_t>(poche_de(p, objet::AME_DE_DAMNE))]);
   p.presser(fantome);
   p.presser(fantome);
   p.jouer();
@@ -325,9 +325,9 @@ TEST(Salon, ChaineDuCoffre) {
   EXPECT_EQ(vus[1].clic_recu, 0);
   EXPECT_EQ(vus[1].confinement, (Rect{141, 108, 84, 77}));
   EXPECT_EQ(p.dernier_texte(), 150);
-  EXPECT_EQ(p.etat().drapeaux[19], 0);
-  EXPECT_FALSE(en_poche(p, 12));
-  EXPECT_TRUE(en_poche(p, 13));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::FANTOME], 0);
+  EXPECT_FALSE(en_poche(p, objet::AME_DE_DAMNE));
+  EXPECT_TRUE(en_poche(p, objet::CROCHET));
   EXPECT_GE(score(p) - avant_ame, 5);  // the hook's pick-up bonus only
   EXPECT_LE(score(p) - avant_ame, 9);
   EXPECT_GE(p.h.compteur_curseur, 0);
@@ -338,11 +338,11 @@ TEST(Salon, ChaineDuCoffre) {
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 154);
   EXPECT_EQ(p.jeu.zone(31).image, opaque(p, 619, 49, 633, 69));
-  p.utiliser(poche_de(p, 13), 31);
+  p.utiliser(poche_de(p, objet::CROCHET), 31);
   EXPECT_EQ(p.dernier_texte(), 155);
-  EXPECT_TRUE(en_poche(p, 15));
-  EXPECT_FALSE(en_poche(p, 13));
-  EXPECT_EQ(p.etat().drapeaux[22], 1);
+  EXPECT_TRUE(en_poche(p, objet::MEDAILLON));
+  EXPECT_FALSE(en_poche(p, objet::CROCHET));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::MEDAILLON], 1);
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 156);
 
@@ -363,15 +363,15 @@ TEST(Salon, ChaineDuMeuble) {
   aller(p, 2);
   p.presser_zone(23);
   p.presser_zone(24);
-  ASSERT_TRUE(en_poche(p, 5));
+  ASSERT_TRUE(en_poche(p, objet::FIOLE_VIDE));
   aller(p, 3);
-  p.utiliser(poche_de(p, 5), 38);  // the cabinet is still shut: nothing to fill
+  p.utiliser(poche_de(p, objet::FIOLE_VIDE), 38);  // the cabinet is still shut: nothing to fill
   EXPECT_GE(p.dernier_texte(), 61);
   EXPECT_LE(p.dernier_texte(), 65);
-  EXPECT_TRUE(en_poche(p, 5));
+  EXPECT_TRUE(en_poche(p, objet::FIOLE_VIDE));
   tourner(p, 4, 2);
   p.presser_zone(36);
-  ASSERT_EQ(p.etat().drapeaux[29], 1);
+  ASSERT_EQ(p.etat().drapeaux[drapeau::MEUBLE], 1);
   aller(p, 3);  // open on entry too, compost and all
   EXPECT_EQ(p.jeu.zone(37).image, opaque(p, 520, 193, 637, 282));
   EXPECT_EQ(p.jeu.zone(38).r, (Rect{280, 231, 24, 20}));
@@ -379,11 +379,11 @@ TEST(Salon, ChaineDuMeuble) {
   EXPECT_EQ(p.jeu.zone(39).image, calque(p, 437, 318, 479, 353, 39));
 
   const std::int64_t avant = score(p);
-  p.utiliser(poche_de(p, 5), 38);
+  p.utiliser(poche_de(p, objet::FIOLE_VIDE), 38);
   EXPECT_EQ(p.dernier_texte(), 177);
-  EXPECT_EQ(p.etat().drapeaux[29], 2);
-  EXPECT_FALSE(en_poche(p, 5));
-  ASSERT_TRUE(en_poche(p, 6));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::MEUBLE], 2);
+  EXPECT_FALSE(en_poche(p, objet::FIOLE_VIDE));
+  ASSERT_TRUE(en_poche(p, objet::FIOLE_DE_TERREAU));
   EXPECT_FALSE(p.jeu.zone(38).visible);
   EXPECT_GE(score(p) - avant, 5);  // the vial's pick-up bonus only
   EXPECT_LE(score(p) - avant, 9);
@@ -395,10 +395,10 @@ TEST(Salon, ChaineDuMeuble) {
 
   aller(p, 1);
   p.presser_zone(36);
-  p.utiliser(poche_de(p, 6), 36);
+  p.utiliser(poche_de(p, objet::FIOLE_DE_TERREAU), 36);
   EXPECT_EQ(p.dernier_texte(), 76);  // the third colour
-  EXPECT_EQ(p.etat().drapeaux[11], 2);
-  EXPECT_FALSE(en_poche(p, 6));
+  EXPECT_EQ(p.etat().drapeaux[drapeau::REPTILIA], 2);
+  EXPECT_FALSE(en_poche(p, objet::FIOLE_DE_TERREAU));
 }
 
 TEST(Salon, LeGenieDuFeu) {
@@ -406,10 +406,10 @@ TEST(Salon, LeGenieDuFeu) {
   EXPECT_FALSE(p.jeu.zone(45).visible);
   p.presser_zone(42);
   EXPECT_EQ(p.dernier_texte(), 182);
-  p.mettre_en_poche(0, 17);
+  p.mettre_en_poche(0, objet::ALLUMETTES);
   p.utiliser(0, 42);
   EXPECT_EQ(p.dernier_texte(), 184);
-  EXPECT_EQ(p.etat().drapeaux[32], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::LAMPE], 1);
   EXPECT_EQ(p.jeu.zone(42).image, opaque(p, 639, 170, 666, 260));
   aller(p, 3);
   EXPECT_EQ(p.jeu.zone(42).image, opaque(p, 639, 170, 666, 260));
@@ -427,36 +427,36 @@ TEST(Salon, LeGenieDuFeu) {
   EXPECT_EQ(p.jeu.zone(45).image, calque(p, 490, 284, 539, 342, 45));
 
   // The broken key mended: the Azure Key, and the pick-up's bonus only.
-  p.mettre_en_poche(1, 19);
+  p.mettre_en_poche(1, objet::CLE_CASSEE);
   std::int64_t avant = score(p);
   p.utiliser(1, 45);
   EXPECT_EQ(p.dernier_texte(), 188);
-  EXPECT_TRUE(en_poche(p, 9));
-  EXPECT_FALSE(en_poche(p, 19));
+  EXPECT_TRUE(en_poche(p, objet::CLE_AZUR));
+  EXPECT_FALSE(en_poche(p, objet::CLE_CASSEE));
   EXPECT_GE(score(p) - avant, 5);
   EXPECT_LE(score(p) - avant, 9);
   // The other broken thing: mended, and the Genie goes back into his lamp.
-  p.mettre_en_poche(2, 36);
+  p.mettre_en_poche(2, objet::MIROIR_CASSE);
   avant = score(p);
   p.utiliser(2, 45);
   EXPECT_EQ(p.dernier_texte(), 557);
-  EXPECT_TRUE(en_poche(p, 35));
+  EXPECT_TRUE(en_poche(p, objet::MIROIR));
   EXPECT_GE(score(p) - avant, 5);  // the pick-up's bonus, none for the use
   EXPECT_LE(score(p) - avant, 9);
   EXPECT_FALSE(p.jeu.zone(45).visible);
-  EXPECT_EQ(p.etat().drapeaux[32], 1);
+  EXPECT_EQ(p.etat().drapeaux[drapeau::LAMPE], 1);
   EXPECT_GE(p.h.compteur_curseur, 0);
 }
 
 TEST(Salon, MauvaisUsage) {
   Salon p;
-  p.mettre_en_poche(0, 9);
+  p.mettre_en_poche(0, objet::CLE_AZUR);
   for (int zone : {29, 33, 42, 3}) {
     p.utiliser(0, zone);
     EXPECT_GE(p.dernier_texte(), 61) << "zone " << zone;
     EXPECT_LE(p.dernier_texte(), 65) << "zone " << zone;
     EXPECT_TRUE(son_commence_par(p, "f"));
-    EXPECT_TRUE(en_poche(p, 9));
+    EXPECT_TRUE(en_poche(p, objet::CLE_AZUR));
     EXPECT_EQ(p.etat().objet_en_main, 0);
   }
   EXPECT_EQ(score(p), 0);
