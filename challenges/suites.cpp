@@ -30,12 +30,12 @@ Suites::Suites(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuille) {
   for (int i = 1; i <= 5; ++i)
     label_cases[i] = &label(f, "label_cases", i, {GAUCHES[i], 131, 47, 24}, BLEU, {12, true});
   // A thin frame and a caret, so that the box reads as a place to type.
-  bord_ = &f.ajouter("bord_reponse", -1, Genre::label, {275, 129, 48, 34});
+  bord_ = &f.ajouter("bord_reponse", -1, Genre::label, {283, 123, 40, 40});
   bord_->fond = rgb(96, 96, 96);
-  reponse_suite = &label(f, "reponse_suite", -1, {276, 130, 46, 32}, BLEU, POLICE_REPONSE);
+  reponse_suite = &label(f, "reponse_suite", -1, {284, 124, 38, 38}, BLEU, POLICE_REPONSE);
   reponse_suite->genre = Genre::zone_texte;
   reponse_suite->fond = BLANC;
-  caret_ = &f.ajouter("caret", -1, Genre::label, {0, 135, 2, 22});
+  caret_ = &f.ajouter("caret", -1, Genre::label, {0, 132, 2, 22});
   caret_->fond = NOIR;
   commentaire = &label(f, "commentaire", -1, {16, 213, 569, 80}, BLEU, {9.75, true});
   label_score = &label(f, "label_score", -1, {243, 342, 112, 33}, NOIR, {18, true});
@@ -59,8 +59,8 @@ Suites::Suites(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuille) {
 void Suites::activer() {
   j_.titre("Le Nombre Mystérieux...");
   reponse_suite->visible = true;
-  reponse_suite->r.w = 46;
-  reponse_suite->r.h = 32;
+  reponse_suite->r.w = 38;
+  reponse_suite->r.h = 38;
   label_score->texte = j_.etat().score.texte();
   demarrer();
   fini = false;

@@ -13,7 +13,9 @@ Rect cellule_icone(int c, int r, int w, int h) { return {63 + 38 * c, 52 + 39 * 
 void Jeu::ouvrir_sac() {
   inventaire->image = cellule_objets({2, 52, 60, 397});
   inventaire->visible = true;
-  const Image vide = cellule_objets({48, 48, 37, 38});
+  // The empty pocket is plain white, taken from a free part of the sheet so that it overlaps
+  // neither the panel nor an icon.
+  const Image vide = cellule_objets({230, 4, 37, 38});
   for (int k = 0; k < 7; ++k) {
     Image img(38, 39);
     copier(vide, {0, 0, 37, 38}, img, 0, 0);

@@ -123,7 +123,7 @@ TEST(Sac, GrilleDesIcones) {
   p.jeu.ouvrir_sac();
   auto attendu = [&](int c, int r) {
     Image img(38, 39);
-    copier(p.jeu.cellule_objets({48, 48, 37, 38}), {0, 0, 37, 38}, img, 0, 0);
+    copier(p.jeu.cellule_objets({230, 4, 37, 38}), {0, 0, 37, 38}, img, 0, 0);
     copier_transparent(p.jeu.cellule_objets({63 + 38 * c, 52 + 39 * r, 38, 39}), img, 0, 0, BLANC);
     return img;
   };

@@ -249,11 +249,7 @@ def cellule_sortie(etape):
 
 
 def panneau_sac():
-    """The open bag: seven pockets in a column and the close button, on a leather panel.
-
-    Its top-right corner (x >= 46, y < 34) is shared with the empty pocket picture of the
-    sheet, which is plain white: the panel is white there too, drawn as a pale sheen.
-    """
+    """The open bag: seven pockets in a column and the close button, on a leather panel."""
     w, h = 60, 397
     img = Image.new("RGB", (w, h))
     c.texture_bois(img, (0, 0, w, h), (128, 80, 44), 31, vertical=True)
@@ -279,10 +275,6 @@ def panneau_sac():
     d.line((bx + 14, by + 24, bx + 35, by + 46), fill=(200, 40, 30), width=3)
     texte_simple(img, (bx + 24, by + 63), "Fermer", c.police(11, gras=True, serif=False), (250, 230, 180),
                  ombre=(20, 10, 0))
-    # the shared corner: white, edged like a notch cut in the leather
-    d.rectangle((46, 0, w - 1, 33), fill=(255, 255, 255))
-    d.line((45, 0, 45, 8), fill=(50, 28, 12), width=2)
-    d.line((53, 34, w - 1, 34), fill=(50, 28, 12), width=2)
     return img
 
 
@@ -300,9 +292,7 @@ def planche_objets():
         cell = icones.dessiner_objet(n)
         img.paste(cell, (63 + 38 * col, 52 + 39 * rang))
     img.paste(icones.dessiner_objet(0), (63, 52 + 39 * 5))
-    # the empty pocket (48, 48, 37 x 38) is plain white; it overlaps the panel's shared corner
-    # and the left part of object 1's cell, both white there
-    ImageDraw.Draw(img).rectangle((48, 48, 84, 85), fill=c.BLANC)
+    # the empty pocket is the plain white at (230, 4, 37 x 38), right of the save icon
     return img
 
 

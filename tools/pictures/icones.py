@@ -154,15 +154,14 @@ def dessiner_objet(n, fond=c.BLANC, grand=False):
 def _dessiner(n):
     img, d = _grand()
     s = ECHELLE
-    if n == 1:  # wooden post: tall and thin; the cell's part left of x 22 above y 34 is the empty
-        # pocket's, plain white, so the post stands against that line, as near the middle as it can
+    if n == 1:  # wooden post: tall and thin, in the middle of its pocket
         bois = (150, 105, 60)
-        d.polygon(_p((22.5, 3), (28.5, 3), (28.5, 31), (25.5, 37), (22.5, 31)), fill=bois)
-        d.rectangle(_b(26.5, 3, 28.5, 31), fill=(110, 75, 40))
+        d.polygon(_p((16, 3), (22, 3), (22, 31), (19, 37), (16, 31)), fill=bois)
+        d.rectangle(_b(20, 3, 22, 31), fill=(110, 75, 40))
         for y in (8, 15, 22, 27):
-            d.line(_p((23.5, y), (25.5, y + 2)), fill=(100, 68, 36), width=s)
-        d.ellipse(_b(22.5, 1, 28.5, 5), fill=(196, 160, 110), outline=(100, 68, 36), width=s)
-        d.line(_p((22.5, 3), (22.5, 31), (25.5, 37), (28.5, 31), (28.5, 3)), fill=(80, 52, 28), width=s)
+            d.line(_p((17, y), (19, y + 2)), fill=(100, 68, 36), width=s)
+        d.ellipse(_b(16, 1, 22, 5), fill=(196, 160, 110), outline=(100, 68, 36), width=s)
+        d.line(_p((16, 3), (16, 31), (19, 37), (22, 31), (22, 3)), fill=(80, 52, 28), width=s)
     elif n == 2:  # roll of wire
         for i, r in enumerate((13, 11, 9, 7)):
             d.ellipse(_b(19 - r, 20 - r, 19 + r, 20 + r), outline=(150, 150, 160) if i % 2 else (110, 110, 122), width=2 * s)
@@ -355,25 +354,15 @@ def _nettoyer(img, seuil=238):
     return Image.fromarray(a, "RGB")
 
 
-# The cursor's hot spot is its top-left pixel: turn each object so that the part that
-# touches (the tip of a blade, a key's bit, the end of the post...) points up-left.
-ROTATION_CURSEUR = {
-    1: 225, 5: 45, 6: 45, 7: 45, 8: 90, 9: 90, 10: 90, 11: 45, 13: 45, 16: 90, 19: 90,
-    37: 90, 38: 45,
-}
-
-
 def curseur(n):
-    """32 × 32 cursor icon of object n, white transparent, the tip at the top-left."""
+    """32 × 32 cursor icon of object n, white transparent, upright and centred: the pointer acts
+    at the icon's middle, where the object is."""
     # the drawing made on white and on black gives each pixel's coverage and true colour
     sur_blanc = np.asarray(dessiner_objet(n, c.BLANC, grand=True)).astype(np.float32)
     sur_noir = np.asarray(dessiner_objet(n, (0, 0, 0), grand=True)).astype(np.float32)
     alpha = np.clip(255 - (sur_blanc - sur_noir).max(axis=-1), 0, 255)
     couleur = np.clip(sur_noir * 255 / np.maximum(alpha, 1)[..., None], 0, 255)
     rgba = Image.fromarray(np.dstack([couleur, alpha]).astype(np.uint8), "RGBA")
-    ang = ROTATION_CURSEUR.get(n, 0)
-    if ang:
-        rgba = rgba.rotate(ang, resample=Image.BICUBIC, expand=True)
     rgba = rgba.crop(rgba.getchannel("A").point(lambda v: 255 if v > 100 else 0).getbbox())
     k = min(30 / rgba.width, 30 / rgba.height)
     rgba = rgba.resize((max(1, round(rgba.width * k)), max(1, round(rgba.height * k))), Image.LANCZOS)
@@ -382,6 +371,7 @@ def curseur(n):
     fig = a[..., :3].copy()
     fig[np.all(fig == 255, axis=-1)] = 254
     garde = a[..., 3] > 120
-    zone = out[:a.shape[0], :a.shape[1]]
+    y0, x0 = (32 - a.shape[0]) // 2, (32 - a.shape[1]) // 2
+    zone = out[y0:y0 + a.shape[0], x0:x0 + a.shape[1]]
     zone[garde] = fig[garde]
     return Image.fromarray(out, "RGB")
