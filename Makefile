@@ -6,9 +6,10 @@ JOBS ?= 2
 PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libfontconfig1-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 python3-pil python3-numpy python3-xlib hunspell hunspell-fr \
-  wfrench sox espeak-ng clang make
+  wfrench sox espeak-ng clang make \
+  desktop-file-utils appstream dpkg-dev file
 
-.PHONY: play test build deps bench clean singe fuzz
+.PHONY: play test build deps bench clean singe fuzz install deb
 
 deps:
 	@manque=$$(for p in $(PAQUETS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -40,6 +41,16 @@ singe: deps
 # The save reader under libFuzzer (clang); tests/fuzz/lancer.sh [runs] for a longer run.
 fuzz: deps
 	bash tests/fuzz/lancer.sh
+
+# The program into $(PREFIX)/bin, its data into $(PREFIX)/share/vorgal, with its desktop
+# entry, icons and metainfo; DESTDIR=/some/folder stages it there instead.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package (installed under /usr), written into $(BUILD).
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/vorgal_bench
