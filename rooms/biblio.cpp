@@ -23,6 +23,13 @@ using namespace drapeau;
 
 constexpr int CAUTION = 137, RANCON = 183, PIECES_DU_RAT = 107;
 constexpr int BON_CODE = 255;
+
+constexpr Bande OUVERTURE_DU_TROU{pieces::TROU_QUI_S_OUVRE, Trace::opaque};
+constexpr Bande ALMINIAS{pieces::ALMINIAS, Trace::calque};
+constexpr Bande TAYAKOUT_COMPTE{pieces::TAYAKOUT, Trace::opaque};
+constexpr Bande BODISLAV{pieces::BODISLAV, Trace::opaque, 1};
+// The pentagram's frames are larger than its zone: it takes each one's size so that it is seen whole.
+constexpr Bande PENTAGRAMME{pieces::PENTAGRAMME, Trace::calque, 0, true};
 // Window measurement units per screen pixel: the main window works in pixels.
 constexpr float UNITES_PAR_PIXEL = 1;
 
@@ -39,16 +46,16 @@ void pupitre_ouvert(Script& s) {
   s.placer(54, 173, 205);
   s.taille(54, 70, 72);
   s.devant(54);
-  s.calque(82, 378, 152, 450, 54);
+  s.calque(pieces::PUPITRE_OUVERT, 54);
 }
 void tiroir_ouvert(Script& s) {
   if (s.d[CLE_PRISE] == 0)
-    s.piece(378, 377, 426, 416, 59);  // the key inside
+    s.piece(pieces::TIROIR_OUVERT_AVEC_CLE, 59);  // the key inside
   else
-    s.piece(208, 377, 255, 416, 59);
+    s.piece(pieces::TIROIR_OUVERT_VIDE, 59);
 }
 void porte_de_bodislav_ouverte(Script& s) {
-  s.calque(505, 367, 618, 551, 67);
+  s.calque(pieces::PORTE_DE_BODISLAV_OUVERTE, 67);
   s.montrer(68);
   s.devant(68);
 }
@@ -123,7 +130,7 @@ void regarder(Script& s) {
       if (d[PORTE_RAYONNAGE] == 0) {
         d[PORTE_RAYONNAGE] = 1;
         s.son_exact("pppp");
-        s.piece(154, 377, 206, 416, 58);
+        s.piece(pieces::PORTE_DU_RAYONNAGE_OUVERTE, 58);
         s.texte(245);
       } else if (d[PORTE_RAYONNAGE] == 1) {
         d[PORTE_RAYONNAGE] = 0;
@@ -146,7 +153,7 @@ void regarder(Script& s) {
         } else {
           s.pieces(-CAUTION);
           s.texte(248);
-          s.piece(208, 377, 255, 416, 59);
+          s.piece(pieces::TIROIR_OUVERT_VIDE, 59);
           d[CLE_PRISE] = 1;
           s.ramasser(7, 1, objet::PETITE_CLE_ROUILLEE);
         }
@@ -161,16 +168,12 @@ void regarder(Script& s) {
     case 60:  // the hole: Alminias, Elfiria's brother
       d[ALMINIAS_TROUVE] = 1;
       s.son("e");
-      for (const char c : std::string_view("01234432100123443210")) {
-        const int k = c - '0';
-        s.piece(13 * k + 1, 414, 13 * k + 12, 438, 60);
-        s.attendre(100);
-      }
+      s.jouer(OUVERTURE_DU_TROU, 60, "01234432100123443210", [&] { s.attendre(100); });
       s.effacer(60);
       s.montrer(61);
       s.devant(61);
       if (d[ALMINIAS_LIBRE] == 0) {
-        s.calque(649, 262, 730, 356, 61);
+        s.calque(pieces::ALMINIAS_CAPTIF, 61);
         s.texte(252);  // fetch Tayakout
         s.son_exact("s");
       } else {
@@ -239,7 +242,7 @@ void regarder(Script& s) {
       pentagramme_anime(s.j);
       s.devant(65);
       s.montrer(66);
-      s.piece(620, 508, 818, 531, 66);  // the row of digits
+      s.piece(pieces::RANGEE_DE_CHIFFRES, 66);  // the row of digits
       s.devant(66);
       s.texte(266);
       s.bloquer(66);
@@ -292,22 +295,14 @@ int valeur(const std::string& chiffres) {
 void alminias_anime(Jeu& j) {
   Script s(j);
   s.son("d");
-  for (const char c : std::string_view("0121210")) {
-    const int d = c - '0';
-    s.calque(360 + 63 * d, 49, 422 + 63 * d, 135, 61);
-    s.attendre(200);
-  }
+  s.jouer(ALMINIAS, 61, "0121210", [&] { s.attendre(200); });
 }
 
 void tayakout_anime(Jeu& j) {
   Script s(j);
   s.devant(62);
   s.placer(62, 330, 230);
-  for (const char c : std::string_view("012121210")) {
-    const int d = c - '0';
-    s.piece(620 + 145 * d, 367, 763 + 145 * d, 506, 62);
-    s.attendre(200);
-  }
+  s.jouer(TAYAKOUT_COMPTE, 62, "012121210", [&] { s.attendre(200); });
   s.son("d");
   s.bloquer(62);
 }
@@ -315,36 +310,21 @@ void tayakout_anime(Jeu& j) {
 void bodislav_anime(Jeu& j) {
   Script s(j);
   s.son_exact("fff");
-  for (const char c : std::string_view("12321213121")) {
-    const int d = c - '0';
-    s.piece(257 + 30 * d, 377, 287 + 30 * d, 407, 64);
-    s.attendre(125);
-  }
+  s.jouer(BODISLAV, 64, "12321213121", [&] { s.attendre(125); });
 }
 
 void pentagramme_anime(Jeu& j) {
   Script s(j);
-  // Four frames, each a pair of three-digit x: from x1 to x2 on the strip.
-  constexpr std::string_view IMAGES = "156230232311313403405495";
-  auto nombre = [&](std::size_t debut) {
-    int v = 0;
-    std::from_chars(IMAGES.data() + debut, IMAGES.data() + debut + 3, v);
-    return v;
-  };
-  for (std::size_t i = 0; i < 4; ++i) {
-    const int x1 = nombre(6 * i), x2 = nombre(6 * i + 3);
-    // The frames are larger than the zone: it takes each one's size so that it is seen whole.
-    s.taille(65, x2 - x1, 148);
-    s.calque(x1, 418, x2, 566, 65);
+  s.jouer(PENTAGRAMME, 65, "0123", [&] {
     j.bureau().repeindre();
     s.attendre(100 + s.hasard(100));
-  }
+  });
 }
 
 void dictionnaire_anime(Jeu& j) {
   Script s(j);
   for (int fois = 0; fois < 4; ++fois) {
-    s.piece(127, 453, 149, 477, 50);
+    s.piece(pieces::DICTIONNAIRE_BRILLANT, 50);
     s.attendre(100);
     s.effacer(50);
     j.bureau().repeindre();
@@ -356,7 +336,7 @@ void temple_anime(Jeu& j) {
   Script s(j);
   s.son_exact("v");
   for (int fois = 0; fois < 4; ++fois) {
-    s.piece(0, 370, 76, 413, 57);
+    s.piece(pieces::PORTE_DU_TEMPLE_BRILLANTE, 57);
     s.attendre(150);
     s.effacer(57);
     s.attendre(150);
@@ -371,10 +351,11 @@ void code_chiffre(Jeu& j, float x) {
   const int chiffre = std::clamp(static_cast<int>(std::floor((x / UNITES_PAR_PIXEL - 4) / 20)), 0, 9);
   const char c = static_cast<char>('0' + chiffre);
   // The digit goes up on the wall, in the next of the three places.
-  if (!j.principale.fond) j.principale.fond = j.decor();
-  copier(j.sprites(), {620 + 20 * chiffre, 508, 20, 23}, *j.principale.fond, 380 + 20 * d[CODE], 300);
+  if (!j.principale.fond) j.principale.fond = j.planches().decor();
+  const Piece& p = pieces::CHIFFRE_SUR_LE_MUR[static_cast<std::size_t>(chiffre)];
+  copier(j.planches().sprites(), {p.x1, p.y1, p.largeur(), p.hauteur()}, *j.principale.fond, 380 + 20 * d[CODE], 300);
   j.bureau().repeindre();
-  s.litteral(j.texte(270) + c + ".");
+  s.litteral(j.dialogues().texte(270) + c + ".");
   if (d[CODE] == 0) {
     d[CODE] = 1;
     e.texte_travail = std::string(1, c);
@@ -396,7 +377,7 @@ void code_chiffre(Jeu& j, float x) {
       s.son_exact("ppp");
     } else {
       // A wrong code leaves nothing on the wall: its digits go with the keypad.
-      copier(j.decor(), {380, 300, 60, 23}, *j.principale.fond, 380, 300);
+      copier(j.planches().decor(), {380, 300, 60, 23}, *j.principale.fond, 380, 300);
       j.bureau().repeindre();
       d[CODE] = 0;
       s.texte(268);
@@ -416,7 +397,7 @@ void scene(Jeu& j) {
   const auto& d = s.d;
   if (d[PUPITRE] == 1) pupitre_ouvert(s);
   if (d[TIROIR] == 1) tiroir_ouvert(s);
-  if (d[PORTE_RAYONNAGE] == 1) s.piece(154, 377, 206, 416, 58);
+  if (d[PORTE_RAYONNAGE] == 1) s.piece(pieces::PORTE_DU_RAYONNAGE_OUVERTE, 58);
   s.cacher(61);
   s.cacher(65);
   s.cacher(66);

@@ -24,13 +24,13 @@ constexpr Plage DECORS[] = {
 
 void portilias_se_montre(Script& s) {
   s.d[PORTILIAS] = 1;
-  s.calque(765, 0, 798, 59, 30);
+  s.calque(pieces::PORTILIAS, 30);
   s.texte(109);
   s.son("m");
 }
 
 void araignee_menace(Script& s) {
-  s.calque(683, 2, 761, 70, 33);
+  s.calque(pieces::ARAIGNEE_MENACANTE, 33);
   s.texte(118);
   s.son("pp");
   s.d[ARAIGNEE] = 1;
@@ -41,7 +41,7 @@ void porte_ouverte(Script& s) {
   s.son_exact("ppp");
   s.attendre(400);
   s.cacher(30);
-  s.piece(549, 49, 617, 191, 31);
+  s.piece(pieces::PORTE_DU_MONDE_OUVERTE, 31);
   s.devant(31);
 }
 
@@ -65,10 +65,10 @@ void regarder(Script& s) {
       if (d[RIDEAU] == 0) {
         s.son_exact("r");
         d[RIDEAU] = 1;
-        s.piece(306, 35, 358, 125, 23);
+        s.piece(pieces::RIDEAU_TIRE, 23);
         if (d[FIOLE_PRISE] == 0) {
           s.devant(24);
-          s.calque(126, 74, 140, 94, 24);
+          s.calque(pieces::FIOLE_DANS_LE_PLACARD, 24);
           s.montrer(24);
           s.texte(101);
         } else {
@@ -127,21 +127,21 @@ void regarder(Script& s) {
     case 32:  // the crumbling wall and the timid creature's coins
       if (d[MUR] == 2) {
         s.son_exact("pp0");
-        s.piece(151, 115, 176, 138, 32);
+        s.piece(pieces::CREATURE_TIMIDE, 32);
         s.texte(117);
         s.attendre(400);
-        s.piece(125, 115, 149, 138, 32);
+        s.piece(pieces::TROU_DANS_LE_PLATRE, 32);
       } else if (d[MUR] == 1) {
         d[MUR] = 2;
-        s.piece(151, 115, 176, 138, 32);
+        s.piece(pieces::CREATURE_TIMIDE, 32);
         s.texte(116);
         s.pieces(53);
         s.ramasser(0, 5, 0);
         s.attendre(250);
-        s.piece(125, 115, 149, 138, 32);
+        s.piece(pieces::TROU_DANS_LE_PLATRE, 32);
       } else if (d[MUR] == 0) {
         d[MUR] = 1;
-        s.piece(125, 115, 149, 138, 32);
+        s.piece(pieces::TROU_DANS_LE_PLATRE, 32);
         s.texte(115);
         s.son_exact("cr");
       }
@@ -262,40 +262,42 @@ const Salle SALLE{DECORS, utiliser, regarder};
 
 namespace {
 // A troll's eyes blink: the closed-eyes piece shown and cleared, with a click each time.
-void cligner(Jeu& j, int x1, int y1, int x2, int y2, int zone, int fois, int ms) {
+constexpr Bande CARTES{pieces::TROLL_CARTES, Trace::calque};
+constexpr Bande ELFIRIA_DANSE{pieces::ELFIRIA, Trace::calque};
+
+void cligner(Jeu& j, const Piece& p, int zone, int fois, int ms) {
   for (int i = 0; i < fois; ++i) {
-    j.son_clic();
-    j.copier_sprite(x1, y1, x2, y2, zone);
+    j.son().clic();
+    Script(j).piece(p, zone);
     j.attendre(ms);
-    j.effacer_zone(zone);
+    j.zones().effacer(zone);
     j.bureau().repeindre();
     j.attendre(ms);
   }
 }
 }  // namespace
 
-void troll_cligne(Jeu& j) { cligner(j, 125, 96, 179, 113, 25, 3, 100); }
+void troll_cligne(Jeu& j) { cligner(j, pieces::TROLL_CLIGNE, 25, 3, 100); }
 
-void troll_cligne2(Jeu& j) { cligner(j, 86, 74, 100, 87, 28, 4, 75); }
+void troll_cligne2(Jeu& j) { cligner(j, pieces::TROLL_CLIGNE_2, 28, 4, 75); }
 
 void troll_cartes(Jeu& j) {
-  j.son_hasard("p");
-  for (int i = 0; i < 3; ++i) {
-    j.dessiner_sprite(154 + 29 * i, 140, 181 + 29 * i, 167, 29);
+  j.son().variante("p");
+  Script s(j);
+  s.jouer(CARTES, 29, "012", [&] {
     j.bureau().repeindre();
     j.attendre(150);
-  }
-  j.effacer_zone(29);
+  });
+  j.zones().effacer(29);
 }
 
 void elfiria_anime(Jeu& j) {
-  j.son_hasard("d");
-  for (const char c : std::string("0121210")) {
-    const int x = 360 + 63 * (c - '0');
-    j.dessiner_sprite(x, 49, x + 62, 135, 35);
+  j.son().variante("d");
+  Script s(j);
+  s.jouer(ELFIRIA_DANSE, 35, "0121210", [&] {
     j.bureau().repeindre();
     j.attendre(200);
-  }
+  });
 }
 
 void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }
@@ -304,25 +306,25 @@ void scene(Jeu& j) {
   Script s(j);
   const auto& d = s.d;
   if (d[RIDEAU] == 0) s.cacher(24);
-  if (d[RIDEAU] == 1) s.piece(306, 35, 358, 125, 23);
+  if (d[RIDEAU] == 1) s.piece(pieces::RIDEAU_TIRE, 23);
   if (d[FIOLE_PRISE] == 0 && d[RIDEAU] == 1) {
     s.devant(24);
-    s.calque(126, 74, 140, 94, 24);
+    s.calque(pieces::FIOLE_DANS_LE_PLACARD, 24);
     s.montrer(24);
   }
   if (d[FIOLE_PRISE] == 1) s.cacher(24);
   s.devant(28);
-  if (d[PORTILIAS] >= 1 && d[PORTILIAS] <= 3) s.calque(765, 0, 798, 59, 30);
+  if (d[PORTILIAS] >= 1 && d[PORTILIAS] <= 3) s.calque(pieces::PORTILIAS, 30);
   if (d[PORTILIAS] == 4) {
     s.cacher(30);
-    s.piece(549, 49, 617, 191, 31);
+    s.piece(pieces::PORTE_DU_MONDE_OUVERTE, 31);
     s.devant(31);
   }
-  if (d[MUR] != 0) s.piece(125, 115, 149, 138, 32);
-  if (d[ARAIGNEE] != 0 && d[ARAIGNEE] != 2) s.calque(683, 2, 761, 70, 33);
+  if (d[MUR] != 0) s.piece(pieces::TROU_DANS_LE_PLATRE, 32);
+  if (d[ARAIGNEE] != 0 && d[ARAIGNEE] != 2) s.calque(pieces::ARAIGNEE_MENACANTE, 33);
   if (d[ARAIGNEE] == 2) s.effacer(33);
   if (d[ELFIRIA] == 0) {
-    s.piece(193, 35, 304, 129, 34);
+    s.piece(pieces::GLOBE_AVEC_ELFIRIA, 34);
     s.cacher(35);
   } else {
     s.montrer(35);

@@ -35,12 +35,29 @@ constexpr Plage DECORS[] = {
     {37, 38, 35},  // the ivy
 };
 
-// Reptilia's strip: 24 x 46 frames, 26 pixels apart.
-void reptilia(Script& s, const char* sequence) { s.animation(1, 24, 46, sequence, 423, 26, 36); }
+constexpr Bande REPTILIA_ONDULE{pieces::REPTILIA, Trace::calque};
+void reptilia(Script& s, const char* sequence) { s.animation(REPTILIA_ONDULE, sequence, 36); }
+
+// The two windows: a press puts the light out, the next one lights it again.
+constexpr Bascule LUMIERE_GAUCHE{FENETRE_GAUCHE, pieces::FENETRE_GAUCHE_SOMBRE, 28, 44, "pp", 45, "f"};
+constexpr Bascule LUMIERE_DROITE{FENETRE_DROITE, pieces::FENETRE_DROITE_SOMBRE, 33, 50, "pp", 51, "f"};
+
+constexpr Ligne SCENE[] = {
+    {PRISON, Si::egal, 0, pieces::PRISON_DE_VERRE, 29, Trace::calque},
+    {PIQUET, Si::moins_que, 2, pieces::PIQUET_DANS_LA_CLOTURE, 11, Trace::opaque},
+    {FIL, Si::moins_que, 2, pieces::FIL_SUR_LA_PELOUSE, 8, Trace::calque},
+    {FENETRE_GAUCHE, Si::egal, 1, pieces::FENETRE_GAUCHE_SOMBRE, 28, Trace::opaque},
+    {FENETRE_DROITE, Si::egal, 1, pieces::FENETRE_DROITE_SOMBRE, 33, Trace::opaque},
+    {PORTE_MANOIR, Si::egal, 1, pieces::PORTE_MANOIR_OUVERTE, 34, Trace::opaque},
+    {PORTE_CAVE, Si::egal, 1, pieces::PORTE_CAVE_OUVERTE, 35, Trace::opaque},
+    {OEIL, Si::different, 0, pieces::OEIL_OUVERT, 1, Trace::calque},
+    {REPTILIA, Si::egal, 1, pieces::REPTILIA[3], 36, Trace::calque},
+    {PIERRE, Si::egal, 2, pieces::PIERRE_PARTIE, 39, Trace::opaque},
+};
 
 void oeil_s_eveille(Script& s) {
   s.d[OEIL] = 1;
-  s.calque(52, 92, 123, 156, 1);
+  s.calque(pieces::OEIL_OUVERT, 1);
   s.texte(66);
   s.son("pp");
 }
@@ -85,7 +102,7 @@ void regarder(Script& s) {
       }
       break;
     case 10:  // the gate swings ajar and shuts by itself
-      s.piece(1, 35, 26, 68, 10);
+      s.piece(pieces::GRILLE_ENTROUVERTE, 10);
       s.son_exact("b1");
       s.j.laisser_passer();
       s.attendre(200);
@@ -125,17 +142,7 @@ void regarder(Script& s) {
       }
       break;
     case 28:  // left window
-      if (d[FENETRE_GAUCHE] == 0) {
-        d[FENETRE_GAUCHE] = 1;
-        s.piece(86, 35, 122, 72, 28);
-        s.texte(44);
-        s.son("pp");
-      } else {
-        d[FENETRE_GAUCHE] = 0;
-        s.effacer(28);
-        s.texte(45);
-        s.son("f");
-      }
+      s.basculer(LUMIERE_GAUCHE);
       break;
     case 29:  // glass prison
       if (d[PRISON] == 2) {
@@ -150,17 +157,7 @@ void regarder(Script& s) {
       }
       break;
     case 33:  // right window
-      if (d[FENETRE_DROITE] == 0) {
-        d[FENETRE_DROITE] = 1;
-        s.piece(123, 35, 155, 72, 33);
-        s.texte(50);
-        s.son("pp");
-      } else {
-        d[FENETRE_DROITE] = 0;
-        s.effacer(33);
-        s.texte(51);
-        s.son("f");
-      }
+      s.basculer(LUMIERE_DROITE);
       break;
     case 34:  // main door, to the living room
       if (d[PORTE_MANOIR] == 0) {
@@ -199,7 +196,7 @@ void regarder(Script& s) {
         s.texte(9);
       } else if (d[PIERRE] == 1) {
         s.texte(548);
-        s.piece(0, 439, 20, 448, 39);
+        s.piece(pieces::PIERRE_PARTIE, 39);
         s.ramasser(1, 4, objet::PIERRE);
         d[PIERRE] = 2;
       } else if (d[PIERRE] == 0) {
@@ -245,7 +242,7 @@ void utiliser(Script& s) {
         s.lacher(objet::EMERAUDE);
         alvus_parle(s.j);
         d[EMERAUDE_RENDUE] = 1;
-        s.piece(1, 71, 35, 138, 34);
+        s.piece(pieces::PORTE_MANOIR_OUVERTE, 34);
         d[PORTE_MANOIR] = 1;
         s.attendre(300);
         s.son_exact("pppp");
@@ -266,7 +263,7 @@ void utiliser(Script& s) {
         s.texte(54);
         s.fait = true;
         d[PORTE_CAVE] = 1;
-        s.piece(156, 35, 192, 87, 35);
+        s.piece(pieces::PORTE_CAVE_OUVERTE, 35);
         s.lacher(objet::FIL_DE_FER);
         s.son_exact("ppp");
       }
@@ -298,35 +295,25 @@ const Salle SALLE{DECORS, utiliser, regarder};
 
 // The door keeper talks: eleven frames, a word halfway, a sigh at the end.
 void alvus_parle(Jeu& j) {
-  j.cacher_curseur();
+  j.curseur().cacher();
   const std::string sequence = "01234543210";
   for (std::size_t k = 0; k < sequence.size(); ++k) {
-    if (k == 4) j.jouer_son("o");
+    if (k == 4) j.son().jouer("o");
     j.laisser_passer();
     const int x = 60 * (sequence[k] - '0') + 1;
-    j.dessiner_sprite(x, 2, x + 58, 33, 15);
+    j.zones().calque(15, x, 2, x + 58, 33);
     j.attendre(50 + j.hasard().entier(150));
   }
-  j.jouer_son("h");
-  j.montrer_curseur();
+  j.son().jouer("h");
+  j.curseur().montrer();
 }
 
 void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }
 
 void scene(Jeu& j) {
   Script s(j);
-  const auto& d = s.d;
   s.taille(8, 37, 22);
-  if (d[PRISON] == 0) s.calque(1249, 153, 1278, 181, 29);
-  if (d[PIQUET] < 2) s.piece(36, 92, 51, 123, 11);
-  if (d[FIL] < 2) s.calque(0, 140, 33, 158, 8);
-  if (d[FENETRE_GAUCHE] == 1) s.piece(86, 35, 122, 72, 28);
-  if (d[FENETRE_DROITE] == 1) s.piece(123, 35, 155, 72, 33);
-  if (d[PORTE_MANOIR] == 1) s.piece(1, 71, 35, 138, 34);
-  if (d[PORTE_CAVE] == 1) s.piece(156, 35, 192, 87, 35);
-  if (d[OEIL] != 0) s.calque(52, 92, 123, 156, 1);
-  if (d[REPTILIA] == 1) s.calque(501, 1, 525, 47, 36);
-  if (d[PIERRE] == 2) s.piece(0, 439, 20, 448, 39);
+  s.scene(SCENE);
   alvus_parle(j);
 }
 

@@ -28,37 +28,44 @@ constexpr Plage DECORS[] = {
     {22, 25, 120},
 };
 
-void fantome_image(Script& s, int k) {
-  s.calque(87 * k + 2, 171, 86 * k + 86, 248, 29);
-  s.j.bureau().repeindre();
-  s.attendre(150);
+constexpr Bande APPARITION{pieces::FANTOME, Trace::calque};
+constexpr Bande FLAMMES{pieces::FEU, Trace::opaque};
+constexpr Bande GENIE_DU_FEU{pieces::GENIE, Trace::calque};
+constexpr Bande CADRAN_GAUCHE_TOURNE{pieces::CADRAN_GAUCHE, Trace::opaque, 1};
+constexpr Bande CADRAN_DROIT_TOURNE{pieces::CADRAN_DROIT, Trace::opaque, 1};
+
+void fantome_images(Script& s, std::string_view sequence) {
+  s.jouer(APPARITION, 29, sequence, [&] {
+    s.j.bureau().repeindre();
+    s.attendre(150);
+  });
 }
 
-void tableau_penche(Script& s) { s.piece(241, 131, 274, 168, 3); }
+void tableau_penche(Script& s) { s.piece(pieces::TABLEAU_PENCHE, 3); }
 void panneau_ouvert(Script& s) {
   if (s.d[COFFRE] != 0)
-    s.piece(697, 72, 773, 168, 32);  // the chest open behind it
+    s.piece(pieces::PANNEAU_OUVERT_COFFRE_OUVERT, 32);  // the chest open behind it
   else
-    s.piece(619, 72, 695, 168, 32);
+    s.piece(pieces::PANNEAU_OUVERT_COFFRE_FERME, 32);
 }
-void cadran_gauche(Script& s, int k) { s.piece(331 + 9 * k, 136, 338 + 9 * k, 161, 38); }
-void cadran_droit(Script& s, int k) { s.piece(367 + 9 * k, 136, 374 + 9 * k, 161, 39); }
-void meuble_ouvert(Script& s) { s.piece(520, 193, 637, 282, 37); }
+void cadran_gauche(Script& s, int k) { s.image(CADRAN_GAUCHE_TOURNE, 38, k); }
+void cadran_droit(Script& s, int k) { s.image(CADRAN_DROIT_TOURNE, 39, k); }
+void meuble_ouvert(Script& s) { s.piece(pieces::MEUBLE_OUVERT, 37); }
 // The heap of compost and the inside of the open cabinet sit on the two dial
 // zones, moved; each zone takes its piece's size so that the piece is seen whole.
 void tas_de_terreau(Script& s) {
   s.placer(38, 280, 231);
   s.taille(38, 24, 20);
-  s.calque(635, 49, 659, 69, 38);
+  s.calque(pieces::TAS_DE_TERREAU, 38);
 }
 void interieur_du_meuble(Script& s) {
   s.placer(39, 300, 254);
   s.taille(39, 42, 35);
-  s.calque(437, 318, 479, 353, 39);
+  s.calque(pieces::INTERIEUR_DU_MEUBLE, 39);
 }
-void bougie_gauche(Script& s) { s.piece(291, 131, 304, 165, 40); }
-void bougie_droite(Script& s) { s.piece(323, 131, 338, 165, 41); }
-void lampe_allumee(Script& s) { s.piece(639, 170, 666, 260, 42); }
+void bougie_gauche(Script& s) { s.piece(pieces::BOUGIE_GAUCHE_ALLUMEE, 40); }
+void bougie_droite(Script& s) { s.piece(pieces::BOUGIE_DROITE_ALLUMEE, 41); }
+void lampe_allumee(Script& s) { s.piece(pieces::LAMPE_ALLUMEE, 42); }
 
 // Two coloured dials: each press turns one a notch, the fifth back to nothing.
 void tourner(Script& s, std::size_t drapeau, int z, void (*cadran)(Script&, int)) {
@@ -175,7 +182,7 @@ void regarder(Script& s) {
         }
         s.son("d");
       } else if (d[MYCROLAS] == 0) {
-        s.piece(775, 61, 799, 98, 34);
+        s.piece(pieces::MYCROLAS, 34);
         s.bloquer(34);
         d[MYCROLAS] = 1;
         if (d[SECRET] == 0) {
@@ -216,7 +223,7 @@ void regarder(Script& s) {
       }
       if (d[MEUBLE] == 0) {
         s.bloquer(36);
-        s.piece(177, 115, 190, 133, 36);
+        s.piece(pieces::BOUTON_DU_MEUBLE_ENFONCE, 36);
         s.attendre(250);
         s.effacer(36);
         cadrans_zero(s.j);
@@ -337,7 +344,7 @@ void utiliser(Script& s) {
       break;
     case 33:  // the small old key opens the chest
       if (s.avec(objet::PETITE_CLE_ROUILLEE)) {
-        s.piece(697, 72, 773, 168, 32);
+        s.piece(pieces::PANNEAU_OUVERT_COFFRE_OUVERT, 32);
         s.fait = true;
         d[COFFRE] = 1;
         s.texte(160);
@@ -403,10 +410,10 @@ void fantome(Jeu& j, int sens) {
     s.placer(29, 141, 108);
     s.taille(29, 84, 77);
     s.devant(29);
-    for (const char c : std::string_view("012345432")) fantome_image(s, c - '0');
+    fantome_images(s, "012345432");
     s.bloquer(29);
   } else if (sens == DISPARAIT) {
-    for (const char c : std::string_view("210")) fantome_image(s, c - '0');
+    fantome_images(s, "210");
     s.liberer();
     s.effacer(29);
     s.placer(29, 173, 159);
@@ -420,11 +427,7 @@ void feu_cheminee(Jeu& j) {
   s.bloquer(35);
   s.placer(35, 390, 228);
   s.son_exact("fff");
-  for (const char c : std::string_view("012345434543210")) {
-    const int d = c - '0';
-    s.piece(60 * d + 1, 251, 60 * d + 59, 368, 35);
-    s.attendre(150);
-  }
+  s.jouer(FLAMMES, 35, "012345434543210", [&] { s.attendre(150); });
   s.effacer(35);
   s.placer(35, 400, 218);
   s.taille(35, 59, 63);
@@ -436,10 +439,10 @@ void cadrans_zero(Jeu& j) {
   Script s(j);
   s.texte(171);
   for (int fois = 0; fois < 3; ++fois) {
-    for (int i = 0; i <= 3; ++i) {
+    for (int k = 1; k <= 4; ++k) {
       s.son_exact("cc0");
-      s.piece(340 + 9 * i, 136, 347 + 9 * i, 161, 38);
-      s.piece(376 + 9 * i, 136, 383 + 9 * i, 161, 39);
+      cadran_gauche(s, k);
+      cadran_droit(s, k);
       s.attendre(150);
     }
   }
@@ -452,10 +455,7 @@ void genie(Jeu& j) {
   Script s(j);
   for (int fois = 0; fois < 2; ++fois) {
     s.son_exact("ccc1");
-    s.calque(490, 284, 539, 342, 45);
-    s.attendre(200);
-    s.calque(540, 284, 588, 342, 45);
-    s.attendre(200);
+    s.jouer(GENIE_DU_FEU, 45, "01", [&] { s.attendre(200); });
   }
 }
 
@@ -468,10 +468,10 @@ void scene(Jeu& j) {
   s.devant(39);
   if (d[TABLEAU] == 1) tableau_penche(s);
   if (d[ANIMAL_RENDU] == 0)
-    s.calque(367, 251, 436, 376, 30);
+    s.calque(pieces::GARDIEN_DE_L_ESCALIER, 30);
   else
     s.cacher(30);
-  if (d[MEDAILLON] == 0) s.piece(619, 49, 633, 69, 31);
+  if (d[MEDAILLON] == 0) s.piece(pieces::MEDAILLON_DANS_LA_FENTE, 31);
   if (d[PANNEAU] == 1) {
     panneau_ouvert(s);
     s.devant(33);
@@ -502,7 +502,7 @@ void scene(Jeu& j) {
   }
   if (d[LAMPE] == 0 || d[LAMPE] == 3) s.cacher(45);
   if (d[LAMPE] == 2) {
-    s.calque(490, 284, 539, 342, 45);
+    s.calque(pieces::GENIE[0], 45);
     s.devant(45);
   }
   // A ghost that was out when the room was left is still out: the end-of-press
@@ -511,7 +511,7 @@ void scene(Jeu& j) {
     s.placer(29, 141, 108);
     s.taille(29, 84, 77);
     s.devant(29);
-    s.calque(176, 171, 258, 248, 29);  // the frame its coming ends on
+    s.calque(pieces::FANTOME[2], 29);  // the frame its coming ends on
   }
   feu_cheminee(j);
 }

@@ -3,13 +3,50 @@
 // written with, and the shared click procedure around a room's cases.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/jeu.h"
 #include "core/noms.h"
+#include "rooms/pieces.h"
 
 namespace vorgal {
+
+// How a piece lands on its zone: opaque (the zone takes the piece's size) or as a
+// white-keyed overlay composed over the clean room.
+enum class Trace { opaque, calque };
+
+// A strip of frames for one zone: each digit of a sequence names a frame.
+struct Bande {
+  std::span<const Piece> images;
+  Trace trace = Trace::calque;
+  int premiere = 0;          // the digit that names images[0]
+  bool a_la_taille = false;  // the zone takes each frame's size, so that a frame larger than it shows whole
+};
+
+// One row of a room's scene on entry: when the flag passes the test, the zone shows the piece.
+enum class Si { egal, different, moins_que, au_moins };
+struct Ligne {
+  std::size_t drapeau;
+  Si test;
+  int valeur;
+  Piece piece;
+  int zone;
+  Trace trace;
+};
+
+// A zone that a press turns on (its piece, text and sound) and the next press off again.
+struct Bascule {
+  std::size_t drapeau;
+  Piece piece;
+  int zone;
+  int texte_allume;
+  const char* son_allume;
+  int texte_eteint;
+  const char* son_eteint;
+};
 
 class Script {
  public:
@@ -28,26 +65,38 @@ class Script {
   // The object in hand, when the press is a use.
   int objet() const { return e.objet_en_main; }
   bool avec(int o) const { return e.objet_en_main == o; }
-  float r() { return static_cast<float>(j.r()); }
+  float r() { return static_cast<float>(j.hasard().r()); }
   int hasard(int n) { return j.hasard().entier(n); }
 
   // Words of the room tables.
   void texte(int n) { j.afficher_texte(n), repondu = true; }
   void litteral(const std::string& t) { j.afficher_litteral(t), repondu = true; }
-  void son(const std::string& code) { j.son_hasard(code); }        // by variant
-  void son_exact(const std::string& nom) { j.jouer_son(nom); }     // by exact name
-  void son_clic() { j.son_clic(); }
-  void piece(int x1, int y1, int x2, int y2, int z) { j.copier_sprite(x1, y1, x2, y2, z); }
-  void calque(int x1, int y1, int x2, int y2, int z) { j.dessiner_sprite(x1, y1, x2, y2, z); }
-  void effacer(int z) { j.effacer_zone(z); }
-  void montrer(int z) { j.montrer_zone(z, true); }
-  void cacher(int z) { j.montrer_zone(z, false); }
-  void devant(int z) { j.zone_devant(z); }
-  void derriere(int z) { j.zone_derriere(z); }
-  void placer(int z, int px, int py) { j.placer_zone(z, px, py); }
-  void taille(int z, int w, int h) { j.dimensionner_zone(z, w, h); }
-  void animation(int ay, int w, int h, const std::string& s, int x0, int dx, int z) { j.animer_zone(ay, w, h, s, x0, dx, z); }
-  void effriter(int z) { j.dissoudre_zone(z); }
+  void son(const std::string& code) { j.son().variante(code); }  // by variant
+  void son_exact(const std::string& nom) { j.son().jouer(nom); }  // by exact name
+  void son_clic() { j.son().clic(); }
+  void piece(const Piece& p, int z) { j.zones().piece(z, p.x1, p.y1, p.x2, p.y2); }
+  void calque(const Piece& p, int z) { j.zones().calque(z, p.x1, p.y1, p.x2, p.y2); }
+  void dessiner(const Piece& p, int z, Trace t) { t == Trace::opaque ? piece(p, z) : calque(p, z); }
+  // Frame k (a digit of the strip's sequences) on zone z.
+  void image(const Bande& b, int z, int k);
+  // Each digit of the sequence is drawn in turn; `pause` runs after each (a wait, a repaint).
+  void jouer(const Bande& b, int z, std::string_view sequence, const std::function<void()>& pause);
+  void basculer(const Bascule& b);
+  // The scene on entry: every row whose test holds.
+  void scene(std::span<const Ligne> lignes);
+  void effacer(int z) { j.zones().effacer(z); }
+  void montrer(int z) { j.zones().montrer(z, true); }
+  void cacher(int z) { j.zones().montrer(z, false); }
+  void devant(int z) { j.zones().devant(z); }
+  void derriere(int z) { j.zones().derriere(z); }
+  void placer(int z, int px, int py) { j.zones().placer(z, px, py); }
+  void taille(int z, int w, int h) { j.zones().dimensionner(z, w, h); }
+  // The cursor hidden, the strip played with the input let through, 50 to 200 ms a frame.
+  void animation(const Bande& b, const std::string& sequence, int z) {
+    const Piece& p = b.images[0];
+    j.animations().animer(j.zone(z), p.y1, p.largeur(), p.hauteur(), sequence, p.x1, b.images[1].x1 - p.x1);
+  }
+  void effriter(int z) { j.animations().effriter(j.zone(z), j.principale); }
   void ramasser(int c, int rang, int o) { j.ramasser_objet(c, rang, o); }
   void lacher(int o) { j.retirer_objet(o); }
   void pieces(int n) { j.ajouter_pieces(n); }
@@ -58,15 +107,15 @@ class Script {
     j.question_passage(bouton, q, z, t, dest);
     fini = true;
   }
-  void bloquer(int z) { j.bloquer_curseur_zone(z); }
-  void liberer() { j.liberer_curseur(); }
+  void bloquer(int z) { j.zones().confiner_curseur(z); }
+  void liberer() { j.curseur().liberer(); }
   void attendre(int ms) { j.attendre(ms); }
-  void cacher_curseur() { j.cacher_curseur(); }
-  void montrer_curseur() { j.montrer_curseur(); }
+  void cacher_curseur() { j.curseur().cacher(); }
+  void montrer_curseur() { j.curseur().montrer(); }
   // "Return at once": hand emptied, cursor shown, no end steps.
   void retour_immediat() {
     e.objet_en_main = 0;
-    j.montrer_curseur();
+    j.curseur().montrer();
     fini = true;
   }
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/noms.h"
+#include "rooms/pieces.h"
 #include "partie.h"
 
 namespace vorgal::test {
@@ -29,13 +30,13 @@ inline int poche_de(Partie& p, int objet) {
 }
 
 // What a zone shows: a piece of the sheet as it is, or drawn over the clean room.
-inline Image opaque(Partie& p, int x1, int y1, int x2, int y2) {
-  return p.jeu.sprites().decoupe({x1, y1, x2 - x1, y2 - y1});
+inline Image opaque(Partie& p, const Piece& pc) {
+  return p.jeu.planches().sprites().decoupe({pc.x1, pc.y1, pc.largeur(), pc.hauteur()});
 }
-inline Image calque(Partie& p, int x1, int y1, int x2, int y2, int z) {
+inline Image calque(Partie& p, const Piece& pc, int z) {
   const Rect& r = p.jeu.zone(z).r;
-  Image img = p.jeu.decor().decoupe({r.x, r.y, x2 - x1, y2 - y1});
-  copier_transparent(opaque(p, x1, y1, x2, y2), img, 0, 0, BLANC);
+  Image img = p.jeu.planches().decor().decoupe({r.x, r.y, pc.largeur(), pc.hauteur()});
+  copier_transparent(opaque(p, pc), img, 0, 0, BLANC);
   return img;
 }
 

@@ -66,14 +66,14 @@ TEST(Biblio, PupitreEtPorteDuRayonnage) {
   EXPECT_EQ(p.dernier_texte(), 242);
   EXPECT_EQ(p.h.sons.back(), "pppp");
   EXPECT_EQ(p.jeu.zone(54).r, (Rect{173, 205, 70, 72}));
-  EXPECT_EQ(p.jeu.zone(54).image, calque(p, 82, 378, 152, 450, 54));
+  EXPECT_EQ(p.jeu.zone(54).image, calque(p, pieces::PUPITRE_OUVERT, 54));
   p.presser_zone(58);
   EXPECT_EQ(p.dernier_texte(), 245);
-  EXPECT_EQ(p.jeu.zone(58).image, opaque(p, 154, 377, 206, 416));
+  EXPECT_EQ(p.jeu.zone(58).image, opaque(p, pieces::PORTE_DU_RAYONNAGE_OUVERTE));
   aller(p, 4);
   EXPECT_EQ(p.jeu.zone(54).r, (Rect{173, 205, 70, 72}));
-  EXPECT_EQ(p.jeu.zone(54).image, calque(p, 82, 378, 152, 450, 54));
-  EXPECT_EQ(p.jeu.zone(58).image, opaque(p, 154, 377, 206, 416));
+  EXPECT_EQ(p.jeu.zone(54).image, calque(p, pieces::PUPITRE_OUVERT, 54));
+  EXPECT_EQ(p.jeu.zone(58).image, opaque(p, pieces::PORTE_DU_RAYONNAGE_OUVERTE));
   p.presser_zone(54);
   EXPECT_EQ(p.dernier_texte(), 243);
   EXPECT_EQ(p.h.sons.back(), "ff");
@@ -94,7 +94,7 @@ TEST(Biblio, LeTiroirEtSaCaution) {
     pieces(p, c.pieces);
     p.presser_zone(59);
     EXPECT_EQ(p.dernier_texte(), 250);
-    EXPECT_EQ(p.jeu.zone(59).image, opaque(p, 378, 377, 426, 416));  // a key inside
+    EXPECT_EQ(p.jeu.zone(59).image, opaque(p, pieces::TIROIR_OUVERT_AVEC_CLE));  // a key inside
     p.presser_zone(59);
     EXPECT_EQ(p.dernier_texte(), c.texte);
     EXPECT_EQ(score(p), c.reste);  // the key gives no bonus
@@ -103,16 +103,16 @@ TEST(Biblio, LeTiroirEtSaCaution) {
     EXPECT_EQ(p.etat().drapeaux[drapeau::CLE_PRISE], c.cle ? 1 : 0);
     EXPECT_EQ(p.etat().drapeaux[drapeau::TIROIR], 1);
     if (!c.cle) continue;
-    EXPECT_EQ(p.jeu.zone(59).image, opaque(p, 208, 377, 255, 416));
+    EXPECT_EQ(p.jeu.zone(59).image, opaque(p, pieces::TIROIR_OUVERT_VIDE));
     p.presser_zone(59);
     EXPECT_EQ(p.dernier_texte(), 249);
     EXPECT_EQ(p.h.sons.back(), "ff");
     EXPECT_FALSE(p.jeu.zone(59).image.has_value());
     p.presser_zone(59);
     EXPECT_EQ(p.dernier_texte(), 251);
-    EXPECT_EQ(p.jeu.zone(59).image, opaque(p, 208, 377, 255, 416));
+    EXPECT_EQ(p.jeu.zone(59).image, opaque(p, pieces::TIROIR_OUVERT_VIDE));
     aller(p, 4);
-    EXPECT_EQ(p.jeu.zone(59).image, opaque(p, 208, 377, 255, 416));
+    EXPECT_EQ(p.jeu.zone(59).image, opaque(p, pieces::TIROIR_OUVERT_VIDE));
   }
 }
 
@@ -126,7 +126,7 @@ TEST(Biblio, TayakoutEtSaRancon) {
   EXPECT_EQ(p.dernier_texte(), 252);
   EXPECT_EQ(p.etat().drapeaux[drapeau::ALMINIAS_TROUVE], 1);
   EXPECT_TRUE(p.jeu.zone(61).visible);
-  EXPECT_EQ(p.jeu.zone(61).image, calque(p, 649, 262, 730, 356, 61));
+  EXPECT_EQ(p.jeu.zone(61).image, calque(p, pieces::ALMINIAS_CAPTIF, 61));
   EXPECT_LT(p.h.compteur_curseur, 0);
   EXPECT_EQ(p.h.confinement, p.jeu.zone(61).r);
   p.presser_zone(61);
@@ -140,7 +140,7 @@ TEST(Biblio, TayakoutEtSaRancon) {
   EXPECT_EQ(p.dernier_texte(), 257);
   EXPECT_EQ(score(p), 182);
   EXPECT_EQ(p.jeu.zone(62).r, (Rect{330, 230, 143, 139}));
-  EXPECT_EQ(p.jeu.zone(62).image, opaque(p, 620, 367, 763, 506));
+  EXPECT_EQ(p.jeu.zone(62).image, opaque(p, pieces::TAYAKOUT[0]));
   EXPECT_LT(p.h.compteur_curseur, 0);
   EXPECT_EQ(p.h.confinement, p.jeu.zone(62).r);
   p.presser_zone(62);
@@ -200,7 +200,7 @@ TEST(Biblio, ChaineDuCode) {
   p.h.sons.clear();
   p.presser_zone(60);
   EXPECT_EQ(p.dernier_texte(), 254);                                  // the code times 3, plus 57
-  EXPECT_EQ(p.jeu.zone(61).image, calque(p, 360, 49, 422, 135, 61));  // Alminias free, back on frame 0
+  EXPECT_EQ(p.jeu.zone(61).image, calque(p, pieces::ELFIRIA[0], 61));  // Alminias free, back on frame 0
   EXPECT_EQ(p.h.confinement, p.jeu.zone(61).r);
   p.presser_zone(61);
   EXPECT_EQ(p.dernier_texte(), 255);
@@ -212,23 +212,23 @@ TEST(Biblio, ChaineDuCode) {
   EXPECT_EQ(p.dernier_texte(), 271);
   p.presser_zone(64);
   EXPECT_EQ(p.dernier_texte(), 266);
-  EXPECT_EQ(p.jeu.zone(64).image, opaque(p, 287, 377, 317, 407));  // Bodislav ends on frame 1
+  EXPECT_EQ(p.jeu.zone(64).image, opaque(p, pieces::BODISLAV[0]));  // Bodislav ends on frame 1
   EXPECT_TRUE(p.jeu.zone(65).visible);
   EXPECT_EQ(p.jeu.zone(66).r, (Rect{300, 270, 198, 23}));
-  EXPECT_EQ(p.jeu.zone(66).image, opaque(p, 620, 508, 818, 531));
+  EXPECT_EQ(p.jeu.zone(66).image, opaque(p, pieces::RANGEE_DE_CHIFFRES));
   EXPECT_EQ(p.h.confinement, p.jeu.zone(66).r);
   EXPECT_GE(p.h.compteur_curseur, 0);
 
   touche(p, 2);
   EXPECT_EQ(p.ligne(), "T2702.");
   EXPECT_EQ(p.etat().texte_travail, "2");
-  EXPECT_EQ(mur(p, 380, 300), opaque(p, 660, 508, 680, 531));
+  EXPECT_EQ(mur(p, 380, 300), opaque(p, pieces::CHIFFRE_SUR_LE_MUR[2]));
   touche(p, 5);
   EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 2);
-  EXPECT_EQ(mur(p, 400, 300), opaque(p, 720, 508, 740, 531));
+  EXPECT_EQ(mur(p, 400, 300), opaque(p, pieces::CHIFFRE_SUR_LE_MUR[5]));
   p.h.attentes.clear();
   touche(p, 5);
-  EXPECT_EQ(mur(p, 420, 300), opaque(p, 720, 508, 740, 531));
+  EXPECT_EQ(mur(p, 420, 300), opaque(p, pieces::CHIFFRE_SUR_LE_MUR[5]));
   EXPECT_EQ(p.h.attentes.front(), 400);
   EXPECT_EQ(p.dernier_texte(), 269);
   EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 3);
@@ -236,12 +236,12 @@ TEST(Biblio, ChaineDuCode) {
   EXPECT_FALSE(p.jeu.zone(65).visible);
   EXPECT_FALSE(p.jeu.zone(66).visible);
   EXPECT_TRUE(p.jeu.zone(68).visible);
-  EXPECT_EQ(p.jeu.zone(67).image, calque(p, 505, 367, 618, 551, 67));
+  EXPECT_EQ(p.jeu.zone(67).image, calque(p, pieces::PORTE_DE_BODISLAV_OUVERTE, 67));
   EXPECT_FALSE(p.h.confinement.has_value());
 
   aller(p, 4);
   EXPECT_TRUE(p.jeu.zone(68).visible);
-  EXPECT_EQ(p.jeu.zone(67).image, calque(p, 505, 367, 618, 551, 67));
+  EXPECT_EQ(p.jeu.zone(67).image, calque(p, pieces::PORTE_DE_BODISLAV_OUVERTE, 67));
   EXPECT_FALSE(p.jeu.zone(66).visible);
   p.presser_zone(64);
   EXPECT_EQ(p.dernier_texte(), 267);
@@ -262,17 +262,17 @@ TEST(Biblio, LeClavierSeTrompeEtRecommence) {
   p.presser_zone(64);
   appui_a(p, 0);  // left of the first cell
   EXPECT_EQ(p.ligne(), "T2700.");
-  EXPECT_EQ(mur(p, 380, 300), opaque(p, 620, 508, 640, 531));
+  EXPECT_EQ(mur(p, 380, 300), opaque(p, pieces::CHIFFRE_SUR_LE_MUR[0]));
   appui_a(p, 197);  // right of the last
   EXPECT_EQ(p.ligne(), "T2709.");
-  EXPECT_EQ(mur(p, 400, 300), opaque(p, 800, 508, 820, 531));
+  EXPECT_EQ(mur(p, 400, 300), opaque(p, pieces::CHIFFRE_SUR_LE_MUR[9]));
   touche(p, 4);
   EXPECT_EQ(p.dernier_texte(), 268);
   EXPECT_TRUE(son_commence_par(p, "f"));
   EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 0);
   EXPECT_EQ(p.etat().texte_travail, "094");
   // The wrong digits leave the wall with the keypad.
-  EXPECT_EQ(p.jeu.principale.fond->decoupe({380, 300, 60, 23}), p.jeu.decor().decoupe({380, 300, 60, 23}));
+  EXPECT_EQ(p.jeu.principale.fond->decoupe({380, 300, 60, 23}), p.jeu.planches().decor().decoupe({380, 300, 60, 23}));
   EXPECT_FALSE(p.jeu.zone(66).visible);
   EXPECT_FALSE(p.jeu.zone(68).visible);
   EXPECT_FALSE(p.h.confinement.has_value());

@@ -65,14 +65,14 @@ TEST(CaveTrolls, LeRideauMontreEtCacheLaFiole) {
   Partie p;
   cave(p);
   EXPECT_FALSE(p.jeu.zone(24).visible);
-  const Image tire = opaque(p, 306, 35, 358, 125);
+  const Image tire = opaque(p, pieces::RIDEAU_TIRE);
   for (int tour = 0; tour < 2; ++tour) {
     p.presser_zone(23);
     EXPECT_EQ(p.dernier_texte(), 101);
     EXPECT_EQ(p.etat().drapeaux[drapeau::RIDEAU], 1);
     EXPECT_EQ(p.jeu.zone(23).image, tire);
     EXPECT_TRUE(p.jeu.zone(24).visible);
-    EXPECT_EQ(p.jeu.zone(24).image, calque(p, 126, 74, 140, 94, 24));
+    EXPECT_EQ(p.jeu.zone(24).image, calque(p, pieces::FIOLE_DANS_LE_PLACARD, 24));
     EXPECT_TRUE(a_sonne(p, "r"));
     p.presser_zone(23);
     EXPECT_EQ(p.dernier_texte(), 103);
@@ -102,7 +102,7 @@ TEST(CaveTrolls, LeRideauMontreEtCacheLaFiole) {
 TEST(CaveTrolls, LeMurNeDonneSesPiecesQuAuDeuxiemeAppui) {
   Partie p;
   cave(p);
-  const Image trou = opaque(p, 125, 115, 149, 138);
+  const Image trou = opaque(p, pieces::TROU_DANS_LE_PLATRE);
   p.presser_zone(32);
   EXPECT_EQ(p.dernier_texte(), 115);
   EXPECT_EQ(p.h.sons.back(), "cr");
@@ -129,7 +129,7 @@ TEST(CaveTrolls, LeMurNeDonneSesPiecesQuAuDeuxiemeAppui) {
 TEST(CaveTrolls, LeCycleDeLAraignee) {
   Partie p;
   cave(p);
-  const Image menace = calque(p, 683, 2, 761, 70, 33);
+  const Image menace = calque(p, pieces::ARAIGNEE_MENACANTE, 33);
   p.presser_zone(33);  // shown
   EXPECT_EQ(p.dernier_texte(), 118);
   EXPECT_EQ(p.etat().drapeaux[drapeau::ARAIGNEE], 1);
@@ -184,7 +184,7 @@ TEST(CaveTrolls, LaPotionSurLAraignee) {
 TEST(CaveTrolls, ElfiriaLibereeParLePiquet) {
   Partie p;
   cave(p);
-  EXPECT_EQ(p.jeu.zone(34).image, opaque(p, 193, 35, 304, 129));
+  EXPECT_EQ(p.jeu.zone(34).image, opaque(p, pieces::GLOBE_AVEC_ELFIRIA));
   EXPECT_FALSE(p.jeu.zone(35).visible);
   EXPECT_TRUE(p.jeu.zone(12).visible);
   EXPECT_EQ(fin_de_scene(p, 6), CLIGNE);  // the trolls blink on entry
@@ -204,7 +204,7 @@ TEST(CaveTrolls, ElfiriaLibereeParLePiquet) {
   std::vector<int> attendues = {500};
   attendues.insert(attendues.end(), ELFIRIA.begin(), ELFIRIA.end());
   EXPECT_EQ(p.h.attentes, attendues);
-  EXPECT_EQ(p.jeu.zone(35).image, calque(p, 360, 49, 422, 135, 35));
+  EXPECT_EQ(p.jeu.zone(35).image, calque(p, pieces::ELFIRIA[0], 35));
   const std::int64_t apres_globe = score(p);
   EXPECT_GE(apres_globe, 5);
   EXPECT_LE(apres_globe, 9);
@@ -239,7 +239,7 @@ TEST(CaveTrolls, PortiliasSeMontrePourLEpeeOuLaCle) {
     EXPECT_EQ(p.dernier_texte(), 109);
     EXPECT_EQ(p.etat().drapeaux[drapeau::PORTILIAS], 1);
     EXPECT_EQ(p.etat().poches[0], objet);
-    EXPECT_EQ(p.jeu.zone(30).image, calque(p, 765, 0, 798, 59, 30));
+    EXPECT_EQ(p.jeu.zone(30).image, calque(p, pieces::PORTILIAS, 30));
     EXPECT_EQ(score(p), 0);
   }
 }
@@ -248,7 +248,7 @@ TEST(CaveTrolls, PortiliasSeMontrePourLEpeeOuLaCle) {
 TEST(CaveTrolls, PortiliasLEpeeDAbord) {
   Partie p;
   cave(p);
-  const Image portilias = calque(p, 765, 0, 798, 59, 30);
+  const Image portilias = calque(p, pieces::PORTILIAS, 30);
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 109);
   EXPECT_EQ(p.etat().drapeaux[drapeau::PORTILIAS], 1);
@@ -286,7 +286,7 @@ TEST(CaveTrolls, PortiliasLEpeeDAbord) {
   EXPECT_TRUE(a_sonne(p, "ppp"));
   EXPECT_EQ(p.h.attentes, (std::vector<int>{400}));
   EXPECT_FALSE(p.jeu.zone(30).visible);
-  EXPECT_EQ(p.jeu.zone(31).image, opaque(p, 549, 49, 617, 191));
+  EXPECT_EQ(p.jeu.zone(31).image, opaque(p, pieces::PORTE_DU_MONDE_OUVERTE));
   // The open Door leads beyond this game: the companion says so and stays.
   p.presser_zone(31);
   EXPECT_EQ(p.ligne(), "T691" + QUESTION);
@@ -299,7 +299,7 @@ TEST(CaveTrolls, PortiliasLEpeeDAbord) {
   EXPECT_EQ(p.dernier_texte(), 56);
   cave(p);
   EXPECT_FALSE(p.jeu.zone(30).visible);
-  EXPECT_EQ(p.jeu.zone(31).image, opaque(p, 549, 49, 617, 191));
+  EXPECT_EQ(p.jeu.zone(31).image, opaque(p, pieces::PORTE_DU_MONDE_OUVERTE));
 }
 
 TEST(CaveTrolls, PortiliasLaCleDAbord) {
@@ -318,7 +318,7 @@ TEST(CaveTrolls, PortiliasLaCleDAbord) {
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 109);
   cave(p);
-  EXPECT_EQ(p.jeu.zone(30).image, calque(p, 765, 0, 798, 59, 30));
+  EXPECT_EQ(p.jeu.zone(30).image, calque(p, pieces::PORTILIAS, 30));
   // The sword now: the dagger and the Door in the same press, with two bonuses.
   const std::int64_t avant = score(p);
   p.utiliser(1, 31);
@@ -329,7 +329,7 @@ TEST(CaveTrolls, PortiliasLaCleDAbord) {
   EXPECT_GE(score(p) - avant, 10);
   EXPECT_LE(score(p) - avant, 18);
   EXPECT_FALSE(p.jeu.zone(30).visible);
-  EXPECT_EQ(p.jeu.zone(31).image, opaque(p, 549, 49, 617, 191));
+  EXPECT_EQ(p.jeu.zone(31).image, opaque(p, pieces::PORTE_DU_MONDE_OUVERTE));
 }
 
 TEST(CaveTrolls, LaCreatureAffamee) {
@@ -364,14 +364,14 @@ TEST(CaveTrolls, LaSceneSeRefaitDepuisLesDrapeaux) {
   d[16] = 1;
   d[17] = 1;
   cave(p);
-  EXPECT_EQ(p.jeu.zone(23).image, opaque(p, 306, 35, 358, 125));
+  EXPECT_EQ(p.jeu.zone(23).image, opaque(p, pieces::RIDEAU_TIRE));
   EXPECT_TRUE(p.jeu.zone(24).visible);
-  EXPECT_EQ(p.jeu.zone(24).image, calque(p, 126, 74, 140, 94, 24));
-  EXPECT_EQ(p.jeu.zone(30).image, calque(p, 765, 0, 798, 59, 30));
+  EXPECT_EQ(p.jeu.zone(24).image, calque(p, pieces::FIOLE_DANS_LE_PLACARD, 24));
+  EXPECT_EQ(p.jeu.zone(30).image, calque(p, pieces::PORTILIAS, 30));
   EXPECT_TRUE(p.jeu.zone(30).visible);
   EXPECT_FALSE(p.jeu.zone(31).image.has_value());
-  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 125, 115, 149, 138));
-  EXPECT_EQ(p.jeu.zone(33).image, calque(p, 683, 2, 761, 70, 33));
+  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, pieces::TROU_DANS_LE_PLATRE));
+  EXPECT_EQ(p.jeu.zone(33).image, calque(p, pieces::ARAIGNEE_MENACANTE, 33));
   EXPECT_EQ(p.dernier_texte(), 698);
   // The vial behind the drawn curtain can be taken at once.
   p.presser_zone(24);

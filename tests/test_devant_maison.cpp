@@ -87,11 +87,15 @@ TEST(DevantMaison, LeFilPiqueAvantDEtrePris) {
 
 TEST(DevantMaison, LesFenetresSAllumentEtSEteignent) {
   struct Cas {
-    int zone, drapeau, eteinte, rallumee, x1, x2;
+    int zone;
+    std::size_t drapeau;
+    int eteinte, rallumee;
+    Piece sombre;
   };
-  for (const Cas c : {Cas{28, 6, 44, 45, 86, 122}, Cas{33, 7, 50, 51, 123, 155}}) {
+  for (const Cas c : {Cas{28, drapeau::FENETRE_GAUCHE, 44, 45, pieces::FENETRE_GAUCHE_SOMBRE},
+                      Cas{33, drapeau::FENETRE_DROITE, 50, 51, pieces::FENETRE_DROITE_SOMBRE}}) {
     Partie p;
-    const Image noire = opaque(p, c.x1, 35, c.x2, 72);
+    const Image noire = opaque(p, c.sombre);
     for (int tour = 0; tour < 2; ++tour) {
       p.presser_zone(c.zone);
       EXPECT_EQ(p.dernier_texte(), c.eteinte);
@@ -135,7 +139,7 @@ TEST(DevantMaison, AlvusParle) {
   ASSERT_EQ(p.h.sons.size(), 3u);
   EXPECT_EQ(p.h.sons[1], "o");
   EXPECT_EQ(p.h.sons[2], "h");
-  EXPECT_EQ(p.jeu.zone(15).image, calque(p, 1, 2, 59, 33, 15));
+  EXPECT_EQ(p.jeu.zone(15).image, calque(p, pieces::ALVUS[0], 15));
   EXPECT_GE(p.h.compteur_curseur, 0);
   p.etat().drapeaux[drapeau::EMERAUDE_RENDUE] = 1;
   p.presser_zone(15);
@@ -147,7 +151,7 @@ TEST(DevantMaison, LOeilSEveilleEtRendLEmeraude) {
   p.presser_zone(1);
   EXPECT_EQ(p.dernier_texte(), 66);
   EXPECT_EQ(p.etat().drapeaux[drapeau::OEIL], 1);
-  EXPECT_EQ(p.jeu.zone(1).image, calque(p, 52, 92, 123, 156, 1));
+  EXPECT_EQ(p.jeu.zone(1).image, calque(p, pieces::OEIL_OUVERT, 1));
   EXPECT_TRUE(son_commence_par(p, "pp"));
   p.presser_zone(1);
   EXPECT_EQ(p.dernier_texte(), 67);
@@ -175,7 +179,7 @@ TEST(DevantMaison, LOeilSEveilleEtRendLEmeraude) {
   p.presser_zone(1);
   EXPECT_EQ(p.dernier_texte(), 69);
   rentrer(p);
-  EXPECT_EQ(p.jeu.zone(1).image, calque(p, 52, 92, 123, 156, 1));
+  EXPECT_EQ(p.jeu.zone(1).image, calque(p, pieces::OEIL_OUVERT, 1));
 }
 
 TEST(DevantMaison, NImporteQuelObjetReveilleLOeil) {
@@ -205,7 +209,7 @@ TEST(DevantMaison, LEmeraudeOuvreLaPorteDuManoir) {
   EXPECT_GE(score(p), 5);
   EXPECT_LE(score(p), 9);
   EXPECT_EQ(p.h.sons.back(), "pppp");
-  const Image ouverte = opaque(p, 1, 71, 35, 138);
+  const Image ouverte = opaque(p, pieces::PORTE_MANOIR_OUVERTE);
   EXPECT_EQ(p.jeu.zone(34).image, ouverte);
   rentrer(p);
   EXPECT_EQ(p.jeu.zone(34).image, ouverte);
@@ -235,7 +239,7 @@ TEST(DevantMaison, LeFilOuvreLaCave) {
   EXPECT_EQ(p.h.sons.back(), "ppp");
   EXPECT_GE(score(p), 5);
   EXPECT_LE(score(p), 9);
-  EXPECT_EQ(p.jeu.zone(35).image, opaque(p, 156, 35, 192, 87));
+  EXPECT_EQ(p.jeu.zone(35).image, opaque(p, pieces::PORTE_CAVE_OUVERTE));
   p.presser_zone(35);
   EXPECT_EQ(p.ligne(), "T55" + QUESTION);
   p.presser_zone(35, DROIT);
@@ -245,7 +249,7 @@ TEST(DevantMaison, LeFilOuvreLaCave) {
 
 TEST(DevantMaison, ReptiliaEtLeTerreau) {
   Partie p;
-  const Image trois = calque(p, 501, 1, 525, 47, 36);
+  const Image trois = calque(p, pieces::REPTILIA[3], 36);
   p.presser_zone(36);  // she shows, and stays out
   EXPECT_EQ(p.dernier_texte(), 74);
   EXPECT_EQ(p.etat().drapeaux[drapeau::REPTILIA], 1);
@@ -298,7 +302,7 @@ TEST(DevantMaison, ReptiliaNeVeutQueDuTerreau) {
 
 TEST(DevantMaison, LaPrisonDeVerre) {
   Partie p;
-  EXPECT_EQ(p.jeu.zone(29).image, calque(p, 1249, 153, 1278, 181, 29));
+  EXPECT_EQ(p.jeu.zone(29).image, calque(p, pieces::PRISON_DE_VERRE, 29));
   p.presser_zone(29);
   EXPECT_EQ(p.ligne(),
             "Etrange... On dirait une sorte de prison fermée par une paroi de verre... Du verre solide ! Il y a un "
@@ -351,7 +355,7 @@ TEST(DevantMaison, PierreEtFeuilles) {
   Partie p;
   p.etat().drapeaux[drapeau::PIERRE] = 2;
   rentrer(p);
-  EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 0, 439, 20, 448));
+  EXPECT_EQ(p.jeu.zone(39).image, opaque(p, pieces::PIERRE_PARTIE));
 }
 
 TEST(DevantMaison, ObjetSansEmploiIci) {
@@ -382,20 +386,20 @@ TEST(DevantMaison, LaSceneSeRefaitDepuisLesDrapeaux) {
   EXPECT_FALSE(p.jeu.zone(29).image.has_value());
   EXPECT_FALSE(p.jeu.zone(11).image.has_value());
   EXPECT_FALSE(p.jeu.zone(8).image.has_value());
-  EXPECT_EQ(p.jeu.zone(28).image, opaque(p, 86, 35, 122, 72));
-  EXPECT_EQ(p.jeu.zone(33).image, opaque(p, 123, 35, 155, 72));
-  EXPECT_EQ(p.jeu.zone(34).image, opaque(p, 1, 71, 35, 138));
-  EXPECT_EQ(p.jeu.zone(35).image, opaque(p, 156, 35, 192, 87));
+  EXPECT_EQ(p.jeu.zone(28).image, opaque(p, pieces::FENETRE_GAUCHE_SOMBRE));
+  EXPECT_EQ(p.jeu.zone(33).image, opaque(p, pieces::FENETRE_DROITE_SOMBRE));
+  EXPECT_EQ(p.jeu.zone(34).image, opaque(p, pieces::PORTE_MANOIR_OUVERTE));
+  EXPECT_EQ(p.jeu.zone(35).image, opaque(p, pieces::PORTE_CAVE_OUVERTE));
   EXPECT_EQ(p.jeu.zone(35).r.w, 36);
-  EXPECT_EQ(p.jeu.zone(1).image, calque(p, 52, 92, 123, 156, 1));
-  EXPECT_EQ(p.jeu.zone(36).image, calque(p, 501, 1, 525, 47, 36));
-  EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 0, 439, 20, 448));
-  EXPECT_EQ(p.jeu.zone(15).image, calque(p, 1, 2, 59, 33, 15));  // Alvus ends on his first frame
+  EXPECT_EQ(p.jeu.zone(1).image, calque(p, pieces::OEIL_OUVERT, 1));
+  EXPECT_EQ(p.jeu.zone(36).image, calque(p, pieces::REPTILIA[3], 36));
+  EXPECT_EQ(p.jeu.zone(39).image, opaque(p, pieces::PIERRE_PARTIE));
+  EXPECT_EQ(p.jeu.zone(15).image, calque(p, pieces::ALVUS[0], 15));  // Alvus ends on his first frame
   EXPECT_EQ(p.h.sons.back(), "h");
   // A new game: the post in the fence, the wire on the lawn, the glass intact.
   Partie q;
-  EXPECT_EQ(q.jeu.zone(11).image, opaque(q, 36, 92, 51, 123));
-  EXPECT_EQ(q.jeu.zone(8).image, calque(q, 0, 140, 33, 158, 8));
+  EXPECT_EQ(q.jeu.zone(11).image, opaque(q, pieces::PIQUET_DANS_LA_CLOTURE));
+  EXPECT_EQ(q.jeu.zone(8).image, calque(q, pieces::FIL_SUR_LA_PELOUSE, 8));
   for (int z : {1, 28, 33, 34, 35, 36, 39}) EXPECT_FALSE(q.jeu.zone(z).image.has_value()) << z;
 }
 

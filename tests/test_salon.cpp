@@ -39,12 +39,16 @@ TEST(Salon, DecorsEtTextesFixes) {
 // The painting and the candles: each press toggles, and the room remembers.
 TEST(Salon, TableauEtBougiesBasculent) {
   struct Cas {
-    int zone, drapeau, allume, eteint, x1, y1, x2, y2;
+    int zone;
+    std::size_t drapeau;
+    int allume, eteint;
+    Piece dessin;
   };
-  for (const Cas c : {Cas{3, 20, 130, 151, 241, 131, 274, 168}, Cas{40, 30, 180, 181, 291, 131, 304, 165},
-                      Cas{41, 31, 180, 181, 323, 131, 338, 165}}) {
+  for (const Cas c : {Cas{3, drapeau::TABLEAU, 130, 151, pieces::TABLEAU_PENCHE},
+                      Cas{40, drapeau::BOUGIE_GAUCHE, 180, 181, pieces::BOUGIE_GAUCHE_ALLUMEE},
+                      Cas{41, drapeau::BOUGIE_DROITE, 180, 181, pieces::BOUGIE_DROITE_ALLUMEE}}) {
     Salon p;
-    const Image piece = opaque(p, c.x1, c.y1, c.x2, c.y2);
+    const Image piece = opaque(p, c.dessin);
     p.presser_zone(c.zone);
     EXPECT_EQ(p.dernier_texte(), c.allume);
     EXPECT_EQ(p.etat().drapeaux[c.drapeau], 1);
@@ -88,7 +92,7 @@ TEST(Salon, MycrolasVendSonSecret) {
     EXPECT_EQ(p.jeu.label_score->texte, std::to_string(c.reste));
     EXPECT_EQ(p.etat().drapeaux[drapeau::SECRET], c.secret);
     EXPECT_TRUE(son_commence_par(p, c.secret ? "r" : "d"));
-    EXPECT_EQ(p.jeu.zone(34).image, opaque(p, 775, 61, 799, 98));
+    EXPECT_EQ(p.jeu.zone(34).image, opaque(p, pieces::MYCROLAS));
     EXPECT_EQ(p.h.confinement, p.jeu.zone(34).r);  // he holds the cursor until pressed again
     EXPECT_GE(p.h.compteur_curseur, 0);
     p.presser_zone(34);
@@ -118,19 +122,19 @@ TEST(Salon, CadransEtBouton) {
     Salon p;
     tourner(p, 4, 2);
     EXPECT_EQ(p.dernier_texte(), 190);
-    EXPECT_EQ(p.jeu.zone(38).image, opaque(p, 367, 136, 374, 161));
-    EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 385, 136, 392, 161));
+    EXPECT_EQ(p.jeu.zone(38).image, opaque(p, pieces::CADRAN_GAUCHE[3]));
+    EXPECT_EQ(p.jeu.zone(39).image, opaque(p, pieces::CADRAN_DROIT[1]));
     p.h.sons.clear();
     p.presser_zone(36);
     EXPECT_EQ(p.etat().drapeaux[drapeau::MEUBLE], 1);
     EXPECT_EQ(p.dernier_texte(), 173);
     EXPECT_EQ(std::count(p.h.sons.begin(), p.h.sons.end(), "cc0"), 12);  // the dials flash back to zero
     EXPECT_EQ(p.h.sons.back(), "ccc0");
-    EXPECT_EQ(p.jeu.zone(37).image, opaque(p, 520, 193, 637, 282));
+    EXPECT_EQ(p.jeu.zone(37).image, opaque(p, pieces::MEUBLE_OUVERT));
     EXPECT_EQ(p.jeu.zone(38).r, (Rect{280, 231, 24, 20}));
-    EXPECT_EQ(p.jeu.zone(38).image, calque(p, 635, 49, 659, 69, 38));
+    EXPECT_EQ(p.jeu.zone(38).image, calque(p, pieces::TAS_DE_TERREAU, 38));
     EXPECT_EQ(p.jeu.zone(39).r, (Rect{300, 254, 42, 35}));
-    EXPECT_EQ(p.jeu.zone(39).image, calque(p, 437, 318, 479, 353, 39));
+    EXPECT_EQ(p.jeu.zone(39).image, calque(p, pieces::INTERIEUR_DU_MEUBLE, 39));
     EXPECT_FALSE(p.h.confinement.has_value());
     // Open, the button and the dials say something else and turn nothing.
     p.presser_zone(36);
@@ -175,11 +179,11 @@ TEST(Salon, CadransEtBouton) {
     EXPECT_FALSE(p.jeu.zone(38).image.has_value());
     EXPECT_FALSE(p.jeu.zone(39).image.has_value());
     tourner(p, 1, 3);
-    EXPECT_EQ(p.jeu.zone(38).image, opaque(p, 340, 136, 347, 161));
-    EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 394, 136, 401, 161));
+    EXPECT_EQ(p.jeu.zone(38).image, opaque(p, pieces::CADRAN_GAUCHE[0]));
+    EXPECT_EQ(p.jeu.zone(39).image, opaque(p, pieces::CADRAN_DROIT[2]));
     aller(p, 3);  // the dials keep their colours
-    EXPECT_EQ(p.jeu.zone(38).image, opaque(p, 340, 136, 347, 161));
-    EXPECT_EQ(p.jeu.zone(39).image, opaque(p, 394, 136, 401, 161));
+    EXPECT_EQ(p.jeu.zone(38).image, opaque(p, pieces::CADRAN_GAUCHE[0]));
+    EXPECT_EQ(p.jeu.zone(39).image, opaque(p, pieces::CADRAN_DROIT[2]));
   }
 }
 
@@ -189,7 +193,7 @@ TEST(Salon, LeFantomeGardeLeCurseur) {
   EXPECT_EQ(p.dernier_texte(), 147);
   EXPECT_EQ(p.etat().drapeaux[drapeau::FANTOME], 1);
   EXPECT_EQ(p.jeu.zone(29).r, (Rect{141, 108, 84, 77}));
-  EXPECT_EQ(p.jeu.zone(29).image, calque(p, 176, 171, 258, 248, 29));  // it stands on frame 2
+  EXPECT_EQ(p.jeu.zone(29).image, calque(p, pieces::FANTOME[2], 29));  // it stands on frame 2
   EXPECT_LT(p.h.compteur_curseur, 0);
   EXPECT_EQ(p.h.confinement, (Rect{141, 108, 84, 77}));
   // A wrong object on it: the remark, and the cursor stays hidden.
@@ -213,7 +217,7 @@ TEST(Salon, LeFantomeResteDebout) {
   p.etat().drapeaux[drapeau::FANTOME] = 2;
   aller(p, 3);
   EXPECT_EQ(p.jeu.zone(29).r, (Rect{141, 108, 84, 77}));
-  EXPECT_EQ(p.jeu.zone(29).image, calque(p, 176, 171, 258, 248, 29));
+  EXPECT_EQ(p.jeu.zone(29).image, calque(p, pieces::FANTOME[2], 29));
   p.presser_zone(29);
   EXPECT_EQ(p.dernier_texte(), 150);
   EXPECT_EQ(p.jeu.zone(29).r, (Rect{173, 159, 28, 26}));
@@ -230,7 +234,7 @@ TEST(Salon, EscalierAvantEtApresLAnimal) {
   }
   p.mettre_en_poche(0, objet::PETITE_BETE);
   const Image gardien = *p.jeu.zone(30).image;
-  EXPECT_EQ(gardien, calque(p, 367, 251, 436, 376, 30));
+  EXPECT_EQ(gardien, calque(p, pieces::GARDIEN_DE_L_ESCALIER, 30));
   p.utiliser(0, 30);
   EXPECT_EQ(p.dernier_texte(), 153);
   EXPECT_EQ(p.etat().drapeaux[drapeau::ANIMAL_RENDU], 1);
@@ -271,7 +275,7 @@ TEST(Salon, ChaineDuCoffre) {
   Salon p;
   p.presser_zone(32);
   EXPECT_EQ(p.dernier_texte(), 157);
-  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 619, 72, 695, 168));
+  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, pieces::PANNEAU_OUVERT_COFFRE_FERME));
   p.presser_zone(33);
   EXPECT_EQ(p.dernier_texte(), 159);  // locked
 
@@ -283,14 +287,14 @@ TEST(Salon, ChaineDuCoffre) {
   p.presser_zone(0);
   p.presser_zone(0, DROIT);
   ASSERT_EQ(p.etat().salle, 3);
-  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 619, 72, 695, 168));  // the panel stayed open
+  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, pieces::PANNEAU_OUVERT_COFFRE_FERME));  // the panel stayed open
 
   const std::int64_t avant = score(p);
   p.utiliser(poche_de(p, objet::PETITE_CLE_ROUILLEE), 33);
   EXPECT_EQ(p.dernier_texte(), 160);
   EXPECT_EQ(p.etat().drapeaux[drapeau::COFFRE], 1);
   EXPECT_FALSE(en_poche(p, objet::PETITE_CLE_ROUILLEE));
-  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 697, 72, 773, 168));
+  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, pieces::PANNEAU_OUVERT_COFFRE_OUVERT));
   EXPECT_GE(score(p) - avant, 5);
   EXPECT_LE(score(p) - avant, 9);
   p.presser_zone(33);
@@ -337,7 +341,7 @@ TEST(Salon, ChaineDuCoffre) {
   // The hook fishes the medallion out of the crack.
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 154);
-  EXPECT_EQ(p.jeu.zone(31).image, opaque(p, 619, 49, 633, 69));
+  EXPECT_EQ(p.jeu.zone(31).image, opaque(p, pieces::MEDAILLON_DANS_LA_FENTE));
   p.utiliser(poche_de(p, objet::CROCHET), 31);
   EXPECT_EQ(p.dernier_texte(), 155);
   EXPECT_TRUE(en_poche(p, objet::MEDAILLON));
@@ -348,7 +352,7 @@ TEST(Salon, ChaineDuCoffre) {
 
   aller(p, 3);
   EXPECT_FALSE(p.jeu.zone(31).image.has_value());
-  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, 697, 72, 773, 168));
+  EXPECT_EQ(p.jeu.zone(32).image, opaque(p, pieces::PANNEAU_OUVERT_COFFRE_OUVERT));
   p.presser_zone(32);  // the panel shuts over the chest
   EXPECT_EQ(p.dernier_texte(), 158);
   EXPECT_EQ(p.h.sons.back(), "ff");
@@ -373,10 +377,10 @@ TEST(Salon, ChaineDuMeuble) {
   p.presser_zone(36);
   ASSERT_EQ(p.etat().drapeaux[drapeau::MEUBLE], 1);
   aller(p, 3);  // open on entry too, compost and all
-  EXPECT_EQ(p.jeu.zone(37).image, opaque(p, 520, 193, 637, 282));
+  EXPECT_EQ(p.jeu.zone(37).image, opaque(p, pieces::MEUBLE_OUVERT));
   EXPECT_EQ(p.jeu.zone(38).r, (Rect{280, 231, 24, 20}));
-  EXPECT_EQ(p.jeu.zone(38).image, calque(p, 635, 49, 659, 69, 38));
-  EXPECT_EQ(p.jeu.zone(39).image, calque(p, 437, 318, 479, 353, 39));
+  EXPECT_EQ(p.jeu.zone(38).image, calque(p, pieces::TAS_DE_TERREAU, 38));
+  EXPECT_EQ(p.jeu.zone(39).image, calque(p, pieces::INTERIEUR_DU_MEUBLE, 39));
 
   const std::int64_t avant = score(p);
   p.utiliser(poche_de(p, objet::FIOLE_VIDE), 38);
@@ -391,7 +395,7 @@ TEST(Salon, ChaineDuMeuble) {
   aller(p, 3);
   EXPECT_FALSE(p.jeu.zone(38).visible);
   EXPECT_EQ(p.jeu.zone(39).r, (Rect{300, 254, 42, 35}));
-  EXPECT_EQ(p.jeu.zone(37).image, opaque(p, 520, 193, 637, 282));
+  EXPECT_EQ(p.jeu.zone(37).image, opaque(p, pieces::MEUBLE_OUVERT));
 
   aller(p, 1);
   p.presser_zone(36);
@@ -410,21 +414,21 @@ TEST(Salon, LeGenieDuFeu) {
   p.utiliser(0, 42);
   EXPECT_EQ(p.dernier_texte(), 184);
   EXPECT_EQ(p.etat().drapeaux[drapeau::LAMPE], 1);
-  EXPECT_EQ(p.jeu.zone(42).image, opaque(p, 639, 170, 666, 260));
+  EXPECT_EQ(p.jeu.zone(42).image, opaque(p, pieces::LAMPE_ALLUMEE));
   aller(p, 3);
-  EXPECT_EQ(p.jeu.zone(42).image, opaque(p, 639, 170, 666, 260));
+  EXPECT_EQ(p.jeu.zone(42).image, opaque(p, pieces::LAMPE_ALLUMEE));
   EXPECT_TRUE(p.jeu.zone(45).visible);  // shown with the lit lamp, but still empty
   p.h.sons.clear();
   p.presser_zone(42);
   EXPECT_EQ(p.dernier_texte(), 183);
   EXPECT_EQ(std::count(p.h.sons.begin(), p.h.sons.end(), "ccc1"), 2);
-  EXPECT_EQ(p.jeu.zone(45).image, calque(p, 540, 284, 588, 342, 45));
+  EXPECT_EQ(p.jeu.zone(45).image, calque(p, pieces::GENIE[1], 45));
   p.presser_zone(42);
   EXPECT_EQ(p.dernier_texte(), 186);
   p.presser_zone(45);
   EXPECT_EQ(p.dernier_texte(), 187);
   aller(p, 3);
-  EXPECT_EQ(p.jeu.zone(45).image, calque(p, 490, 284, 539, 342, 45));
+  EXPECT_EQ(p.jeu.zone(45).image, calque(p, pieces::GENIE[0], 45));
 
   // The broken key mended: the Azure Key, and the pick-up's bonus only.
   p.mettre_en_poche(1, objet::CLE_CASSEE);

@@ -83,6 +83,12 @@ def verifier(dossier):
                 erreurs.append("%s: size %dx%d, expected %dx%d" % (nom, im.size[0], im.size[1], *taille))
 
     pieces = lire_pieces()
+    # The rooms read the pieces by name from the header the table writes: both must agree.
+    sys.path.insert(0, os.path.dirname(PIECES))
+    import pieces_h
+    with open(pieces_h.ENTETE, encoding="utf-8") as f:
+        if f.read() != pieces_h.entete(pieces_h.lire(PIECES)):
+            erreurs.append("rooms/pieces.h is not what pieces.tsv gives: run tools/pictures/pieces_h.py")
     for i, a in enumerate(pieces):
         if a["x2"] <= a["x1"] or a["y2"] <= a["y1"]:
             erreurs.append("piece room %d zone %d (%s): empty rectangle" % (a["room"], a["zone"], a["note"]))

@@ -63,13 +63,15 @@ def fichiers():
 
 def utilisations():
     modules, programmes = {}, {}
+    # The project's own modules, imported from beside the script or through sys.path.
+    locaux = {f.stem for d in DOSSIERS for f in (RACINE / d).rglob("*.py")}
     for f, texte in fichiers():
         python = f.suffix == ".py" or texte.startswith("#!/usr/bin/python3")
         shell = f.suffix == ".sh" or texte.startswith(("#!/usr/bin/env bash", "#!/bin/bash", "#!/bin/sh"))
         if python:
             for a, b in IMPORT.findall(texte):
                 nom = a or b
-                if not (f.parent / f"{nom}.py").exists():
+                if nom not in locaux:
                     modules.setdefault(nom, f.relative_to(RACINE))
         if shell:
             sans_commentaires = re.sub(r"(?m)(^|\s)#.*$", "", texte)

@@ -1,0 +1,166 @@
+#pragma once
+// Written by tools/pictures/pieces_h.py from tools/pictures/pieces.tsv: change the table, then run it.
+#include <array>
+
+#include "rooms/piece.h"
+
+namespace vorgal::pieces {
+
+// Room 1.
+// zone 1: the prophetic eye open
+inline constexpr Piece OEIL_OUVERT{52, 92, 123, 156};
+// zone 8: the roll of wire lying on the lawn
+inline constexpr Piece FIL_SUR_LA_PELOUSE{0, 140, 33, 158};
+// zone 10: the gate ajar
+inline constexpr Piece GRILLE_ENTROUVERTE{1, 35, 26, 68};
+// zone 11: the loose post still in the fence
+inline constexpr Piece PIQUET_DANS_LA_CLOTURE{36, 92, 51, 123};
+// zone 15: Alvus talking, 6 frames
+inline constexpr std::array<Piece, 6> ALVUS{{
+    {1, 2, 59, 33}, {61, 2, 119, 33}, {121, 2, 179, 33}, {181, 2, 239, 33},
+    {241, 2, 299, 33}, {301, 2, 359, 33}
+}};
+// zone 28: left window dark
+inline constexpr Piece FENETRE_GAUCHE_SOMBRE{86, 35, 122, 72};
+// zone 29: the intact glass prison
+inline constexpr Piece PRISON_DE_VERRE{1249, 153, 1278, 181};
+// zone 33: right window dark
+inline constexpr Piece FENETRE_DROITE_SOMBRE{123, 35, 155, 72};
+// zone 34: main door open
+inline constexpr Piece PORTE_MANOIR_OUVERTE{1, 71, 35, 138};
+// zone 35: cellar door open
+inline constexpr Piece PORTE_CAVE_OUVERTE{156, 35, 192, 87};
+// zone 36: Reptilia, 10 frames
+inline constexpr std::array<Piece, 10> REPTILIA{{
+    {423, 1, 447, 47}, {449, 1, 473, 47}, {475, 1, 499, 47}, {501, 1, 525, 47},
+    {527, 1, 551, 47}, {553, 1, 577, 47}, {579, 1, 603, 47}, {605, 1, 629, 47},
+    {631, 1, 655, 47}, {657, 1, 681, 47}
+}};
+// zone 39: the stone gone
+inline constexpr Piece PIERRE_PARTIE{0, 439, 20, 448};
+// Room 2.
+// zone 23: curtain drawn
+inline constexpr Piece RIDEAU_TIRE{306, 35, 358, 125};
+// zone 24: the empty vial in the cupboard
+inline constexpr Piece FIOLE_DANS_LE_PLACARD{126, 74, 140, 94};
+// zone 25: troll_cligne
+inline constexpr Piece TROLL_CLIGNE{125, 96, 179, 113};
+// zone 28: troll_cligne2
+inline constexpr Piece TROLL_CLIGNE_2{86, 74, 100, 87};
+// zone 29: troll_cartes, 3 frames
+inline constexpr std::array<Piece, 3> TROLL_CARTES{{
+    {154, 140, 181, 167}, {183, 140, 210, 167}, {212, 140, 239, 167}
+}};
+// zone 30: Portilias showing
+inline constexpr Piece PORTILIAS{765, 0, 798, 59};
+// zone 31: the Door open
+inline constexpr Piece PORTE_DU_MONDE_OUVERTE{549, 49, 617, 191};
+// zone 32: the hole in the plaster
+inline constexpr Piece TROU_DANS_LE_PLATRE{125, 115, 149, 138};
+// zone 32: the timid creature in the hole, coins
+inline constexpr Piece CREATURE_TIMIDE{151, 115, 176, 138};
+// zone 33: the giant spider threatening
+inline constexpr Piece ARAIGNEE_MENACANTE{683, 2, 761, 70};
+// zone 34: the magic globe with Elfiria inside
+inline constexpr Piece GLOBE_AVEC_ELFIRIA{193, 35, 304, 129};
+// zone 35: Elfiria (also Alminias, room 4 zone 61), 3 frames
+inline constexpr std::array<Piece, 3> ELFIRIA{{
+    {360, 49, 422, 135}, {423, 49, 485, 135}, {486, 49, 548, 135}
+}};
+// Room 3.
+// zone 3: the painting tilted
+inline constexpr Piece TABLEAU_PENCHE{241, 131, 274, 168};
+// zone 29: ghost (zone 29 moved to 141,108, 84x77), 6 frames
+inline constexpr std::array<Piece, 6> FANTOME{{
+    {2, 171, 86, 248}, {89, 171, 172, 248}, {176, 171, 258, 248}, {263, 171, 344, 248},
+    {350, 171, 430, 248}, {437, 171, 516, 248}
+}};
+// zone 30: the keeper of the stairs
+inline constexpr Piece GARDIEN_DE_L_ESCALIER{367, 251, 436, 376};
+// zone 31: the medallion in the crack
+inline constexpr Piece MEDAILLON_DANS_LA_FENTE{619, 49, 633, 69};
+// zone 32: panel open, chest closed
+inline constexpr Piece PANNEAU_OUVERT_COFFRE_FERME{619, 72, 695, 168};
+// zone 32: panel open, chest open
+inline constexpr Piece PANNEAU_OUVERT_COFFRE_OUVERT{697, 72, 773, 168};
+// zone 34: Mycrolas showing
+inline constexpr Piece MYCROLAS{775, 61, 799, 98};
+// zone 35: fire (zone 35 moved to 390,228), 6 frames
+inline constexpr std::array<Piece, 6> FEU{{
+    {1, 251, 59, 368}, {61, 251, 119, 368}, {121, 251, 179, 368}, {181, 251, 239, 368},
+    {241, 251, 299, 368}, {301, 251, 359, 368}
+}};
+// zone 36: cabinet button pressed
+inline constexpr Piece BOUTON_DU_MEUBLE_ENFONCE{177, 115, 190, 133};
+// zone 37: the cabinet open
+inline constexpr Piece MEUBLE_OUVERT{520, 193, 637, 282};
+// zone 38: left dial, 4 frames
+inline constexpr std::array<Piece, 4> CADRAN_GAUCHE{{
+    {340, 136, 347, 161}, {349, 136, 356, 161}, {358, 136, 365, 161}, {367, 136, 374, 161}
+}};
+// zone 38: cabinet open: compost heap (zone 38 moved)
+inline constexpr Piece TAS_DE_TERREAU{635, 49, 659, 69};
+// zone 39: right dial, 4 frames
+inline constexpr std::array<Piece, 4> CADRAN_DROIT{{
+    {376, 136, 383, 161}, {385, 136, 392, 161}, {394, 136, 401, 161}, {403, 136, 410, 161}
+}};
+// zone 39: cabinet open: inside (zone 39 moved)
+inline constexpr Piece INTERIEUR_DU_MEUBLE{437, 318, 479, 353};
+// zone 40: left candle lit
+inline constexpr Piece BOUGIE_GAUCHE_ALLUMEE{291, 131, 304, 165};
+// zone 41: right candle lit
+inline constexpr Piece BOUGIE_DROITE_ALLUMEE{323, 131, 338, 165};
+// zone 42: the oil lamp lit
+inline constexpr Piece LAMPE_ALLUMEE{639, 170, 666, 260};
+// zone 45: the Genie of Fire, 2 frames
+inline constexpr std::array<Piece, 2> GENIE{{
+    {490, 284, 539, 342}, {540, 284, 588, 342}
+}};
+// Room 4.
+// zone 50: the Dictionary of Magic glowing
+inline constexpr Piece DICTIONNAIRE_BRILLANT{127, 453, 149, 477};
+// zone 54: lectern open (zone 54 moved)
+inline constexpr Piece PUPITRE_OUVERT{82, 378, 152, 450};
+// zone 57: the temple door glowing
+inline constexpr Piece PORTE_DU_TEMPLE_BRILLANTE{0, 370, 76, 413};
+// zone 58: bookcase door open
+inline constexpr Piece PORTE_DU_RAYONNAGE_OUVERTE{154, 377, 206, 416};
+// zone 59: drawer open, empty
+inline constexpr Piece TIROIR_OUVERT_VIDE{208, 377, 255, 416};
+// zone 59: drawer open, a key inside
+inline constexpr Piece TIROIR_OUVERT_AVEC_CLE{378, 377, 426, 416};
+// zone 60: hole opening, 5 frames
+inline constexpr std::array<Piece, 5> TROU_QUI_S_OUVRE{{
+    {1, 414, 12, 438}, {14, 414, 25, 438}, {27, 414, 38, 438}, {40, 414, 51, 438},
+    {53, 414, 64, 438}
+}};
+// zone 61: Alminias (same cells as Elfiria), 3 frames
+inline constexpr std::array<Piece, 3> ALMINIAS{{
+    {360, 49, 422, 135}, {423, 49, 485, 135}, {486, 49, 548, 135}
+}};
+// zone 61: Alminias in his hole, captive
+inline constexpr Piece ALMINIAS_CAPTIF{649, 262, 730, 356};
+// zone 62: Tayakout (zone 62 moved to 330,230), 3 frames
+inline constexpr std::array<Piece, 3> TAYAKOUT{{
+    {620, 367, 763, 506}, {765, 367, 908, 506}, {910, 367, 1053, 506}
+}};
+// zone 64: Bodislav, 3 frames
+inline constexpr std::array<Piece, 3> BODISLAV{{
+    {287, 377, 317, 407}, {317, 377, 347, 407}, {347, 377, 377, 407}
+}};
+// zone 65: pentagram, 4 frames
+inline constexpr std::array<Piece, 4> PENTAGRAMME{{
+    {156, 418, 230, 566}, {232, 418, 311, 566}, {313, 418, 403, 566}, {405, 418, 495, 566}
+}};
+// zone 66: keypad, painted on the window at 380/400/420,300, 10 frames
+inline constexpr std::array<Piece, 10> CHIFFRE_SUR_LE_MUR{{
+    {620, 508, 640, 531}, {640, 508, 660, 531}, {660, 508, 680, 531}, {680, 508, 700, 531},
+    {700, 508, 720, 531}, {720, 508, 740, 531}, {740, 508, 760, 531}, {760, 508, 780, 531},
+    {780, 508, 800, 531}, {800, 508, 820, 531}
+}};
+// zone 66: the row of keypad digits 0 to 9
+inline constexpr Piece RANGEE_DE_CHIFFRES{620, 508, 818, 531};
+// zone 67: Bodislav's door open
+inline constexpr Piece PORTE_DE_BODISLAV_OUVERTE{505, 367, 618, 551};
+
+}  // namespace vorgal::pieces
