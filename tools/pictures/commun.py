@@ -8,6 +8,8 @@ import random
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+import pieces_h
+
 DEJAVU = "/usr/share/fonts/truetype/dejavu/"
 BLANC = (255, 255, 255)      # the one transparent colour of the sprite sheet
 PRESQUE_BLANC = (254, 254, 254)
@@ -366,6 +368,56 @@ def coller(planche, piece, x1, y1, x2=None, y2=None):
             if piece.size != attendu:
                 raise ValueError("piece %s at (%d,%d) should be %s" % (piece.size, x1, y1, attendu))
     planche.paste(piece.convert("RGB"), (x1, y1))
+
+
+# ---------------------------------------------------------------- sprite pieces by name
+# pieces.tsv is the one place a piece's rectangle is written: the painters ask it by name, as the
+# rooms do through rooms/pieces.h, so moving a piece on the sheet never means editing a painter.
+
+_PIECES = {}
+
+
+def _rangees(nom):
+    if not _PIECES:
+        _PIECES.update(pieces_h.par_nom(pieces_h.lire()))
+    return _PIECES[nom]
+
+
+def piece(nom, k=0):
+    """(x1, y1, x2, y2) on the sprite sheet of the piece `nom`, frame k of a strip."""
+    v = _rangees(nom)[k]
+    return v["x1"], v["y1"], v["x2"], v["y2"]
+
+
+def images(nom):
+    """How many frames the piece `nom` has (1 for a single piece)."""
+    return len(_rangees(nom))
+
+
+def taille(nom, k=0):
+    x1, y1, x2, y2 = piece(nom, k)
+    return x2 - x1, y2 - y1
+
+
+def zone_de(nom, k=0):
+    """(zone_x, zone_y): where the game draws the piece in its room."""
+    v = _rangees(nom)[k]
+    return v["zone_x"], v["zone_y"]
+
+
+def dans_la_salle(nom, k=0):
+    """The room rectangle the piece covers when drawn: where to cut it from the room."""
+    (zx, zy), (w, h) = zone_de(nom, k), taille(nom, k)
+    return zx, zy, zx + w, zy + h
+
+
+def coller_piece(planche, nom, cellule, k=0):
+    """Paste a piece's cell at its place on the sheet; a cell of the wrong size is an error,
+    never stretched, so the painter and the table cannot drift apart unnoticed."""
+    x1, y1, x2, y2 = piece(nom, k)
+    if cellule.size != (x2 - x1, y2 - y1):
+        raise ValueError("%s[%d]: cell %s, table %dx%d" % (nom, k, cellule.size, x2 - x1, y2 - y1))
+    planche.paste(cellule.convert("RGB"), (x1, y1))
 
 
 def cellule_blanche(w, h):

@@ -766,7 +766,7 @@ def _scene(etat, ajout=None):
     _talus(img)
     _muret(img)
     if etat["alvus"]:
-        _alvus(img, 488, 302, 0)
+        _alvus(img, *c.zone_de("ALVUS"), 0)
     _chene(img)
     _cloture_gauche(img)
     _grille(img, etat["grille_ouverte"])
@@ -868,21 +868,22 @@ def dessiner_pieces(planche):
     base = _etat()
     # opaque pieces, each cut from the room drawn in that state
     opaques = [
-        ((1, 35, 26, 68), (343, 346), dict(grille_ouverte=True)),
-        ((36, 92, 51, 123), (439, 369), dict(poteau=True)),
-        ((86, 35, 122, 72), (227, 182), dict(fen_g_sombre=True)),
-        ((123, 35, 155, 72), (295, 238), dict(fen_d_sombre=True)),
-        ((1, 71, 35, 138), (227, 274), dict(porte_ouverte=True)),
-        ((156, 35, 192, 87), (295, 288), dict(cave_ouverte=True)),
-        ((0, 439, 20, 448), (316, 384), dict(pierre=False)),
+        ("GRILLE_ENTROUVERTE", dict(grille_ouverte=True)),
+        ("PIQUET_DANS_LA_CLOTURE", dict(poteau=True)),
+        ("FENETRE_GAUCHE_SOMBRE", dict(fen_g_sombre=True)),
+        ("FENETRE_DROITE_SOMBRE", dict(fen_d_sombre=True)),
+        ("PORTE_MANOIR_OUVERTE", dict(porte_ouverte=True)),
+        ("PORTE_CAVE_OUVERTE", dict(cave_ouverte=True)),
+        ("PIERRE_PARTIE", dict(pierre=False)),
     ]
-    for (x1, y1, x2, y2), (zx, zy), chg in opaques:
-        scene = _etat(**chg)
-        planche.paste(scene.crop((zx, zy, zx + x2 - x1, zy + y2 - y1)), (x1, y1))
+    for nom, chg in opaques:
+        c.coller_piece(planche, nom, _etat(**chg).crop(c.dans_la_salle(nom)))
 
-    # the prophetic eye open (zone 1 at 151,186; only the zone's 59 px width shows)
-    cell = _cellule_figure(base, lambda im: oeil_ouvert(im, ImageDraw.Draw(im)), (151, 186), 71, 64)
-    planche.paste(cell, (52, 92))
+    def cellule(nom, dessin, fond=base, etat=None):
+        return _cellule_figure(fond, dessin, c.zone_de(nom), *c.taille(nom), etat=etat)
+
+    # the prophetic eye open (only the zone's 59 px width shows)
+    c.coller_piece(planche, "OEIL_OUVERT", cellule("OEIL_OUVERT", lambda im: oeil_ouvert(im, ImageDraw.Draw(im))))
 
     # the roll of barbed wire on the lawn (zone 8 at 200,360)
     def fil(im):
@@ -895,18 +896,18 @@ def dessiner_pieces(planche):
             d.line((x - 2, y - 2, x + 2, y + 2), fill=(80, 80, 90))
             d.line((x - 2, y + 2, x + 2, y - 2), fill=(80, 80, 90))
         d.line((230, 370, 232, 376), fill=(140, 140, 150))
-    planche.paste(_cellule_figure(base, fil, (200, 360), 33, 18), (0, 140))
+    c.coller_piece(planche, "FIL_SUR_LA_PELOUSE", cellule("FIL_SUR_LA_PELOUSE", fil))
 
-    # Alvus talking, frames 0 to 5 (zone 15 at 488,302; the zone shows 38 x 31)
-    for k in range(6):
+    # Alvus talking (the zone shows 38 x 31 of each frame)
+    for k in range(c.images("ALVUS")):
         def alv(im, k=k):
-            _alvus(im, 488, 302, k)
-        cell = _cellule_figure(_etat(alvus=False), alv, (488, 302), 58, 31, etat=dict(alvus=False))
+            _alvus(im, *c.zone_de("ALVUS"), k)
+        cell = cellule("ALVUS", alv, _etat(alvus=False), etat=dict(alvus=False))
         a = np.asarray(cell).copy()
         a[:, 38:] = 255       # nothing beyond the zone: the wall edge is the room's own
-        planche.paste(Image.fromarray(a, "RGB"), (1 + 60 * k, 2))
+        c.coller_piece(planche, "ALVUS", Image.fromarray(a, "RGB"), k)
 
-    # the intact glass prison with the small toothy animal behind the pane (zone 29 at 229,234)
+    # the intact glass prison with the small toothy animal behind the pane
     def prison(im):
         d = ImageDraw.Draw(im)
         d.rounded_rectangle((233, 238, 254, 260), radius=5, fill=(30, 24, 26))
@@ -926,13 +927,12 @@ def dessiner_pieces(planche):
         d.line((235, 244, 240, 239), fill=(225, 244, 252))
         d.line((235, 247, 243, 239), fill=(200, 230, 242))
         d.rounded_rectangle((232, 237, 255, 261), radius=5, outline=(100, 130, 140), width=2)
-    planche.paste(_cellule_figure(base, prison, (229, 234), 29, 28), (1249, 153))
+    c.coller_piece(planche, "PRISON_DE_VERRE", cellule("PRISON_DE_VERRE", prison))
 
     # Reptilia: 0-3 she comes out, 4-9 she looks around and goes back in
     etapes = [0, 1, 2, 3, 3, 2, 2, 1, 1, 0]
     for k, e in enumerate(etapes):
         def rep(im, e=e, k=k):
             # frame 4: she glances aside before going back in
-            _reptilia(im, 264, 270, e, regard=1 if k == 4 else 0)
-        cell = _cellule_figure(base, rep, (264, 270), 24, 46)
-        planche.paste(cell, (423 + 26 * k, 1))
+            _reptilia(im, *c.zone_de("REPTILIA"), e, regard=1 if k == 4 else 0)
+        c.coller_piece(planche, "REPTILIA", cellule("REPTILIA", rep), k)

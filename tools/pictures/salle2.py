@@ -302,7 +302,7 @@ def _toile(img):
 
 def _rideau(img, ouvert):
     d = ImageDraw.Draw(img)
-    x1, y1, x2, y2 = 141, 112, 193, 202
+    x1, y1, x2, y2 = c.dans_la_salle("RIDEAU_TIRE")
     # the cupboard in the wall (behind the curtain)
     d.rectangle((x1 + 4, y1 + 8, x2 - 4, y2 - 2), fill=(40, 28, 20))
     c.texture_bois(img, (x1 + 6, y1 + 10, x2 - 6, y2 - 4), (70, 46, 28), 231, vertical=False)
@@ -430,7 +430,7 @@ def _magie(img, etat):
 def _platre(img, trou):
     """The patch of crumbling plaster above the door; trou 1 = the hole, 2 = the creature with coins."""
     d = ImageDraw.Draw(img)
-    x1, y1, x2, y2 = 478, 67, 503, 90
+    x1, y1, x2, y2 = c.dans_la_salle("CREATURE_TIMIDE")     # the wider of the two plaster pieces
     m, dm = c.masque(img)
     dm.polygon([(x1, y1 + 4), (x1 + 8, y1), (x2 - 2, y1 + 2), (x2, y2 - 6), (x2 - 6, y2), (x1 + 2, y2 - 2)], fill=255)
     t = Image.new("RGB", img.size)
@@ -646,7 +646,7 @@ def _troll2(img, oeil_ferme=False):
 
 
 def _oeil_troll2(img, ferme, fonce):
-    """The second troll's blinking eye, open or shut, kept within its piece (371..384, 232..244):
+    """The second troll's blinking eye, open or shut, kept within its piece:
     whatever the layer's smoothing spills outside is dropped, so both states agree around it."""
     avant = img.copy()
     k = c.Calque((362, 224, 394, 254))
@@ -658,9 +658,10 @@ def _oeil_troll2(img, ferme, fonce):
         k.ellipse((377, 238, 379, 240), (0, 0, 0))
     k.ligne([(366, 230), (390, 235)], (56, 48, 28), 3)
     k.poser(img)
-    dedans = img.crop((371, 232, 385, 245))
+    piece = c.dans_la_salle("TROLL_CLIGNE_2")
+    dedans = img.crop(piece)
     img.paste(avant)
-    img.paste(dedans, (371, 232))
+    img.paste(dedans, piece[:2])
 
 
 def _encoches(d):
@@ -710,7 +711,7 @@ def _globe(img):
     d.ellipse((cx - 24, cy - 30, cx - 16, cy - 22), fill=(240, 230, 255))
     # the plinth it floats above
     d.polygon([(cx - 22, 195), (cx + 22, 195), (cx + 30, 198), (cx - 30, 198)], fill=(90, 80, 110))
-    c.lueur(img, (cx, cy), r + 10, (70, 30, 100), 0.6, box=(273, 105, 384, 199))
+    c.lueur(img, (cx, cy), r + 10, (70, 30, 100), 0.6, box=c.dans_la_salle("GLOBE_AVEC_ELFIRIA"))
 
 
 def _masque_figure(fig):
@@ -719,13 +720,13 @@ def _masque_figure(fig):
 
 
 def figure_elfe(pose, echelle=1.0):
-    """Elfiria (and her brother Alminias, who shares these frames): 62 x 86, on pure white.
+    """Elfiria (and her brother Alminias, who shares these frames): the size of her cells, on pure white.
 
     An elf with long silver hair, pointed ears and a green tunic over a pale robe, a face
     neither girlish nor boyish so that it fits both. pose 0: arms down; 1: one hand raised;
     2: hand raised higher, waving.
     """
-    W, H = 62, 86
+    W, H = c.taille("ELFIRIA")
     s = 4
     # drawn on a clear ground: reduced on white, her edges would pick up a pale fringe
     img = Image.new("RGBA", (W * s, H * s), (0, 0, 0, 0))
@@ -909,25 +910,29 @@ def _eclairer_figure(fig, x, y):
 
 
 def dessiner_pieces(planche):
-    def couper(x1, y1, x2, y2, zx, zy, **chg):
-        planche.paste(_etat(**chg).crop((zx, zy, zx + x2 - x1, zy + y2 - y1)), (x1, y1))
+    def couper(nom, **chg):
+        c.coller_piece(planche, nom, _etat(**chg).crop(c.dans_la_salle(nom)))
+
+    def cellule(nom, dessin):
+        return _cellule_figure(dessin, c.zone_de(nom), *c.taille(nom))
 
     # opaque pieces cut from the room in each state
-    couper(306, 35, 358, 125, 141, 112, rideau=True)
-    couper(125, 96, 179, 113, 234, 210, malf_yeux_fermes=True)
-    couper(86, 74, 100, 87, 371, 232, troll_oeil_ferme=True)
-    couper(549, 49, 617, 191, 472, 114, porte=True)
-    couper(125, 115, 149, 138, 478, 67, trou=1)
-    couper(151, 115, 176, 138, 478, 67, trou=2)
-    couper(193, 35, 304, 129, 273, 105, globe=True)
+    couper("RIDEAU_TIRE", rideau=True)
+    couper("TROLL_CLIGNE", malf_yeux_fermes=True)
+    couper("TROLL_CLIGNE_2", troll_oeil_ferme=True)
+    couper("PORTE_DU_MONDE_OUVERTE", porte=True)
+    couper("TROU_DANS_LE_PLATRE", trou=1)
+    couper("CREATURE_TIMIDE", trou=2)
+    couper("GLOBE_AVEC_ELFIRIA", globe=True)
 
     # the vial: drawn over the clean room (curtain closed) yet seen inside the open cupboard,
     # so its cell carries the cupboard around it too, and no white at all
-    planche.paste(_sans_blanc(_etat(rideau=True, fiole=True).crop((153, 134, 167, 154))), (126, 74))
+    c.coller_piece(planche, "FIOLE_DANS_LE_PLACARD",
+                   _sans_blanc(_etat(rideau=True, fiole=True).crop(c.dans_la_salle("FIOLE_DANS_LE_PLACARD"))))
 
     # the hungry creature shuffling its cards: one card lifted in turn
-    for k in range(3):
-        planche.paste(_cellule_figure(lambda im, k=k: creature(im, k), (387, 45), 27, 27), (154 + 29 * k, 140))
+    for k in range(c.images("TROLL_CARTES")):
+        c.coller_piece(planche, "TROLL_CARTES", cellule("TROLL_CARTES", lambda im, k=k: creature(im, k)), k)
 
     # Portilias, the soul of the Door: a face of light in the wood
     def portilias(im):
@@ -942,7 +947,7 @@ def dessiner_pieces(planche):
         d.line((507, 188, 506, 196), fill=(110, 140, 200))
         d.arc((500, 194, 514, 204), 20, 160, fill=(30, 40, 90), width=2)
         d.arc((496, 172, 518, 190), 200, 340, fill=(90, 120, 190), width=1)
-    planche.paste(_cellule_figure(portilias, (490, 161), 33, 59), (765, 0))
+    c.coller_piece(planche, "PORTILIAS", cellule("PORTILIAS", portilias))
 
     # the giant spider dropping from the corner of the vault
     def araignee(im):
@@ -966,14 +971,14 @@ def dessiner_pieces(planche):
             d.ellipse((x - 1.5, y - 1.5, x + 1.5, y + 1.5), fill=(255, 60, 40))
         d.line((cx - 3, cy + 1, cx - 5, cy + 5), fill=(220, 210, 190), width=2)                  # fangs
         d.line((cx + 3, cy + 1, cx + 5, cy + 5), fill=(220, 210, 190), width=2)
-    planche.paste(_cellule_figure(araignee, (223, 12), 78, 68), (683, 2))
+    c.coller_piece(planche, "ARAIGNEE_MENACANTE", cellule("ARAIGNEE_MENACANTE", araignee))
 
     # Elfiria's three frames (shared with her brother Alminias): the figure alone on white,
     # so it fits any room
-    for k in range(3):
+    for k in range(c.images("ELFIRIA")):
         fig = figure_elfe(k)
         a = np.asarray(fig).astype(np.float32)
         blanc = np.all(a == 255, axis=-1)
         a = np.clip(a * np.array([0.92, 0.88, 0.84]), 0, 254)   # a candle-warm, dimmer light
         a[blanc] = 255
-        planche.paste(Image.fromarray(a.astype(np.uint8), "RGB"), (360 + 63 * k, 49))
+        c.coller_piece(planche, "ELFIRIA", Image.fromarray(a.astype(np.uint8), "RGB"), k)

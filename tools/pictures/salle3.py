@@ -539,7 +539,7 @@ def _tableau(t, penche):
     def quad(x1, y1, x2, y2):
         return [rot(x1, y1), rot(x2, y1), rot(x2, y2), rot(x1, y2)]
 
-    with t.decoupe((184, 64, 217, 101)):
+    with t.decoupe(commun.dans_la_salle("TABLEAU_PENCHE")):
         t.ligne([clou, rot(192, 71)], (60, 50, 40), 0.7)
         t.ligne([clou, rot(209, 71)], (60, 50, 40), 0.7)
         t.poly([(p[0] + 2, p[1] + 2) for p in quad(191, 70, 210, 92)], (20, 10, 8), alpha=0.5, flou=1.5)
@@ -907,7 +907,7 @@ def _cheminee(t, etat):
     t.ligne([(444, 94), (444, 99)], (180, 150, 70), 0.8)
     # the panel (zone 32)
     ouvert = etat.get("panneau")
-    with t.decoupe((392, 84, 468, 180)):
+    with t.decoupe(commun.dans_la_salle("PANNEAU_OUVERT_COFFRE_FERME")):
         if not ouvert:
             t.rect((393, 103, 467, 180), fibres((96, 62, 38), 422, force=0.2))
             cadre_relief(t, (393, 103, 467, 180), (96, 62, 38), 3, 1.3, 0.45)
@@ -1017,7 +1017,7 @@ def _lampe(t, allumee):
     if allumee:
         # the spout is short so that the flame and its light fit in the lamp's piece, fading out
         # before its edges
-        t.lumineux(lambda t: t.fondu((282, 121, 309, 211), lambda t: (
+        t.lumineux(lambda t: t.fondu(commun.dans_la_salle("LAMPE_ALLUMEE"), lambda t: (
             t.halo(x + 12, 129, 13, (150, 110, 40), 1.0),
             t.halo(x, 140, 16, (70, 50, 16), 0.8),
             flamme(t, x + 12.8, 133.5, 9.5, 4.6, coeur=(255, 246, 210), milieu=(255, 200, 80),
@@ -1033,7 +1033,7 @@ def _fissure(t, medaillon):
     t.ligne([(320, 135), (323, 134), (325, 131)], (30, 14, 14), 0.6)
     t.ligne([(316, 135), (313, 139)], (150, 80, 70), 0.5, alpha=0.6)
     if medaillon:
-        with t.decoupe((311, 130, 325, 150)):
+        with t.decoupe(commun.dans_la_salle("MEDAILLON_DANS_LA_FENTE")):
             t.ellipse((315, 138, 321, 144), boule((230, 180, 60), 317, 140, 3, brillance=0.6))
             t.ellipse((317, 140, 319, 142), (150, 100, 30))
             t.lumineux(lambda t: (t.halo(318, 141, 6, (110, 80, 20), 1.0),
@@ -1088,9 +1088,9 @@ def _cabinet(t, etat):
         t.rect((293, 243, 316, 245), (180, 140, 60))
         g, d = _cadran_couleurs()
         pg, pd = etat.get("cadran_g", 0), etat.get("cadran_d", 0)
-        with t.decoupe((296, 246, 303, 271)):
+        with t.decoupe(commun.dans_la_salle("CADRAN_GAUCHE")):
             _cadran(t, 296, pg, g[pg])
-        with t.decoupe((305, 246, 312, 271)):
+        with t.decoupe(commun.dans_la_salle("CADRAN_DROIT")):
             _cadran(t, 305, pd, d[pd])
     else:
         _cabinet_ouvert(t, ouvert)
@@ -1098,7 +1098,7 @@ def _cabinet(t, etat):
 
 
 def _cabinet_ouvert(t, ouvert):
-    with t.decoupe((246, 220, 363, 309)):
+    with t.decoupe(commun.dans_la_salle("MEUBLE_OUVERT")):
         # doors flung open: the leaves stand at both ends, the inside shows two shelves
         # the back boards, brown enough for the black compost to show against them
         t.rect((252, 224, 356, 299), fibres((52, 36, 24), 446, force=0.2, pas=13))
@@ -1147,7 +1147,7 @@ def _cabinet_ouvert(t, ouvert):
 
 def _bouton(t, enfonce):
     # zone 36: a round brass button on the top of the cabinet, set with a green stone
-    with t.decoupe((265, 194, 278, 212)):
+    with t.decoupe(commun.dans_la_salle("BOUTON_DU_MEUBLE_ENFONCE")):
         t.ellipse((265, 206, 279, 212), (30, 20, 12))
         t.rect((268, 200, 276, 209), cylindre((120, 90, 40), 268, 276, 0.5, 0.2))
         yb = 199 if enfonce else 194
@@ -1160,7 +1160,7 @@ def _bouton(t, enfonce):
 def _gardien(t):
     # the keeper of the stairs: a hunched gnome-like man in a long coat, sad, blocking the stairs
     manteau = (74, 80, 100)
-    with t.decoupe((159, 220, 228, 345)):
+    with t.decoupe(commun.dans_la_salle("GARDIEN_DE_L_ESCALIER")):
         t.ombre((168, 334, 224, 341), 0.7, 1.2)           # ends inside the cell: no cut edge
         t.poly([(173, 341), (177, 300), (179, 272), (186, 258), (199, 254), (212, 259), (219, 276),
                 (222, 304), (225, 341)], boule(manteau, 190, 275, 50, contraste=0.55))
@@ -1219,7 +1219,7 @@ def _genie(t, image):
         t.ellipse((cx - 5, bas - 44, cx - 2, bas - 41), (120, 20, 10))
         t.ellipse((cx + 2, bas - 44, cx + 5, bas - 41), (120, 20, 10))
         t.arc((cx - 4, bas - 42, cx + 4, bas - 36), 20, 160, (140, 30, 10), 1.0)
-    with t.decoupe((288, 325, 336, 383)):
+    with t.decoupe(commun.dans_la_salle("GENIE", commun.images("GENIE") - 1)):     # the narrower frame fits both
         t.lumineux(corps)
 
 
@@ -1229,7 +1229,7 @@ def _feu(t, niveau):
     Its frames are shown in a rectangle over the room, so everything it lights fades to nothing
     before the rectangle's edges: no glow ends on a hard line.
     """
-    boite = (390, 228, 448, 345)
+    boite = commun.dans_la_salle("FEU")
     with t.decoupe(boite):
         t.poly([(394, 280), (398, 272), (446, 269), (449, 277), (445, 282), (396, 283)],
                fibres((70, 44, 28), 450, vertical=False))
@@ -1314,7 +1314,7 @@ def _fantome(t, k):
             t.ellipse((cx + sx * h - e, top + 0.15 * h - e * 1.3, cx + sx * h + e, top + 0.15 * h + e * 1.3),
                       (20, 30, 50), alpha=0.9)
         t.ellipse((cx - e * 0.8, top + 0.25 * h - e, cx + e * 0.8, top + 0.25 * h + e * 1.2), (30, 40, 60), alpha=0.8)
-    with t.decoupe((141, 108, 220, 185)):
+    with t.decoupe(commun.dans_la_salle("FANTOME", commun.images("FANTOME") - 1)):     # the narrowest frame fits all
         t.lumineux(corps)
 
 
@@ -1336,7 +1336,7 @@ def _scene(etat=None, figures=()):
     _appliques(t)
     _niche(t)
     if etat.get("mycrolas"):
-        with t.decoupe((147, 134, 171, 171)):
+        with t.decoupe(commun.dans_la_salle("MYCROLAS")):
             _mycrolas(t)
     _fantome_brume(t)
     _escalier(t)
@@ -1348,8 +1348,8 @@ def _scene(etat=None, figures=()):
     _fissure(t, etat.get("medaillon"))
     _cheminee(t, etat)
     _feu(t, etat.get("feu", -1))
-    _candelabre(t, 377.5, etat.get("bougie_g"), (371, 145, 384, 179))
-    _candelabre(t, 479.5, etat.get("bougie_d"), (472, 145, 487, 179))
+    _candelabre(t, 377.5, etat.get("bougie_g"), commun.dans_la_salle("BOUGIE_GAUCHE_ALLUMEE"))
+    _candelabre(t, 479.5, etat.get("bougie_d"), commun.dans_la_salle("BOUGIE_DROITE_ALLUMEE"))
     _porte(t)
     _cabinet(t, etat)
     _lampe(t, etat.get("lampe"))
@@ -1407,8 +1407,9 @@ def dessiner_salle():
     return img
 
 
-def _coupe(t, x, y, w, h):
-    return t.image().crop((x, y, x + w, y + h))
+def _coupe(t, nom, k=0):
+    """The piece `nom` cut from the room painted in t, where the game will draw it."""
+    return t.image().crop(commun.dans_la_salle(nom, k))
 
 
 def _tout_opaque(img):
@@ -1418,61 +1419,59 @@ def _tout_opaque(img):
     return Image.fromarray(a, "RGB")
 
 
-# each state and the rectangles it may change (checked by the review script)
-_ETATS_VERIF = [
-    (dict(tableau=1), [(184, 64, 217, 101)]),
-    (dict(medaillon=1), [(311, 130, 325, 150)]),
-    (dict(panneau=1), [(392, 84, 468, 180)]),
-    (dict(panneau=1, coffre="ouvert"), [(392, 84, 468, 180)]),
-    (dict(mycrolas=1), [(147, 134, 171, 171)]),
-    (dict(bouton=1), [(265, 194, 278, 212)]),
-    (dict(bougie_g=1, bougie_d=1), [(371, 145, 384, 179), (472, 145, 487, 179)]),
-    (dict(lampe=1), [(282, 121, 309, 211)]),
-    (dict(cabinet=1), [(246, 220, 363, 309)]),
-    (dict(cabinet=2), [(246, 220, 363, 309)]),
-    (dict(feu=0), [(390, 228, 448, 345)]),
-    (dict(feu=5), [(390, 228, 448, 345)]),
-    (dict(cadran_g=4, cadran_d=2), [(296, 246, 303, 271), (305, 246, 312, 271)]),
-]
+# each state and the room rectangles it may change (checked by the review script)
+_ETATS_VERIF = [(etat, [commun.dans_la_salle(nom) for nom in noms]) for etat, noms in [
+    (dict(tableau=1), ["TABLEAU_PENCHE"]),
+    (dict(medaillon=1), ["MEDAILLON_DANS_LA_FENTE"]),
+    (dict(panneau=1), ["PANNEAU_OUVERT_COFFRE_FERME"]),
+    (dict(panneau=1, coffre="ouvert"), ["PANNEAU_OUVERT_COFFRE_OUVERT"]),
+    (dict(mycrolas=1), ["MYCROLAS"]),
+    (dict(bouton=1), ["BOUTON_DU_MEUBLE_ENFONCE"]),
+    (dict(bougie_g=1, bougie_d=1), ["BOUGIE_GAUCHE_ALLUMEE", "BOUGIE_DROITE_ALLUMEE"]),
+    (dict(lampe=1), ["LAMPE_ALLUMEE"]),
+    (dict(cabinet=1), ["MEUBLE_OUVERT"]),
+    (dict(cabinet=2), ["MEUBLE_OUVERT"]),
+    (dict(feu=0), ["FEU"]),
+    (dict(feu=5), ["FEU"]),
+    (dict(cadran_g=4, cadran_d=2), ["CADRAN_GAUCHE", "CADRAN_DROIT"]),
+]]
 
 
 def dessiner_pieces(planche):
-    def coller(img, x, y):
-        commun.coller(planche, img, x, y)
+    def coller(nom, img, k=0):
+        commun.coller_piece(planche, nom, img, k)
+
+    def couper(nom, t, k=0):
+        coller(nom, _coupe(t, nom, k), k)
+
+    def figure(nom, t, k=0):
+        coller(nom, t.cellule_figure(commun.dans_la_salle(nom, k)), k)
 
     g = dict(tableau=1, medaillon=1, panneau=1, mycrolas=1, bouton=1, bougie_g=1, bougie_d=1, lampe=1)
     t = _scene(dict(g, feu=0))
-    coller(_coupe(t, 184, 64, 33, 37), 241, 131)        # the painting tilted
-    coller(_coupe(t, 311, 130, 14, 20), 619, 49)        # the medallion in the crack
-    coller(_coupe(t, 392, 84, 76, 96), 619, 72)         # panel open, chest closed
-    coller(_coupe(t, 147, 134, 24, 37), 775, 61)        # Mycrolas
-    coller(_coupe(t, 265, 194, 13, 18), 177, 115)       # button pressed
-    coller(_coupe(t, 371, 145, 13, 34), 291, 131)       # left candle lit
-    coller(_coupe(t, 472, 145, 15, 34), 323, 131)       # right candle lit
-    coller(_coupe(t, 282, 121, 27, 90), 639, 170)       # the oil lamp lit
-    coller(_coupe(t, 390, 228, 58, 117), 1, 251)        # fire frame 0
-    coller(_coupe(_scene(dict(panneau=1, coffre="ouvert")), 392, 84, 76, 96), 697, 72)
+    for nom in ("TABLEAU_PENCHE", "MEDAILLON_DANS_LA_FENTE", "PANNEAU_OUVERT_COFFRE_FERME", "MYCROLAS",
+                "BOUTON_DU_MEUBLE_ENFONCE", "BOUGIE_GAUCHE_ALLUMEE", "BOUGIE_DROITE_ALLUMEE", "LAMPE_ALLUMEE",
+                "FEU"):
+        couper(nom, t)
+    couper("PANNEAU_OUVERT_COFFRE_OUVERT", _scene(dict(panneau=1, coffre="ouvert")))
     # the fire's frames, with the dials' positions 1 to 4 cut from the same pictures
-    for k in range(1, 6):
+    for k in range(1, commun.images("FEU")):
         t = _scene(dict(feu=k, cadran_g=min(k, 4), cadran_d=min(k, 4)))
-        coller(_coupe(t, 390, 228, 58, 117), 60 * k + 1, 251)
-        if k <= 4:
-            coller(_coupe(t, 296, 246, 7, 25), 331 + 9 * k, 136)
-            coller(_coupe(t, 305, 246, 7, 25), 367 + 9 * k, 136)
+        couper("FEU", t, k)
+        if k <= commun.images("CADRAN_GAUCHE"):
+            couper("CADRAN_GAUCHE", t, k - 1)
+            couper("CADRAN_DROIT", t, k - 1)
     # the cabinet open: empty inside (the compost is an overlay on top of it)
-    coller(_coupe(_scene(dict(cabinet=2)), 246, 220, 117, 89), 520, 193)
+    couper("MEUBLE_OUVERT", _scene(dict(cabinet=2)))
     t = _scene(dict(cabinet=1))
-    coller(_tout_opaque(_coupe(t, 280, 231, 24, 20)), 635, 49)
-    coller(_tout_opaque(_coupe(t, 300, 254, 42, 35)), 437, 318)
+    for nom in ("TAS_DE_TERREAU", "INTERIEUR_DU_MEUBLE"):
+        coller(nom, _tout_opaque(_coupe(t, nom)))
     # overlays on white: the ghost rising, the keeper, the Genie
-    for k in range(6):
-        t = _scene(figures=[lambda t, k=k: _fantome(t, k)])
-        coller(t.cellule_figure((141, 108, 141 + 84 - k, 185)), 87 * k + 2, 171)
-    t = _scene(figures=[_gardien])
-    coller(t.cellule_figure((159, 220, 228, 345)), 367, 251)
-    for k, (x, w) in enumerate(((490, 49), (540, 48))):
-        t = _scene(figures=[lambda t, k=k: _genie(t, k)])
-        coller(t.cellule_figure((288, 325, 288 + w, 383)), x, 284)
+    for k in range(commun.images("FANTOME")):
+        figure("FANTOME", _scene(figures=[lambda t, k=k: _fantome(t, k)]), k)
+    figure("GARDIEN_DE_L_ESCALIER", _scene(figures=[_gardien]))
+    for k in range(commun.images("GENIE")):
+        figure("GENIE", _scene(figures=[lambda t, k=k: _genie(t, k)]), k)
 
 
 if __name__ == "__main__":

@@ -466,14 +466,14 @@ def _temple(t, brille):
                 r = math.radians(a)
                 t.ligne([(458 + 18 * math.cos(r), 72 + 14 * math.sin(r)),
                          (458 + 34 * math.cos(r), 72 + 20 * math.sin(r))], (255, 230, 150), 0.8, alpha=0.35)
-    with t.decoupe((419, 48, 495, 91)):
+    with t.decoupe(commun.dans_la_salle("PORTE_DU_TEMPLE_BRILLANTE")):
         t.lumineux(lueur)
 
 
 def _bodislav(t, eveil):
     # zone 64: a small stone face of a horned demon above the door; it wakes in three frames
     pierre = (112, 104, 110)
-    with t.decoupe((439, 3, 469, 33)):
+    with t.decoupe(commun.dans_la_salle("BODISLAV")):
         t.ellipse((443, 8, 466, 33), boule(pierre, 450, 14, 14))
         t.poly([(444, 13), (438, 2), (449, 10)], boule(fois(pierre, 0.9), 443, 7, 6))
         t.poly([(465, 13), (470, 2), (460, 10)], boule(fois(pierre, 0.9), 466, 7, 6))
@@ -571,7 +571,7 @@ def _tayakout(t, k):
     peau = (120, 150, 90)
     robe = (100, 44, 54)
     haut = 300 if k == 0 else 238
-    with t.decoupe((330, 230, 473, 369)):
+    with t.decoupe(commun.dans_la_salle("TAYAKOUT")):
         # smoke and a sickly light rising from the gaols
         t.ellipse((408, 334, 472, 366), (120, 60, 140), alpha=0.45, flou=5)
         # body rising from the grating
@@ -743,7 +743,7 @@ def _bibliotheque(t, etat):
 def _placard(t, ouvert):
     # zone 58: a small cupboard door in the base of the bookcase (opened: mouldy grimoires, a mouse)
     bois = (58, 36, 24)
-    with t.decoupe((281, 245, 333, 284)):
+    with t.decoupe(commun.dans_la_salle("PORTE_DU_RAYONNAGE_OUVERTE")):
         if not ouvert:
             t.rect((282, 246, 332, 283), fibres(fois(bois, 1.05), 620))
             cadre_relief(t, (282, 246, 332, 283), bois, 2, 1.4, 0.45)
@@ -783,7 +783,7 @@ def _placard(t, ouvert):
 def _tiroir(t, etat):
     # zone 59: a drawer with a brass handle and a small label (opened: empty, or a small key)
     bois = (58, 36, 24)
-    with t.decoupe((350, 246, 397, 285)):
+    with t.decoupe(commun.dans_la_salle("TIROIR_OUVERT_VIDE")):
         if not etat:
             t.rect((351, 248, 386, 281), fibres(fois(bois, 1.1), 625, vertical=False))
             cadre_relief(t, (351, 248, 386, 281), bois, 2, 1.4, 0.45)
@@ -896,7 +896,7 @@ def _livres(t, etat):
 
 def _dictionnaire(t, brille):
     # zone 50: a thick ancient book with a golden eye on its cover, the Dictionary of Magic
-    with t.decoupe((307, 207, 329, 231)):
+    with t.decoupe(commun.dans_la_salle("DICTIONNAIRE_BRILLANT")):
         t.rect((308, 208, 329, 232), grad_v((110, 60, 30), (70, 36, 20), 208, 232))
         t.rect((308, 208, 310.5, 232), (50, 26, 14))
         cadre_relief(t, (308, 208, 329, 232), (100, 56, 28), 1, 1.3, 0.5)
@@ -914,7 +914,7 @@ def _dictionnaire(t, brille):
 
 def _trou(t, k):
     # the hole opening (zone 60): the back of the shelf slides away on a dark purple glow
-    with t.decoupe((359, 172, 370, 196)):
+    with t.decoupe(commun.dans_la_salle("TROU_QUI_S_OUVRE")):
         ouverture = (k + 1) / 5
         t.rect((359, 172, 371, 196), grad_h((4, 2, 6), (16, 10, 16), 359, 371))
         t.rect((359, 172, 371, 196), fibres((34, 22, 16), 611, force=0.2), alpha=1 - ouverture)
@@ -954,7 +954,7 @@ def _scene(etat=None, figures=()):
     _temple(t, etat.get("temple"))
     _bodislav(t, etat.get("bodislav", 0))
     if etat.get("porte"):
-        with t.decoupe((417, 103, 530, 287)):       # the overlay's cell
+        with t.decoupe(commun.dans_la_salle("PORTE_DE_BODISLAV_OUVERTE")):     # the overlay's cell
             _porte_ouverte(t)     # before the jar and the armchair, which stand in front of the leaf
     _jarre(t)
     _grille(t)
@@ -1010,8 +1010,9 @@ def dessiner_salle():
     return img
 
 
-def _coupe(t, x, y, w, h):
-    return t.image().crop((x, y, x + w, y + h))
+def _coupe(t, nom, k=0):
+    """The piece `nom` cut from the room painted in t, where the game will draw it."""
+    return t.image().crop(commun.dans_la_salle(nom, k))
 
 
 def _cellule_difference(t, box):
@@ -1024,53 +1025,55 @@ def _cellule_difference(t, box):
     return Image.fromarray(a, "RGB")
 
 
-# each state and the rectangles it may change (checked by the review script)
-_ETATS_VERIF = [
-    (dict(dico=1), [(307, 207, 329, 231)]),
-    (dict(temple=1), [(419, 48, 495, 91)]),
-    (dict(placard=1), [(281, 245, 333, 284)]),
-    (dict(tiroir="vide"), [(350, 246, 397, 285)]),
-    (dict(tiroir="cle"), [(350, 246, 398, 285)]),
-    (dict(trou=4), [(359, 172, 370, 196)]),
-    (dict(tayakout=2), [(330, 230, 473, 369)]),
-    (dict(bodislav=3), [(439, 3, 469, 33)]),
-    (dict(porte=1), [(417, 103, 530, 287)]),
-]
+# each state and the room rectangles it may change (checked by the review script)
+_ETATS_VERIF = [(etat, [commun.dans_la_salle(nom, k) for nom, k in noms]) for etat, noms in [
+    (dict(dico=1), [("DICTIONNAIRE_BRILLANT", 0)]),
+    (dict(temple=1), [("PORTE_DU_TEMPLE_BRILLANTE", 0)]),
+    (dict(placard=1), [("PORTE_DU_RAYONNAGE_OUVERTE", 0)]),
+    (dict(tiroir="vide"), [("TIROIR_OUVERT_VIDE", 0)]),
+    (dict(tiroir="cle"), [("TIROIR_OUVERT_AVEC_CLE", 0)]),
+    (dict(trou=4), [("TROU_QUI_S_OUVRE", 4)]),
+    (dict(tayakout=2), [("TAYAKOUT", 2)]),
+    (dict(bodislav=3), [("BODISLAV", 2)]),
+    (dict(porte=1), [("PORTE_DE_BODISLAV_OUVERTE", 0)]),
+]]
 
 
 def dessiner_pieces(planche):
-    def coller(img, x, y):
-        commun.coller(planche, img, x, y)
+    def coller(nom, img, k=0):
+        commun.coller_piece(planche, nom, img, k)
+
+    def couper(nom, t, k=0):
+        coller(nom, _coupe(t, nom, k), k)
+
+    def figure(nom, t, k=0):
+        coller(nom, t.cellule_figure(commun.dans_la_salle(nom, k)), k)
 
     t = _scene(dict(dico=1, temple=1, placard=1, tiroir="vide", trou=0, bodislav=1))
-    coller(_coupe(t, 307, 207, 22, 24), 127, 453)       # the Dictionary glowing
-    coller(_coupe(t, 419, 48, 76, 43), 0, 370)          # the temple door glowing
-    coller(_coupe(t, 281, 245, 52, 39), 154, 377)       # bookcase door open
-    coller(_coupe(t, 350, 246, 47, 39), 208, 377)       # drawer open, empty
-    coller(_coupe(t, 359, 172, 11, 24), 1, 414)         # hole frame 0
-    coller(_coupe(t, 439, 3, 30, 30), 287, 377)         # Bodislav frame 1
-    for k in (2, 3):
-        t = _scene(dict(bodislav=k, trou=k - 1, tiroir="cle" if k == 2 else None))
-        coller(_coupe(t, 439, 3, 30, 30), 257 + 30 * k, 377)
-        coller(_coupe(t, 359, 172, 11, 24), 13 * (k - 1) + 1, 414)
-        if k == 2:
-            coller(_coupe(t, 350, 246, 48, 39), 378, 377)   # drawer open, a key inside
-    for k in (3, 4):
-        coller(_coupe(_scene(dict(trou=k)), 359, 172, 11, 24), 13 * k + 1, 414)
-    for k in range(3):
-        coller(_coupe(_scene(dict(tayakout=k)), 330, 230, 143, 139), 620 + 145 * k, 367)
+    for nom in ("DICTIONNAIRE_BRILLANT", "PORTE_DU_TEMPLE_BRILLANTE", "PORTE_DU_RAYONNAGE_OUVERTE",
+                "TIROIR_OUVERT_VIDE", "TROU_QUI_S_OUVRE", "BODISLAV"):
+        couper(nom, t)
+    # Bodislav's frames k (states 1 to 3) share their pictures with the hole's frame k
+    for k in (1, 2):
+        t = _scene(dict(bodislav=k + 1, trou=k, tiroir="cle" if k == 1 else None))
+        couper("BODISLAV", t, k)
+        couper("TROU_QUI_S_OUVRE", t, k)
+        if k == 1:
+            couper("TIROIR_OUVERT_AVEC_CLE", t)
+    for k in range(3, commun.images("TROU_QUI_S_OUVRE")):
+        couper("TROU_QUI_S_OUVRE", _scene(dict(trou=k)), k)
+    for k in range(commun.images("TAYAKOUT")):
+        couper("TAYAKOUT", _scene(dict(tayakout=k)), k)
     # the keypad: ten digit cells, which also make the row Bodislav offers
-    for d in range(10):
-        coller(_clavier_case(d), 620 + 20 * d, 508)
+    for d in range(commun.images("CHIFFRE_SUR_LE_MUR")):
+        coller("CHIFFRE_SUR_LE_MUR", _clavier_case(d), d)
     # overlays on white
-    t = _scene(figures=[_pupitre_ouvert])
-    coller(t.cellule_figure((173, 205, 243, 277)), 82, 378)
-    t = _scene(figures=[_alminias])
-    coller(t.cellule_figure((319, 142, 400, 236)), 649, 262)
-    coller(_cellule_difference(_scene(dict(porte=1)), (417, 103, 530, 287)), 505, 367)
-    for k, (x1, x2) in enumerate(((156, 230), (232, 311), (313, 403), (405, 495))):
-        t = _scene(figures=[lambda t, k=k: _pentagramme(t, k)])
-        coller(t.cellule_figure((420, 100, 420 + x2 - x1, 248)), x1, 418)
+    figure("PUPITRE_OUVERT", _scene(figures=[_pupitre_ouvert]))
+    figure("ALMINIAS_CAPTIF", _scene(figures=[_alminias]))
+    coller("PORTE_DE_BODISLAV_OUVERTE",
+           _cellule_difference(_scene(dict(porte=1)), commun.dans_la_salle("PORTE_DE_BODISLAV_OUVERTE")))
+    for k in range(commun.images("PENTAGRAMME")):
+        figure("PENTAGRAMME", _scene(figures=[lambda t, k=k: _pentagramme(t, k)]), k)
 
 
 if __name__ == "__main__":
