@@ -1,13 +1,13 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/jeu.h"
+#include "app/jeu_complet.h"
 #include "platform/sdl/sdl.h"
 
 int main(int, char**) {
   try {
     vorgal::SdlPlateforme plateforme;
-    vorgal::Jeu jeu(plateforme);
+    vorgal::JeuComplet jeu(plateforme);
     jeu.demarrer();
     jeu.boucle();
   } catch (const vorgal::FinDuProgramme& fin) {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/jeu.h"
+#include "app/jeu_complet.h"
 #include "platform/headless/headless.h"
 
 namespace vorgal {
@@ -11,7 +11,7 @@ namespace {
 
 struct Banc {
   Headless h{VORGAL_DONNEES};
-  Jeu jeu{h};
+  JeuComplet jeu{h};
   Banc() {
     jeu.demarrer(false);
     jeu.laisser_passer();

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/jeu.h"
+#include "app/jeu_complet.h"
 #include "platform/headless/headless.h"
 #include "saves/sauvegarde.h"
 
@@ -23,7 +23,7 @@ std::filesystem::path dossier_banc() {
 
 void sauver(benchmark::State& s) {
   Headless h{dossier_banc()};
-  Jeu jeu{h};
+  JeuComplet jeu{h};
   jeu.demarrer(false);
   jeu.laisser_passer();
   for (auto _ : s) benchmark::DoNotOptimize(ecrire_sauvegarde(jeu, 2));
@@ -32,7 +32,7 @@ BENCHMARK(sauver)->Unit(benchmark::kMicrosecond);
 
 void charger(benchmark::State& s) {
   Headless h{dossier_banc()};
-  Jeu jeu{h};
+  JeuComplet jeu{h};
   jeu.demarrer(false);
   jeu.laisser_passer();
   ecrire_sauvegarde(jeu, 2);

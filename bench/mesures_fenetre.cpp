@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/jeu.h"
+#include "app/jeu_complet.h"
 #include "platform/sdl/sdl.h"
 
 using horloge = std::chrono::steady_clock;
 
 int main() {
   vorgal::SdlPlateforme p;
-  vorgal::Jeu jeu(p);
+  vorgal::JeuComplet jeu(p);
   jeu.demarrer(false);
   jeu.laisser_passer();
 
@@ -27,12 +27,12 @@ int main() {
     std::printf("wait %3d ms: median error %+.2f ms, worst %+.2f ms\n", ms, ecarts[ecarts.size() / 2], ecarts.back());
   }
   for (const vorgal::Rect r : {vorgal::Rect{0, 0, 40, 30}, vorgal::Rect{100, 50, 300, 250}}) {
-    jeu.placer_zone(0, r.x, r.y);
-    jeu.dimensionner_zone(0, r.w, r.h);
-    jeu.montrer_zone(0, true);
-    jeu.copier_sprite(0, 0, r.w, r.h, 0);
+    jeu.zones().placer(0, r.x, r.y);
+    jeu.zones().dimensionner(0, r.w, r.h);
+    jeu.zones().montrer(0, true);
+    jeu.zones().piece(0, 0, 0, r.w, r.h);
     const auto t0 = horloge::now();
-    jeu.dissoudre_zone(0);
+    jeu.animations().effriter(jeu.zone(0), jeu.principale);
     std::printf("crumbling a %d x %d zone: %.0f ms\n", r.w, r.h,
                 std::chrono::duration<double, std::milli>(horloge::now() - t0).count());
   }

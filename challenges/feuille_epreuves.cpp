@@ -1,6 +1,5 @@
 #include "challenges/feuille_epreuves.h"
 
-#include <map>
 #include <memory>
 
 namespace vorgal {
@@ -19,11 +18,6 @@ constexpr std::array<Rect, 6> PLACES_EP{{{21, 118, 297, 25},
                                          {325, 179, 258, 26},
                                          {367, 240, 149, 25},
                                          {21, 240, 251, 25}}};
-
-std::map<const Jeu*, Temple*>& temples() {
-  static std::map<const Jeu*, Temple*> t;
-  return t;
-}
 }  // namespace
 
 FeuilleEpreuves::FeuilleEpreuves(Jeu& j) : j_(j) {
@@ -47,8 +41,8 @@ FeuilleEpreuves::FeuilleEpreuves(Jeu& j) : j_(j) {
 
   f.sur_charger = [this] {
     habiller(j_, fenetre);
-    poser_image(*image2, j_.charger("epreuves_titre"));
-    for (int k = 0; k < 6; ++k) poser_image(*ep[k], j_.charger("ep" + std::to_string(k)));
+    poser_image(*image2, j_.planches().charger("epreuves_titre"));
+    for (int k = 0; k < 6; ++k) poser_image(*ep[k], j_.planches().charger("ep" + std::to_string(k)));
     choix = lire_liste(j_.plateforme().dossier() / "choix.txt");
     choix.resize(6);
   };
@@ -57,14 +51,14 @@ FeuilleEpreuves::FeuilleEpreuves(Jeu& j) : j_(j) {
 }
 
 void FeuilleEpreuves::activer() {
-  j_.son_hasard("m");
-  j_.bloquer_curseur_fenetre(fenetre);
+  j_.son().variante("m");
+  j_.curseur().enfermer(fenetre);
   j_.titre("Le Temple du Savoir de Vorgal");
   j_.afficher_litteral(
       "C'est ici que je vais pouvoir gagner l'argent que tous ces rapaces me réclament ! Vivement un monde où tout "
       "serait gratuit... Mais ne rêvons pas !");
   expli2->texte = AIDE;
-  j_.montrer_curseur();
+  j_.curseur().montrer();
 }
 
 void FeuilleEpreuves::bouger(int x, int y) {
@@ -78,7 +72,7 @@ void FeuilleEpreuves::bouger(int x, int y) {
       survol = Survol::nom;
       expli2->couleur = BLEU;
       expli2->texte = choix[static_cast<std::size_t>(k)];
-      j_.son_clic();
+      j_.son().clic();
       return;
     }
   // The title and the explanation itself have no hover of their own.
@@ -92,13 +86,13 @@ void FeuilleEpreuves::survoler(Survol s) {
     expli2->texte = AIDE;
   } else {
     expli2->texte = "\rPour retourner explorer le Manoir de Vorgal...";
-    j_.son_clic();
+    j_.son().clic();
   }
   j_.bureau().repeindre();
 }
 
 void FeuilleEpreuves::cliquer_nom(int k) {
-  j_.son_clic();
+  j_.son().clic();
   Fenetre* w = epreuves[static_cast<std::size_t>(k)];
   if (!w) {
     expli2->couleur = BLEU;
@@ -113,12 +107,12 @@ void FeuilleEpreuves::cliquer_nom(int k) {
 }
 
 void FeuilleEpreuves::retour_au_jeu() {
-  j_.son_clic();
+  j_.son().clic();
   Etat& e = j_.etat();
   j_.titre(e.titre_fenetre);
   j_.principale.visible = true;
   j_.bureau().cacher(fenetre);
-  j_.liberer_curseur();
+  j_.curseur().liberer();
   j_.afficher_litteral("Il me faudra revenir dans le Temple du Savoir lorsque mes ressources faibliront...");
   e.retour_fenetre = 1;
   j_.afficher_score();
@@ -129,23 +123,13 @@ Temple::Temple(Jeu& j)
   feuille.epreuves[1] = &lettre.fenetre;
   feuille.epreuves[2] = &musique.fenetre;
   feuille.epreuves[3] = &suites.fenetre;
-  temples()[&j] = this;
 }
 
-Temple::~Temple() {
-  auto it = temples().find(&jeu);
-  if (it != temples().end() && it->second == this) temples().erase(it);
-}
-
-Temple* temple(const Jeu& j) {
-  auto it = temples().find(&j);
-  return it == temples().end() ? nullptr : it->second;
-}
-
-void installer_epreuves(Jeu& j) {
+Temple& installer_epreuves(Jeu& j) {
   auto t = std::make_shared<Temple>(j);
   j.secondaires.possessions.push_back(t);
   j.secondaires.montrer_feuille_epreuves = [&j, p = t.get()] { j.bureau().montrer(p->feuille.fenetre); };
+  return *t;
 }
 
 }  // namespace vorgal

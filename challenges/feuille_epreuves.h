@@ -43,7 +43,6 @@ class FeuilleEpreuves {
 // The board and its three windows, as long as the game lives.
 struct Temple {
   explicit Temple(Jeu& j);
-  ~Temple();
   Temple(const Temple&) = delete;
   Temple& operator=(const Temple&) = delete;
 
@@ -54,7 +53,7 @@ struct Temple {
   FeuilleMusique musique;
 };
 
-// The temple of a game (nullptr before installer_epreuves).
-Temple* temple(const Jeu& j);
+// Creates the temple of a game, opened by the library's door; it lives as long as the game.
+Temple& installer_epreuves(Jeu& j);
 
 }  // namespace vorgal

@@ -36,8 +36,8 @@ FeuilleMusique::FeuilleMusique(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuil
 
   f.sur_charger = [this] {
     habiller(j_, fenetre);
-    poser_image(*titre, j_.charger("ep2"));
-    poser_image(*image1, j_.charger("portee"));
+    poser_image(*titre, j_.planches().charger("ep2"));
+    poser_image(*image1, j_.planches().charger("portee"));
     poser_image(*encore_musique, j_.image_encore);
     poser_image(*fin_musique, j_.image_fin);
     mots_ = lire_liste(j_.plateforme().dossier() / "mots_musique.txt");
@@ -64,7 +64,7 @@ void FeuilleMusique::activer_notes(bool oui) {
 }
 
 void FeuilleMusique::nouveau_mot() {
-  j_.son_hasard("m");
+  j_.son().variante("m");
   const auto parts = epreuves::couper(epreuves::item(mots_, j_.etat().questions_epreuves[2]), 3);
   mot_masque = parts[0];
   const char c = parts[1].empty() ? '0' : parts[1][0];
@@ -85,7 +85,7 @@ void FeuilleMusique::cliquer_note(int k) {
   label_indice->visible = false;
   Etat& e = j_.etat();
   if (k != note_juste) {
-    j_.son_hasard("f");
+    j_.son().variante("f");
     commentaire->texte = " Désolé mais tu n'as pas l'oreille musicale !\rC'est la note " + nom_note(note_juste) +
                          " qu'il faut ajouter pour obtenir " + mot_entier + ".";
     if (e.score > Pieces()) {
@@ -94,7 +94,7 @@ void FeuilleMusique::cliquer_note(int k) {
       commentaire->texte += "\rTu perds une pièce !";
     }
   } else {
-    j_.son_hasard("r");
+    j_.son().variante("r");
     mot_note->couleur = BLEU;
     mot_note->texte = mot_entier;
     e.score += 3;
@@ -104,7 +104,7 @@ void FeuilleMusique::cliquer_note(int k) {
   }
   std::string essai = mot_masque;
   if (const auto pos = essai.find("---"); pos != std::string::npos) essai.replace(pos, 3, nom_note(k));
-  j_.cacher_curseur();
+  j_.curseur().cacher();
   for (int i = 0; i < 4; ++i) {
     mot_note->couleur = ROUGE;
     mot_note->texte = essai;
@@ -115,23 +115,23 @@ void FeuilleMusique::cliquer_note(int k) {
     j_.bureau().repeindre();
     j_.attendre(200);
   }
-  j_.montrer_curseur();
+  j_.curseur().montrer();
   encore_musique->visible = true;
   ++e.questions_epreuves[2];
   j_.bureau().repeindre();
 }
 
 void FeuilleMusique::encore() {
-  j_.cacher_curseur();
+  j_.curseur().cacher();
   encore_musique->visible = false;
   mot_note->couleur = NOIR;
   activer_notes(true);
   nouveau_mot();
-  j_.montrer_curseur();
+  j_.curseur().montrer();
 }
 
 void FeuilleMusique::retour() {
-  j_.son_clic();
+  j_.son().clic();
   j_.bureau().montrer(feuille_);
   j_.bureau().cacher(fenetre);
 }

@@ -27,7 +27,7 @@ LettreEnTrop::LettreEnTrop(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuille) 
 
   f.sur_charger = [this] {
     habiller(j_, fenetre);
-    poser_image(*titre, j_.charger("ep1"));
+    poser_image(*titre, j_.planches().charger("ep1"));
     poser_image(*fin_lettre, j_.image_fin);
     mots_ = lire_liste(j_.plateforme().dossier() / "mots.txt");
   };
@@ -45,12 +45,12 @@ LettreEnTrop::LettreEnTrop(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuille) 
 void LettreEnTrop::activer() {
   j_.titre("Chassez l'Intruse...");
   label_score->texte = j_.etat().score.texte();
-  j_.bloquer_curseur_fenetre(fenetre);
+  j_.curseur().enfermer(fenetre);
   nouvelle_question();
 }
 
 void LettreEnTrop::nouvelle_question() {
-  j_.son_hasard("m");
+  j_.son().variante("m");
   suite->visible = false;
   repondu = false;
   const auto parts = epreuves::couper(epreuves::item(mots_, j_.etat().questions_epreuves[1]), 2);
@@ -78,7 +78,7 @@ void LettreEnTrop::nouvelle_question() {
   if (n == 0) reponse[0]->visible = false;
   centrer_cases(n, fenetre, 600);
   j_.bureau().repeindre();
-  j_.montrer_curseur();
+  j_.curseur().montrer();
 }
 
 void LettreEnTrop::cliquer_lettre(int k) {
@@ -87,7 +87,7 @@ void LettreEnTrop::cliquer_lettre(int k) {
 }
 
 void LettreEnTrop::repondre(int k) {
-  j_.cacher_curseur();
+  j_.curseur().cacher();
   const auto l = epreuves::lettres(mot), c = epreuves::lettres(mot_court);
   std::size_t p = 0;  // from 0 here: the label of the letter to remove
   while (p < l.size() && p < c.size() && l[p] == c[p]) ++p;
@@ -100,13 +100,13 @@ void LettreEnTrop::repondre(int k) {
   Controle* clignote = nullptr;
   Pixel couleur = BLEU;
   if (sans_k == mot_court) {
-    j_.son_hasard("r");
+    j_.son().variante("r");
     commentaire->texte =
         "Bravo ! C'est bien la lettre " + lettre + " qu'il faut enlever à " + mot + " pour obtenir " + mot_court + " !";
     e.score += 2;
     clignote = reponse[static_cast<std::size_t>(k)];
   } else {
-    j_.son_hasard("f");
+    j_.son().variante("f");
     commentaire->texte = "Dommage c'est faux ! C'est la lettre " + lettre + " qu'il faut enlever à " + mot +
                          " pour obtenir " + mot_court + " !";
     if (e.score > Pieces()) {
@@ -133,7 +133,7 @@ void LettreEnTrop::repondre(int k) {
 void LettreEnTrop::continuer(bool avec_son) {
   if (!repondu) return;
   enlever_lettres();
-  if (avec_son) j_.son_clic();
+  if (avec_son) j_.son().clic();
   nouvelle_question();
 }
 

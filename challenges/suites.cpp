@@ -45,8 +45,8 @@ Suites::Suites(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuille) {
 
   f.sur_charger = [this] {
     habiller(j_, fenetre);
-    poser_image(*titre, j_.charger("ep3"));
-    poser_image(*image_cases[1], j_.charger("case"));
+    poser_image(*titre, j_.planches().charger("ep3"));
+    poser_image(*image_cases[1], j_.planches().charger("case"));
     poser_image(*continuer, j_.image_encore);
     poser_image(*retour, j_.image_fin);
   };
@@ -68,18 +68,18 @@ void Suites::activer() {
 }
 
 void Suites::demarrer() {
-  j_.son_hasard("m");
+  j_.son().variante("m");
   continuer->visible = false;
   reponse_suite->texte.clear();
   reponse_suite->couleur = BLEU;
   essais_faits = 0;
   essais_permis = 6;
-  j_.reseme_horloge();
+  j_.son().reseme_horloge();
   commentaire->texte =
       "Tu as 6 essais pour trouver le Nombre Mystérieux\r(compris entre 0 et 100).\rEcris ta proposition avant "
       "d'appuyer sur la touche Entrée.";
   reponse_suite->longueur_max = 2;
-  j_.reseme_horloge();
+  j_.son().reseme_horloge();
   nombre_mystere = 1 + j_.hasard().entier(99);
   label_cases[1]->texte = "0";
   label_cases[2]->texte = "<";
@@ -118,7 +118,7 @@ void Suites::juger() {
   const int g = valeur(tape);
   Etat& e = j_.etat();
   if (g == nombre_mystere) {
-    j_.son_hasard("r");
+    j_.son().variante("r");
     const int gain = 8 + j_.hasard().entier(2);
     commentaire->texte = "Tu as découvert le Nombre Mystérieux ! Bravo !\rTu gagnes " + std::to_string(gain) +
                          " points ! Bientôt la richesse !";
@@ -130,7 +130,7 @@ void Suites::juger() {
     return;
   }
   if (essais_faits >= essais_permis - 1) return perdu();
-  j_.son_clic();
+  j_.son().clic();
   reponse_suite->texte.clear();
   ++essais_faits;
   const int reste = essais_permis - essais_faits;
@@ -149,8 +149,8 @@ void Suites::perdu() {
   const std::string n = std::to_string(nombre_mystere);
   label_cases[5]->texte = n;
   commentaire->texte = "Tu n'as plus aucun essai ! Dommage !\rLe Nombre Mystérieux était " + n + " !";
-  j_.son_hasard("f");
-  j_.cacher_curseur();
+  j_.son().variante("f");
+  j_.curseur().cacher();
   caret_->visible = false;
   reponse_suite->texte = n;
   for (int i = 0; i < 4; ++i) {
@@ -161,7 +161,7 @@ void Suites::perdu() {
     reponse_suite->couleur = ROUGE;
     j_.bureau().repeindre();
   }
-  j_.montrer_curseur();
+  j_.curseur().montrer();
   // Keys typed during the blink were meant for the lost game, not as a new start.
   j_.bureau().oublier_entrees();
   fini = true;

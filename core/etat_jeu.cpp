@@ -11,7 +11,7 @@ void Jeu::initialiser_partie() {
   for (int k = 0; k <= 114; ++k) e.drapeaux[k] = 0;
   e.poches.fill(0);
   e.salle = 1;
-  charger_icones();
+  planches_.charger_planches();
   e.reserve_chaine_1 = "000000";
   e.reserve_chaine_2 = "00000";
   e.reserve_chaine_3 = "0000";
@@ -20,9 +20,9 @@ void Jeu::initialiser_partie() {
   e.reserve_octet_1 = 1;
   e.reserve_1 = e.reserve_2 = e.reserve_3 = 0;
   for (int n = 1; n <= 4; ++n) e.zones_salles[n] = ZONES_SALLES[n];
-  image_fond = charger("fond");
-  image_fin = charger("fin");
-  image_encore = charger("encore");
+  image_fond = planches_.charger("fond");
+  image_fin = planches_.charger("fin");
+  image_encore = planches_.charger("encore");
 }
 
 void Jeu::afficher_score() {

@@ -10,12 +10,12 @@ void Jeu::changer_mode_ecran(float largeur, float hauteur) {
 }
 
 void Jeu::creer_intro() {
-  intro.fond = charger("intro");
+  intro.fond = planches_.charger("intro");
   auto passe = [this](const Appui&) { passer_ = 1; };
   intro.sur_appui_fond = passe;
   auto image = [&](const char* nom, Rect r, bool pressable) {
     Controle& c = intro.ajouter(nom, -1, Genre::image, r);
-    c.image = charger(nom);
+    c.image = planches_.charger(nom);
     c.visible = false;
     if (pressable) c.sur_appui = passe;
     return &c;
@@ -52,7 +52,7 @@ void Jeu::ecrire_ligne(const std::string& ligne) {
   if (passer_ != 0) return;
   for (std::size_t i = 0; i < ligne.size();) {
     laisser_passer();
-    if (hasard_.entier(2) == 0) jouer_son("s0");
+    if (hasard_.entier(2) == 0) son_.jouer("s0");
     if (passer_ == 1) return;
     // One letter is one UTF-8 sequence, never half of one.
     std::size_t n = 1;
@@ -69,8 +69,8 @@ void Jeu::activer_intro() {
     intro.trouver(nom)->visible = true;
     bureau_.repeindre();
   };
-  bloquer_curseur_fenetre(intro);
-  cacher_curseur();
+  curseur_.enfermer(intro);
+  curseur_.cacher();
   if (passer_ == 0) {
     ecrire_ligne("C'était avant... la vie s'écoulait paisiblement...");
     if (passer_ == 0) attendre(500);
@@ -78,7 +78,7 @@ void Jeu::activer_intro() {
   intro_texte_->couleur = rgb(255, 255, 0);
   if (passer_ == 0) ecrire_ligne("Puis vint le sorcier Vorgal qui sema la désolation dans cette paisible contrée...");
   montrer("vorg");
-  if (passer_ == 0) jouer_son("dd0");
+  if (passer_ == 0) son_.jouer("dd0");
   if (passer_ == 0) attendre(2000);
   if (passer_ == 0) ecrire_ligne("Il ne reste plus que toi pour contrer sa terrible malédiction.");
   if (passer_ == 0) attendre(500);
@@ -89,13 +89,13 @@ void Jeu::activer_intro() {
   if (passer_ == 0) attendre(500);
   intro_texte_->visible = false;
   intro.trouver("clic")->visible = false;
-  jouer_son("m3");
+  son_.jouer("m3");
   montrer("titr");
   attendre(800);
   montrer("ravelunde");
   attendre(1000);
-  liberer_curseur();
-  jouer_son("m2");
+  curseur_.liberer();
+  son_.jouer("m2");
   intro.trouver("vestin")->visible = true;
   montrer("colmet");
   attendre(1000);

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "core/jeu.h"
 
 namespace vorgal {
@@ -8,67 +6,21 @@ namespace {
 const char* const POCHE_VIDE =
     "Ben... tu vois bien que cette poche est vide ! T'es sûr que tout va bien ? Tu veux qu'on téléphone à ton "
     "vétérinaire ?";
-const std::string VIDE;
 }  // namespace
 
-Jeu::Jeu(Plateforme& p) : p_(p), bureau_(p) {
+Jeu::Jeu(Plateforme& p, std::span<const ModuleSalle> salles)
+    : p_(p), bureau_(p), salles_(salles), textes_(p.dossier()), planches_(p.dossier() / "datas1") {
   hasard_.semer(p_.graine());
-  charger_textes();
   creer_intro();
   creer_principale();
-  installer_chargement(*this);
-  installer_epreuves(*this);
 }
-
-std::optional<Image> Jeu::charger(const std::string& nom) const { return charger_image(p_.dossier() / "datas1" / (nom + ".png")); }
 
 void Jeu::titre(const std::string& t) {
   titre_ = t;
   p_.titre(t);
 }
 
-void Jeu::charger_textes() {
-  textes_.assign(708, std::string());
-  std::ifstream f(p_.dossier() / "textes.tsv");
-  std::string ligne;
-  while (std::getline(f, ligne)) {
-    const auto tab = ligne.find('\t');
-    if (tab == std::string::npos) continue;
-    int id = 0;
-    try {
-      id = std::stoi(ligne.substr(0, tab));
-    } catch (...) {
-      continue;
-    }
-    if (id < 1 || id > 707) continue;
-    std::string t = ligne.substr(tab + 1);
-    if (!t.empty() && t.back() == '\r') t.pop_back();
-    textes_[static_cast<std::size_t>(id)] = t;
-  }
-  std::ifstream o(p_.dossier() / "objets.tsv");
-  while (std::getline(o, ligne)) {
-    const auto tab = ligne.find('\t');
-    if (tab == std::string::npos) continue;
-    try {
-      std::string t = ligne.substr(tab + 1);
-      if (!t.empty() && t.back() == '\r') t.pop_back();
-      objets_[std::stoi(ligne.substr(0, tab))] = t;
-    } catch (...) {
-    }
-  }
-}
-
-const std::string& Jeu::texte(int n) const {
-  if (n < 1 || n >= static_cast<int>(textes_.size())) return VIDE;
-  return textes_[static_cast<std::size_t>(n)];
-}
-
-const std::string& Jeu::description_objet(int o) const {
-  auto it = objets_.find(o);
-  return it == objets_.end() ? VIDE : it->second;
-}
-
-void Jeu::afficher_texte(int n) { afficher_litteral(texte(n)); }
+void Jeu::afficher_texte(int n) { afficher_litteral(textes_.texte(n)); }
 
 void Jeu::afficher_litteral(const std::string& t) {
   textes->texte = t;
@@ -84,8 +36,8 @@ void Jeu::remarque_rien() {
 
 void Jeu::creer_principale() {
   Fenetre& f = principale;
-  zones_.push_back(&f.ajouter("zone", 0, Genre::image, {}));
-  zones_[0]->sur_appui = [this](const Appui& a) { clic_zone(*zones_[0], a); };
+  Controle& zone0 = zones_.ajouter(0);
+  zone0.sur_appui = [this, &zone0](const Appui& a) { clic_zone(zone0, a); };
   textes = &f.ajouter("textes", -1, Genre::label, {11, 406, 561, 41});
   textes->couleur = BLEU;
   label_score = &f.ajouter("label_score", -1, Genre::label, {19, 336, 111, 39});
@@ -103,7 +55,7 @@ void Jeu::creer_principale() {
   sac = &f.ajouter("sac", -1, Genre::boite_image, {548, 139, 46, 50});
   sac->sur_clic = [this] {
     couleur_textes(BLEU);
-    son_clic();
+    son_.clic();
     etat_.clic_recu = 1;
     etat_.objet_en_main = 0;
     afficher_litteral(
@@ -121,9 +73,9 @@ void Jeu::creer_principale() {
   fermer_sac = &f.ajouter("fermer_sac", -1, Genre::boite_image, {7, 320, 49, 75});
   fermer_sac->parent = inventaire;
   fermer_sac->sur_clic = [this] {
-    son_clic();
+    son_.clic();
     inventaire->visible = false;
-    liberer_curseur();
+    curseur_.liberer();
     afficher_litteral(
         "T'as rien trouvé d'intéressant dans le sac ? Il te faudrait dénicher les objets utiles dans ce monde. "
         "Faudrait aussi que tu te remues un peu plus intelligemment !");
@@ -133,7 +85,7 @@ void Jeu::creer_principale() {
   f.sur_activer = [this] {
     couleur_textes(BLEU);
     hasard_.semer(static_cast<std::uint32_t>(hasard_.entier(10000)));
-    montrer_curseur();
+    curseur_.montrer();
     if (etat_.retour_fenetre == 0) entrer_salle();
     etat_.retour_fenetre = 0;
   };
@@ -150,10 +102,10 @@ void Jeu::creer_principale() {
   f.sur_clic_fond = [this] {
     couleur_textes(BLEU);
     etat_.clic_recu = 1;
-    son_clic();
+    son_.clic();
     if (etat_.objet_en_main != 0) {
       afficher_texte(61 + hasard_.entier(5));
-      son_hasard("rr");
+      son_.variante("rr");
     } else {
       afficher_texte(27 + hasard_.entier(7));
     }
@@ -164,48 +116,48 @@ void Jeu::creer_principale() {
 void Jeu::clic_zone(Controle& z, const Appui& a) {
   etat_.clic_recu = 1;
   couleur_textes(BLEU);
-  const int s = etat_.salle;
-  if (s < 1 || s > 4 || !modules()[s].clic_zone) return;
-  modules()[s].clic_zone(*this, z.index, a.bouton, static_cast<float>(a.x), static_cast<float>(a.y));
+  const ModuleSalle* m = module(etat_.salle);
+  if (!m || !m->clic_zone) return;
+  m->clic_zone(*this, z.index, a.bouton, static_cast<float>(a.x), static_cast<float>(a.y));
 }
 
 void Jeu::appui_sortie(const Appui& a) {
   couleur_textes(BLEU);
   if (etat_.sortie_possible <= 0) {
     afficher_texte(126);
-    son_hasard("f");
+    son_.variante("f");
     return;
   }
-  cacher_curseur();
-  bloquer_curseur_controle(*sortie, principale);
+  curseur_.cacher();
+  curseur_.confiner(*sortie, principale);
   if (etat_.question_en_cours == 0) {
-    fermer_sortie();
+    animations_.fermer_porte(*sortie);
     afficher_litteral("Tu veux que nous retournions " + etat_.nom_salle_retour +
                       " ?\rOUI = Bouton Droit                   NON = Bouton Gauche");
     etat_.question_en_cours = 1;
     return;
   }
-  liberer_curseur();
+  curseur_.liberer();
   etat_.question_en_cours = 0;
   if (a.bouton != GAUCHE) {
     etat_.salle = static_cast<std::uint8_t>(etat_.salle_retour);
-    effacer_zone(0);
-    supprimer_zones();
+    zones_.effacer(0);
+    zones_.supprimer();
     entrer_salle();
   } else {
     afficher_litteral(
         "Moi, tu sais, je suis à tes ordres, même si parfois je les trouve un peu... comment dire... spéciaux ! Tu "
         "veux rester ici ? Hé bien, on y reste !");
-    ouvrir_sortie();
+    animations_.ouvrir_porte(*sortie);
   }
-  montrer_curseur();
+  curseur_.montrer();
 }
 
 void Jeu::appui_poche(int i, const Appui& a) {
-  son_clic();
+  son_.clic();
   const int o = etat_.poches[static_cast<std::size_t>(i)];
   if (a.bouton == DROIT) {
-    if (o != 0) afficher_litteral(description_objet(o));
+    if (o != 0) afficher_litteral(textes_.objet(o));
     else afficher_litteral(POCHE_VIDE);
   } else if (a.bouton == GAUCHE) {
     if (o == 0) afficher_litteral(POCHE_VIDE);
@@ -215,9 +167,9 @@ void Jeu::appui_poche(int i, const Appui& a) {
 
 void Jeu::clic_disquette() {
   couleur_textes(BLEU);
-  cacher_curseur();
-  jouer_son("cc2");
-  disquette->image = cellule_objets({181, 0, 37, 33});
+  curseur_.cacher();
+  son_.jouer("cc2");
+  disquette->image = planches_.cellule_objets({181, 0, 37, 33});
   bureau_.repeindre();
   etat_.objet_en_main = 0;
   attendre(200);
@@ -225,7 +177,7 @@ void Jeu::clic_disquette() {
   bureau_.repeindre();
   attendre(200);
   if (secondaires.montrer_chargement) secondaires.montrer_chargement();
-  else montrer_curseur();  // no toolbox in this build: give the cursor back
+  else curseur_.montrer();  // no toolbox in this build: give the cursor back
 }
 
 void Jeu::demarrer(bool avec_intro) {

@@ -1,7 +1,7 @@
+#include "presentation/son.h"
+
 #include <cmath>
 #include <map>
-
-#include "core/jeu.h"
 
 namespace vorgal {
 
@@ -14,19 +14,19 @@ int variantes(const std::string& code) {
 }
 }  // namespace
 
-void Jeu::jouer_son(const std::string& nom) { p_.jouer_son(datas2() / (nom + ".wav")); }
+void Son::jouer(const std::string& nom) { p_.jouer_son(p_.dossier() / "datas2" / (nom + ".wav")); }
 
-void Jeu::reseme_horloge() {
+void Son::reseme_horloge() {
   // The timer ticks in 64ths of a second, so two reseeds in one second still differ.
   hasard_.semer(static_cast<std::uint32_t>(std::llround(p_.secondes_depuis_minuit() * 64.0)));
 }
 
-void Jeu::son_hasard(const std::string& code) {
+void Son::variante(const std::string& code) {
   reseme_horloge();
   const int k = hasard_.entier(variantes(code));
-  jouer_son(code + std::to_string(k));
+  jouer(code + std::to_string(k));
 }
 
-void Jeu::son_clic() { jouer_son("s" + std::to_string(hasard_.entier(7))); }
+void Son::clic() { jouer("s" + std::to_string(hasard_.entier(7))); }
 
 }  // namespace vorgal

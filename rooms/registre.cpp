@@ -1,17 +1,16 @@
 #include "rooms/salles.h"
 
-namespace vorgal {
+namespace vorgal::salles {
 
-// Indexed by salle.
-const std::array<ModuleSalle, 5>& Jeu::modules() {
-  static const std::array<ModuleSalle, 5> table = {{
+std::span<const ModuleSalle> table() {
+  static constexpr std::array<ModuleSalle, 5> TABLE = {{
       {"", nullptr, nullptr},
       {"Devant le Manoir de Vorgal", devant_maison::clic_zone, devant_maison::scene},
       {"La Cave des Trolls", cave_trolls::clic_zone, cave_trolls::scene},
       {"Le Salon du Manoir", salon::clic_zone, salon::scene},
       {"La Bibliothèque de Vorgal", biblio::clic_zone, biblio::scene},
   }};
-  return table;
+  return TABLE;
 }
 
-}  // namespace vorgal
+}  // namespace vorgal::salles

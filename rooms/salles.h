@@ -1,9 +1,15 @@
 #pragma once
 // The four room modules: click procedure, scene on entry (ending with the
 // room's own entry animation).
+#include <span>
+
 #include "core/jeu.h"
 
 namespace vorgal {
+namespace salles {
+// The rooms by number, for Jeu's constructor; entry 0 stands for no room.
+std::span<const ModuleSalle> table();
+}  // namespace salles
 namespace devant_maison {
 void clic_zone(Jeu& j, int index, int bouton, float x, float y);
 void scene(Jeu& j);

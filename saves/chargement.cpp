@@ -66,7 +66,7 @@ class BoiteOutils {
   }
   Controle& image(const std::string& nom, Rect r, const char* fichier) {
     Controle& c = fenetre_.ajouter(nom, -1, Genre::image, r);
-    c.image = j_.charger(fichier);
+    c.image = j_.planches().charger(fichier);
     return c;
   }
 
@@ -129,8 +129,8 @@ void BoiteOutils::activer() {
     // A slot whose file has gone keeps the look it had: only a file found changes it.
     if (emplacement_occupe(j_, k)) marquer_occupe(k);
   }
-  j_.bloquer_curseur_fenetre(fenetre_);
-  j_.montrer_curseur();
+  j_.curseur().enfermer(fenetre_);
+  j_.curseur().montrer();
 }
 
 void BoiteOutils::marquer_occupe(int k) {
@@ -143,23 +143,23 @@ void BoiteOutils::marquer_occupe(int k) {
 
 // First press of a two-press question: the cursor hides and stays on the control that asked.
 void BoiteOutils::demander(Controle& c, bool clignoter, const std::string& son, const std::string& question) {
-  j_.cacher_curseur();
+  j_.curseur().cacher();
   if (clignoter) {
     c.visible = false;
     j_.attendre(200);
     c.visible = true;
     j_.bureau().repeindre();
   }
-  j_.jouer_son(son);
+  j_.son().jouer(son);
   remarque(question);
   e_.question_en_cours = 1;
   demandeur_ = &c;
-  j_.bloquer_curseur_controle(c, fenetre_);
+  j_.curseur().confiner(c, fenetre_);
 }
 
 void BoiteOutils::recevoir_reponse(bool montrer) {
-  j_.bloquer_curseur_fenetre(fenetre_);
-  if (montrer) j_.montrer_curseur();
+  j_.curseur().enfermer(fenetre_);
+  if (montrer) j_.curseur().montrer();
   e_.question_en_cours = 0;
   demandeur_ = nullptr;
 }
@@ -176,9 +176,9 @@ void BoiteOutils::appui_sauver(int k, const Appui& a) {
   }
   recevoir_reponse(true);
   if (a.bouton == GAUCHE) {
-    j_.son_hasard("f");
+    j_.son().variante("f");
     remarque(SAUVER_ANNULE);
-    j_.montrer_curseur();
+    j_.curseur().montrer();
     return;
   }
   sauver(k);
@@ -187,13 +187,13 @@ void BoiteOutils::appui_sauver(int k, const Appui& a) {
 void BoiteOutils::sauver(int k) {
   // The slot turns red only once its file is really there.
   if (!ecrire_sauvegarde(j_, k)) {
-    j_.son_hasard("f");
+    j_.son().variante("f");
     remarque("Aïe ! Je n'ai pas pu sauver le jeu numéro " + chiffre(k) + " : le disque refuse d'écrire.\r" +
              (emplacement_occupe(j_, k) ? "L'ancienne sauvegarde de cet emplacement est intacte."
                                         : "Rien n'a été sauvé dans cet emplacement."));
     return;
   }
-  j_.son_hasard("m");
+  j_.son().variante("m");
   marquer_occupe(k);
   remarque("Le jeu numéro " + chiffre(k) + " est sauvé.\rOn fait quoi maintenant ?");
 }
@@ -206,9 +206,9 @@ void BoiteOutils::appui_charger(int k, const Appui& a) {
   }
   recevoir_reponse(true);
   if (a.bouton == GAUCHE) {
-    j_.son_hasard("f");
+    j_.son().variante("f");
     remarque(CHARGER_ANNULE);
-    j_.montrer_curseur();
+    j_.curseur().montrer();
     return;
   }
   charger(k);
@@ -218,15 +218,15 @@ void BoiteOutils::charger(int k) {
   const ResultatLecture r = lire_sauvegarde(j_, k);
   if (r == ResultatLecture::refusee) {
     // Nothing was read into the game: stay in the box, and say why, without blaming the player.
-    j_.son_hasard("f");
+    j_.son().variante("f");
     remarque(sauvegarde_abimee(k));
     return;
   }
   if (r == ResultatLecture::trafiquee) fichier_trafique_ = true;
   e_.retour_fenetre = 1;
   j_.retour_principale(fenetre_);
-  j_.effacer_zone(0);
-  j_.supprimer_zones();
+  j_.zones().effacer(0);
+  j_.zones().supprimer();
   j_.entrer_salle();
   if (fichier_trafique_) {
     fichier_trafique_ = false;
@@ -238,11 +238,11 @@ void BoiteOutils::charger(int k) {
 
 void BoiteOutils::clic_continuer() {
   if (e_.jeu_termine) {
-    j_.son_hasard("f");
+    j_.son().variante("f");
     remarque(FINI_CONTINUER);
     return;
   }
-  j_.jouer_son("cc2");
+  j_.son().jouer("cc2");
   j_.titre(e_.titre_fenetre);
   e_.retour_fenetre = 1;
   j_.retour_principale(fenetre_);
@@ -257,9 +257,9 @@ void BoiteOutils::appui_fin(const Appui& a) {
   }
   recevoir_reponse(false);
   if (a.bouton == GAUCHE) {
-    j_.jouer_son("r2");
+    j_.son().jouer("r2");
     remarque(QUITTER_ANNULE);
-    j_.montrer_curseur();
+    j_.curseur().montrer();
     return;
   }
   quitter();

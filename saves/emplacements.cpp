@@ -89,7 +89,7 @@ bool emplacement_occupe(Jeu& j, int emplacement) {
 
 bool ecrire_sauvegarde(Jeu& j, int emplacement) {
   if (!emplacement_valide(emplacement)) return false;
-  j.reseme_horloge();
+  j.son().reseme_horloge();
   const std::string octets = composer_sauvegarde(Sauvegarde::de(j.etat()), j.hasard());
   const fs::path dossier = dossier_sauvegardes(j);
   // The player's folder appears with the first save, not before; datas2 is never made here.

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/etat.h"
-#include "core/hasard.h"
+#include "presentation/hasard.h"
 
 namespace vorgal {
 
@@ -69,5 +69,8 @@ enum class ResultatLecture {
   trafiquee  // loaded, but the score copies disagreed: the score is 0
 };
 ResultatLecture lire_sauvegarde(Jeu& j, int emplacement);
+
+// --- The toolbox (saves/chargement.cpp): its window, reached from the save icon and the close button.
+void installer_chargement(Jeu& j);
 
 }  // namespace vorgal

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/jeu.h"
+#include "app/jeu_complet.h"
 #include "platform/headless/headless.h"
 
 namespace vorgal::test {
@@ -77,7 +77,7 @@ class Partie {
 
   std::filesystem::path dossier_;
   Headless h;
-  Jeu jeu;
+  JeuComplet jeu;
 
 };
 

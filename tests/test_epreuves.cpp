@@ -60,10 +60,10 @@ class TempleDuSavoir : public ::testing::Test {
     p.jeu.secondaires.montrer_feuille_epreuves();
     p.jouer();
   }
-  FeuilleEpreuves& feuille() { return temple(p.jeu)->feuille; }
-  LettreEnTrop& lettre() { return temple(p.jeu)->lettre; }
-  Suites& suites() { return temple(p.jeu)->suites; }
-  FeuilleMusique& musique() { return temple(p.jeu)->musique; }
+  FeuilleEpreuves& feuille() { return p.jeu.temple().feuille; }
+  LettreEnTrop& lettre() { return p.jeu.temple().lettre; }
+  Suites& suites() { return p.jeu.temple().suites; }
+  FeuilleMusique& musique() { return p.jeu.temple().musique; }
   Fenetre* active() { return p.jeu.bureau().active(); }
 
   void cliquer(const Controle& c, Fenetre& f) {
@@ -165,7 +165,7 @@ TEST(TempleDepuisLaBibliotheque, LaPorteEtLeRetour) {
   p.jeu.entrer_salle();
   const std::string titre = p.jeu.titre();
   p.presser_zone(57);
-  Temple& t = *temple(p.jeu);
+  Temple& t = p.jeu.temple();
   EXPECT_EQ(p.jeu.bureau().active(), &t.feuille.fenetre);
   EXPECT_EQ(p.h.titres.back(), "Le Temple du Savoir de Vorgal");
   p.presser(*t.feuille.fin, GAUCHE, &t.feuille.fenetre);
@@ -192,7 +192,7 @@ TEST_F(TempleDuSavoir, ChaqueEpreuveAfficheSonTitreEtRendLaFeuille) {
       {3, [](Temple& t) { return &t.suites.fenetre; }, [](Temple& t) { return t.suites.retour; },
        "Le Nombre Mystérieux..."},
   };
-  Temple& t = *temple(p.jeu);
+  Temple& t = p.jeu.temple();
   for (const Cas& c : cas) {
     feuille().expli2->texte = "autre chose";
     ouvrir(c.k);

@@ -90,7 +90,7 @@ TEST(Intro, UnAppuiPendantLesTitresNAgitPasSurLeJardin) {
   const auto dossier = dossier_essai();
   {
     Impatient h(dossier);
-    Jeu jeu(h);
+    JeuComplet jeu(h);
     jeu.demarrer(true);
     jeu.laisser_passer();
     EXPECT_TRUE(jeu.principale.visible);
@@ -277,16 +277,16 @@ TEST(Dessin, CopierSpriteDonneSaTailleALaZone) {
   Partie p;
   Controle& z = p.jeu.zone(0);
   ASSERT_GT(z.r.w, 30);
-  p.jeu.copier_sprite(0, 0, 20, 10, 0);
+  p.jeu.zones().piece(0, 0, 0, 20, 10);
   EXPECT_EQ(z.r.w, 20);
   EXPECT_EQ(z.r.h, 10);
   EXPECT_EQ(p.jeu.principale.sous(z.r.x + 25, z.r.y + 5) == &z, false);
   // An overlay keeps the zone's size and starts again from the clean room each time.
   Controle& z1 = p.jeu.zone(1);
   const Rect avant = z1.r;
-  p.jeu.dessiner_sprite(0, 0, 10, 10, 1);
+  p.jeu.zones().calque(1, 0, 0, 10, 10);
   const Image une = *z1.image;
-  p.jeu.dessiner_sprite(0, 0, 10, 10, 1);
+  p.jeu.zones().calque(1, 0, 0, 10, 10);
   EXPECT_EQ(*z1.image, une);
   EXPECT_EQ(z1.r, avant);
 }
@@ -296,15 +296,15 @@ TEST(Son, VariantesEtClics) {
   std::set<std::string> vus;
   for (int i = 0; i < 300; ++i) {
     p.h.horloge_ms += 37;  // the clock moves between sounds
-    p.jeu.son_hasard("f");
+    p.jeu.son().variante("f");
     vus.insert(p.h.sons.back());
   }
   EXPECT_EQ(vus, (std::set<std::string>{"f0", "f1", "f2", "f3", "f4", "f5"}));
-  p.jeu.son_hasard("x");
+  p.jeu.son().variante("x");
   EXPECT_EQ(p.h.sons.back(), "x0");
   std::set<std::string> clics;
   for (int i = 0; i < 300; ++i) {
-    p.jeu.son_clic();
+    p.jeu.son().clic();
     clics.insert(p.h.sons.back());
   }
   EXPECT_EQ(clics.size(), 7u);
@@ -313,13 +313,13 @@ TEST(Son, VariantesEtClics) {
 TEST(Curseur, CompteurApresAppelsDesequilibres) {
   Partie p;
   p.h.compteur_curseur = 0;
-  p.jeu.cacher_curseur();
-  p.jeu.cacher_curseur();
+  p.jeu.curseur().cacher();
+  p.jeu.curseur().cacher();
   EXPECT_LT(p.h.compteur_curseur, 0);
-  p.jeu.montrer_curseur();
+  p.jeu.curseur().montrer();
   EXPECT_EQ(p.h.compteur_curseur, 0);
   p.h.compteur_curseur = -5;
-  p.jeu.montrer_curseur();
+  p.jeu.curseur().montrer();
   EXPECT_EQ(p.h.compteur_curseur, 0);
 }
 

@@ -113,7 +113,7 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
   Joueur h(dossier.d);
   h.gestes = lire_partie(REJEU / "partie.txt");
   ASSERT_GT(h.gestes.size(), 100u);
-  Jeu jeu(h);
+  JeuComplet jeu(h);
   jeu.demarrer(false);
   try {
     jeu.boucle();

@@ -34,8 +34,8 @@ TEST(Salles, ChaqueSalleAvecSesZones) {
     p.etat().salle = static_cast<std::uint8_t>(s);
     p.jeu.entrer_salle();
     EXPECT_EQ(p.etat().nb_zones, nombre[s] - 1);
-    EXPECT_TRUE(p.jeu.zone_existe(nombre[s] - 1));
-    EXPECT_FALSE(p.jeu.zone_existe(nombre[s]));
+    EXPECT_TRUE(p.jeu.zones().existe(nombre[s] - 1));
+    EXPECT_FALSE(p.jeu.zones().existe(nombre[s]));
     EXPECT_EQ(p.etat().salle_retour, retour[s]);
     EXPECT_EQ(p.etat().sortie_possible, s == 1 ? 0 : 1);
     EXPECT_EQ(p.jeu.sortie->image.has_value(), s != 1);
@@ -123,8 +123,8 @@ TEST(Sac, GrilleDesIcones) {
   p.jeu.ouvrir_sac();
   auto attendu = [&](int c, int r) {
     Image img(38, 39);
-    copier(p.jeu.cellule_objets({230, 4, 37, 38}), {0, 0, 37, 38}, img, 0, 0);
-    copier_transparent(p.jeu.cellule_objets({63 + 38 * c, 52 + 39 * r, 38, 39}), img, 0, 0, BLANC);
+    copier(p.jeu.planches().cellule_objets({230, 4, 37, 38}), {0, 0, 37, 38}, img, 0, 0);
+    copier_transparent(p.jeu.planches().cellule_objets({63 + 38 * c, 52 + 39 * r, 38, 39}), img, 0, 0, BLANC);
     return img;
   };
   EXPECT_EQ(*p.jeu.poche[0]->image, attendu(0, 1));
@@ -168,7 +168,7 @@ TEST(Animations, ImagesDeLaSequence) {
   Partie p;
   Controle& z = p.jeu.zone(3);
   auto image_de = [&](int sx) {
-    p.jeu.dessiner_sprite(sx, 10, sx + 20, 40, 3);
+    p.jeu.zones().calque(3, sx, 10, sx + 20, 40);
     return *z.image;
   };
   struct Cas {
@@ -177,7 +177,7 @@ TEST(Animations, ImagesDeLaSequence) {
   };
   for (const Cas& c : {Cas{"5", 300 + 60 * 5}, Cas{"a", 300}, Cas{"012", 300 + 120}}) {
     p.h.attentes.clear();
-    p.jeu.animer_zone(10, 20, 30, c.sequence, 300, 60, 3);
+    p.jeu.animations().animer(p.jeu.zone(3), 10, 20, 30, c.sequence, 300, 60);
     EXPECT_EQ(*z.image, image_de(c.x)) << c.sequence;
     EXPECT_EQ(p.h.attentes.size(), c.sequence.size());
     for (int a : p.h.attentes) {
@@ -189,7 +189,7 @@ TEST(Animations, ImagesDeLaSequence) {
   }
   p.h.attentes.clear();
   z.image.reset();
-  p.jeu.animer_zone(10, 20, 30, "", 300, 60, 3);
+  p.jeu.animations().animer(p.jeu.zone(3), 10, 20, 30, "", 300, 60);
   EXPECT_TRUE(p.h.attentes.empty());
   EXPECT_FALSE(z.image.has_value());
 }
@@ -197,27 +197,27 @@ TEST(Animations, ImagesDeLaSequence) {
 TEST(Animations, DissoudreLaisseLeDecorPropre) {
   Partie p;
   Controle& z = p.jeu.zone(0);
-  p.jeu.placer_zone(0, 0, 0);
-  p.jeu.dimensionner_zone(0, 40, 30);
-  p.jeu.copier_sprite(0, 0, 40, 30, 0);
+  p.jeu.zones().placer(0, 0, 0);
+  p.jeu.zones().dimensionner(0, 40, 30);
+  p.jeu.zones().piece(0, 0, 0, 40, 30);
   const std::uint64_t debut = p.h.horloge_ms;
-  p.jeu.dissoudre_zone(0);
+  p.jeu.animations().effriter(p.jeu.zone(0), p.jeu.principale);
   const std::uint64_t duree = p.h.horloge_ms - debut;
   EXPECT_GE(duree, 800u);
   EXPECT_LE(duree, 1200u);
   EXPECT_FALSE(z.visible);
-  EXPECT_EQ(p.jeu.principale.fond->decoupe({0, 0, 40, 30}), p.jeu.decor().decoupe({0, 0, 40, 30}));
+  EXPECT_EQ(p.jeu.principale.fond->decoupe({0, 0, 40, 30}), p.jeu.planches().decor().decoupe({0, 0, 40, 30}));
   // Presented every few dozen blocks, not once per block.
   EXPECT_LT(p.h.cadres, 1000);
 }
 
 TEST(Animations, FermerPuisOuvrirLaSortie) {
   Partie p;
-  p.jeu.fermer_sortie();
+  p.jeu.animations().fermer_porte(*p.jeu.sortie);
   EXPECT_FALSE(p.jeu.sortie->image.has_value());
   p.h.attentes.clear();
-  p.jeu.ouvrir_sortie();
-  EXPECT_EQ(*p.jeu.sortie->image, p.jeu.cellule_objets({134, 0, 46, 50}));
+  p.jeu.animations().ouvrir_porte(*p.jeu.sortie);
+  EXPECT_EQ(*p.jeu.sortie->image, p.jeu.planches().cellule_objets({134, 0, 46, 50}));
   EXPECT_EQ(p.h.attentes, (std::vector<int>{150}));
   EXPECT_EQ(p.h.sons.back(), "pppp");
 }

@@ -166,7 +166,7 @@ TEST(FichierSauvegarde, DeuxSauvegardesNeDifferentQueLaOuLeFormatLePermet) {
   exemple().appliquer(p.etat());
   ASSERT_TRUE(ecrire_sauvegarde(p.jeu, 0));
   // The writer reseeds from the clock: draws in between change nothing at the same second.
-  for (int i = 0; i < 5; ++i) p.jeu.r();
+  for (int i = 0; i < 5; ++i) p.jeu.hasard().r();
   ASSERT_TRUE(ecrire_sauvegarde(p.jeu, 1));
   EXPECT_EQ(lire(p.jeu.datas2() / "0.sav"), lire(p.jeu.datas2() / "1.sav"));
   p.h.horloge_ms += 1000;

@@ -35,7 +35,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/jeu.h"
+#include "app/jeu_complet.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl.h"
 
@@ -356,7 +356,7 @@ class Generateur {
     const Etat& e = jeu->etat();
     std::vector<Rect> cibles;
     for (const Usage& u : USAGES)
-      if (u.salle == e.salle && u.objet == e.objet_en_main && jeu->zone_existe(u.zone) && jeu->zone(u.zone).montre()) {
+      if (u.salle == e.salle && u.objet == e.objet_en_main && jeu->zones().existe(u.zone) && jeu->zone(u.zone).montre()) {
         const Rect r = dans_le_cadre(sur_canevas(jeu->zone(u.zone), jeu->principale));
         if (!r.vide()) cibles.push_back(r);
       }
@@ -514,7 +514,7 @@ class Verificateur {
     if (f == &j_.principale && e.question_en_cours == 0 && j_.sortie->image.has_value() != (e.salle != 1))
       ecart(std::string("the way back is ") + (j_.sortie->image ? "shown" : "missing") + " in room " +
             std::to_string(e.salle));
-    const std::string titre = j_.titre_jeu + " : " + Jeu::modules()[e.salle].titre;
+    const std::string titre = j_.titre_jeu + " : " + salles::table()[e.salle].titre;
     if (f == &j_.principale && j_.titre() != titre) ecart("the caption reads \"" + j_.titre() + "\"");
     if (!en_attente() && g_.compteur_curseur < 0)
       ecart("cursor left hidden (counter " + std::to_string(g_.compteur_curseur) + ") with nothing pending");
@@ -552,7 +552,7 @@ class Verificateur {
     // The living room's ghost holds the cursor until it is pressed again.
     if (e.salle == 3 && e.drapeaux[19] != 0) return true;
     // The library: Alminias in his hole, and Tayakout, each hold it until pressed.
-    if (e.salle == 4 && ((j_.zone_existe(61) && j_.zone(61).visible) || e.drapeaux[40] == 1)) return true;
+    if (e.salle == 4 && ((j_.zones().existe(61) && j_.zone(61).visible) || e.drapeaux[40] == 1)) return true;
     return false;
   }
 
@@ -645,7 +645,7 @@ class Seance {
   Fin partie() {
     Singe<Base>& p = *plateforme_;
     p.nouvelle_partie();
-    Jeu jeu(p);
+    JeuComplet jeu(p);
     g_.jeu = &jeu;
     Verificateur v(jeu, g_, contexte_);
     p.avant_entree = [&v](bool main_pleine) {

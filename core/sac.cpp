@@ -1,0 +1,77 @@
+#include <algorithm>
+
+#include "core/jeu.h"
+#include "core/noms.h"
+#include "presentation/sac.h"
+
+namespace vorgal {
+
+namespace {
+constexpr int SANS_BONUS[] = {16, 21, 22, 24, 25, 27, 38};
+}  // namespace
+
+void Jeu::ouvrir_sac() {
+  dessiner_poches(planches_, etat_.poches, *inventaire, poche);
+  bureau_.repeindre();
+  curseur_.confiner(*inventaire, principale);
+}
+
+void Jeu::ramasser_objet(int c, int r, int o) {
+  curseur_.cacher();
+  if (o > 0) {
+    if (std::find(std::begin(SANS_BONUS), std::end(SANS_BONUS), o) == std::end(SANS_BONUS)) petit_bonus();
+  } else {
+    son_.jouer("or");
+  }
+  static const char* const SONS[] = {"oo0", "oo1", "cc0"};
+  const int s = hasard_.entier(3);
+  flash_sac(*sac, planches_, bureau_, son_, c, r, o > 0 ? SONS[s] : nullptr);
+  if (o <= 0) return;
+  auto& p = etat_.poches;
+  auto libre = std::find(p.begin(), p.end(), 0);
+  if (libre != p.end()) *libre = static_cast<std::uint8_t>(o);
+}
+
+void Jeu::retirer_objet(int o) {
+  auto& p = etat_.poches;
+  auto it = std::find(p.begin(), p.end(), o);
+  if (it != p.end()) *it = 0;
+}
+
+void Jeu::prendre_objet(int o) {
+  Etat& e = etat_;
+  e.clic_recu = 0;
+  afficher_texte(57 + hasard_.entier(4));
+  e.objet_en_main = static_cast<std::int16_t>(o);
+  curseur_.liberer();
+  inventaire->visible = false;
+  // An object without an icon is held with the ordinary arrow.
+  curseur_.forme(planches_.icone(o));
+  curseur_.placer(300, 225);
+  curseur_.confiner(Rect{0, 0, 525, 400});
+  bureau_.repeindre();
+  bureau_.attendre_que([&e] { return e.clic_recu == 1; });
+  curseur_.liberer();
+  curseur_.forme(nullptr);
+  if (e.drapeaux[drapeau::MAIN_SUR_ZONE_70] > 7) {
+    zones_.confiner_curseur(70);
+    curseur_.cacher();
+  }
+}
+
+void Jeu::retour_principale(Fenetre& f) {
+  curseur_.cacher();
+  curseur_.liberer();
+  bureau_.cacher(f);
+  curseur_.placer(principale.r.x + principale.r.w / 2, principale.r.y + principale.r.h / 2);
+  // Room 10 lies beyond this game; its three painted marks are kept for its flags all the same.
+  if (etat_.salle == 10 && principale.fond) {
+    for (std::size_t k = 0; k < 3; ++k)
+      if (etat_.drapeaux[drapeau::MARQUES_SALLE_10 + k] == 1)
+        remplir_zone(*principale.fond, 150 + 12 * static_cast<int>(k), 143, rgb(255, 255, 0));
+    bureau_.repeindre();
+  }
+  curseur_.montrer();
+}
+
+}  // namespace vorgal

@@ -1,0 +1,23 @@
+#pragma once
+// What the companion says: the dialogue table (textes.tsv, ids 1 to 707) and the
+// objects' descriptions (objets.tsv). A missing id reads as an empty text.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vorgal {
+
+class Textes {
+ public:
+  explicit Textes(const std::filesystem::path& dossier);
+
+  const std::string& texte(int n) const;
+  const std::string& objet(int o) const;
+
+ private:
+  std::vector<std::string> textes_;    // index = id
+  std::map<int, std::string> objets_;  // object number -> description
+};
+
+}  // namespace vorgal
