@@ -162,5 +162,39 @@ inline constexpr std::array<Piece, 10> CHIFFRE_SUR_LE_MUR{{
 inline constexpr Piece RANGEE_DE_CHIFFRES{620, 508, 818, 531};
 // zone 67: Bodislav's door open
 inline constexpr Piece PORTE_DE_BODISLAV_OUVERTE{505, 367, 618, 551};
+// Room 5.
+// zone 22: Sire Ferblanc: visor down, snoring, 6 frames
+inline constexpr std::array<Piece, 6> FERBLANC{{
+    {2, 572, 82, 812}, {84, 572, 164, 812}, {166, 572, 246, 812}, {248, 572, 328, 812},
+    {330, 572, 410, 812}, {412, 572, 492, 812}
+}};
+// zone 4: Dame Ombeline: eyes open, 3 frames
+inline constexpr std::array<Piece, 3> OMBELINE{{
+    {500, 572, 564, 672}, {566, 572, 630, 672}, {632, 572, 696, 672}
+}};
+// zone 9: console drawer open, the matches inside
+inline constexpr Piece TIROIR_AVEC_ALLUMETTES{700, 572, 780, 627};
+// zone 9: console drawer open, empty
+inline constexpr Piece TIROIR_VIDE{782, 572, 862, 627};
+// zone 12: the far end lit: sconce lit, door closed, stones unlit
+inline constexpr Piece FOND_ECLAIRE{866, 572, 966, 687};
+// zone 14: small door open, the tuning fork in the niche
+inline constexpr Piece PORTE_NICHE_AVEC_DIAPASON{970, 572, 1004, 650};
+// zone 14: small door open, the niche empty
+inline constexpr Piece PORTE_NICHE_VIDE{1006, 572, 1040, 650};
+// zone 15: the blue stone lit (whole cell, on the lit far end)
+inline constexpr Piece PIERRE_BLEUE_ALLUMEE{1044, 572, 1060, 588};
+// zone 16: the yellow stone lit (whole cell, on the lit far end)
+inline constexpr Piece PIERRE_JAUNE_ALLUMEE{1062, 572, 1078, 588};
+// zone 17: the green stone lit (whole cell, on the lit far end)
+inline constexpr Piece PIERRE_VERTE_ALLUMEE{1080, 572, 1096, 588};
+// zone 19: the lemon tree without its lemon
+inline constexpr Piece CITRONNIER_SANS_CITRON{1100, 572, 1160, 692};
+// zone 21: the gardener's basket empty
+inline constexpr Piece PANIER_VIDE{1164, 572, 1191, 606};
+// zone 27: the loose flagstone lifted
+inline constexpr Piece DALLE_SOULEVEE{500, 700, 560, 742};
+// zone 28: the boot tipped up, empty
+inline constexpr Piece BOTTE_RENVERSEE{564, 700, 616, 731};
 
 }  // namespace vorgal::pieces

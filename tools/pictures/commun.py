@@ -16,7 +16,7 @@ PRESQUE_BLANC = (254, 254, 254)
 
 LARGEUR, HAUTEUR = 600, 450  # room picture
 SCENE_L, SCENE_H = 544, 401  # the scene part where the zones lie
-PLANCHE = (1280, 570)        # sprite sheet
+PLANCHE = (1280, 1470)       # sprite sheet: rooms 1-4 above y 570, then a 300 px band for each of rooms 5, 8, 9
 
 
 # ---------------------------------------------------------------- fonts
