@@ -21,8 +21,9 @@ struct Banc {
 void composer_cadre(benchmark::State& s) {
   Banc b;
   Image cadre(600, 450);
-  b.jeu.afficher_litteral("Un texte de deux lignes pour que la ligne du compagnon ait quelque chose à dessiner, "
-                          "comme pendant une vraie partie.");
+  b.jeu.afficher_litteral(
+      "Un texte de deux lignes pour que la ligne du compagnon ait quelque chose à dessiner, "
+      "comme pendant une vraie partie.");
   for (auto _ : s) {
     b.jeu.principale.composer(cadre, b.jeu.bureau().polices());
     benchmark::DoNotOptimize(cadre.donnees());

@@ -157,11 +157,15 @@ void Jeu::appui_poche(int i, const Appui& a) {
   son_.clic();
   const int o = etat_.poches[static_cast<std::size_t>(i)];
   if (a.bouton == DROIT) {
-    if (o != 0) afficher_litteral(textes_.objet(o));
-    else afficher_litteral(POCHE_VIDE);
+    if (o != 0)
+      afficher_litteral(textes_.objet(o));
+    else
+      afficher_litteral(POCHE_VIDE);
   } else if (a.bouton == GAUCHE) {
-    if (o == 0) afficher_litteral(POCHE_VIDE);
-    else prendre_objet(o);
+    if (o == 0)
+      afficher_litteral(POCHE_VIDE);
+    else
+      prendre_objet(o);
   }
 }
 
@@ -176,8 +180,10 @@ void Jeu::clic_disquette() {
   disquette->image.reset();
   bureau_.repeindre();
   attendre(200);
-  if (secondaires.montrer_chargement) secondaires.montrer_chargement();
-  else curseur_.montrer();  // no toolbox in this build: give the cursor back
+  if (secondaires.montrer_chargement)
+    secondaires.montrer_chargement();
+  else
+    curseur_.montrer();  // no toolbox in this build: give the cursor back
 }
 
 void Jeu::demarrer(bool avec_intro) {

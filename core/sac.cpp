@@ -1,8 +1,9 @@
+#include "presentation/sac.h"
+
 #include <algorithm>
 
 #include "core/jeu.h"
 #include "core/noms.h"
-#include "presentation/sac.h"
 
 namespace vorgal {
 

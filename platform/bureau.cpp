@@ -154,10 +154,12 @@ void Bureau::distribuer(const Evenement& e) {
       appui_fond_ = false;
       Controle* c = f->r.contient(e.x, e.y) ? f->sous(x, y) : nullptr;
       // The control may have gone while the button was down (a room change).
-      const bool existe = std::any_of(f->controles().begin(), f->controles().end(),
-                                      [&](const auto& p) { return p.get() == avant; });
-      if (avant && c == avant && existe && avant->sur_clic) avant->sur_clic();
-      else if (fond && !c && f->r.contient(e.x, e.y) && f->sur_clic_fond) f->sur_clic_fond();
+      const bool existe =
+          std::any_of(f->controles().begin(), f->controles().end(), [&](const auto& p) { return p.get() == avant; });
+      if (avant && c == avant && existe && avant->sur_clic)
+        avant->sur_clic();
+      else if (fond && !c && f->r.contient(e.x, e.y) && f->sur_clic_fond)
+        f->sur_clic_fond();
       break;
     }
   }

@@ -65,7 +65,7 @@ class Bureau {
   std::vector<Fenetre*> pile_;  // shown windows, bottom to top
   std::deque<Fenetre*> activations_;
   std::deque<Evenement> gardes_;  // close requests kept through oublier_entrees
-  Controle* appuye_ = nullptr;  // the control a left button went down on
+  Controle* appuye_ = nullptr;    // the control a left button went down on
   Fenetre* appuye_fenetre_ = nullptr;
   bool appui_fond_ = false;
   std::optional<Rect> confinement_;

@@ -13,7 +13,8 @@ Rect intersection(const Rect& a, const Rect& b) {
 }
 
 Image::Image(int w, int h, Pixel fond)
-    : w_(std::max(w, 0)), h_(std::max(h, 0)),
+    : w_(std::max(w, 0)),
+      h_(std::max(h, 0)),
       px_(std::make_shared<std::vector<Pixel>>(static_cast<std::size_t>(w_) * h_, fond)) {}
 
 bool Image::operator==(const Image& o) const {
@@ -51,8 +52,7 @@ bool cadrer(const Image& src, Rect& depuis, const Image& dst, int& x, int& y) {
 void copier(const Image& src, const Rect& depuis, Image& dst, int x, int y) {
   Rect s = depuis;
   if (!cadrer(src, s, dst, x, y)) return;
-  for (int j = 0; j < s.h; ++j)
-    std::memcpy(dst.ligne(y + j) + x, src.ligne(s.y + j) + s.x, sizeof(Pixel) * s.w);
+  for (int j = 0; j < s.h; ++j) std::memcpy(dst.ligne(y + j) + x, src.ligne(s.y + j) + s.x, sizeof(Pixel) * s.w);
 }
 
 void copier_transparent(const Image& src, Image& dst, int x, int y, Pixel cle) {

@@ -18,8 +18,8 @@ constexpr int GAUCHE = 1, DROIT = 2, MILIEU = 4;
 // Key codes of the game (the classic virtual-key numbers).
 namespace touches {
 constexpr int RETOUR_ARRIERE = 8, ENTREE = 13, ECHAP = 27;
-constexpr int CHIFFRE_0 = 48;       // main-row digits 48..57
-constexpr int PAVE_0 = 96;          // numeric keypad digits 96..105
+constexpr int CHIFFRE_0 = 48;  // main-row digits 48..57
+constexpr int PAVE_0 = 96;     // numeric keypad digits 96..105
 }  // namespace touches
 
 struct Evenement {
@@ -28,7 +28,7 @@ struct Evenement {
   int x = 0, y = 0;  // canvas pixels
   int bouton = 0;
   int touche = 0;
-  char caractere = 0;  // the character the key types, 0 if none
+  char caractere = 0;       // the character the key types, 0 if none
   bool repetition = false;  // a key held down, repeated by the keyboard
 };
 

@@ -107,9 +107,10 @@ std::string insecables(const std::string& texte) {
   out.reserve(texte.size() + 8);
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const std::string_view suite = std::string_view(texte).substr(i + 1);
-    const bool avant_ponctuation = !suite.empty() && (std::string_view("!?:;").find(suite[0]) != std::string_view::npos ||
-                                                      suite.starts_with("\xC2\xBB"));  // »
-    const bool apres_guillemet = i >= 2 && texte.compare(i - 2, 2, "\xC2\xAB") == 0;  // «
+    const bool avant_ponctuation =
+        !suite.empty() &&
+        (std::string_view("!?:;").find(suite[0]) != std::string_view::npos || suite.starts_with("\xC2\xBB"));  // »
+    const bool apres_guillemet = i >= 2 && texte.compare(i - 2, 2, "\xC2\xAB") == 0;                           // «
     if (texte[i] == ' ' && (avant_ponctuation || apres_guillemet))
       out += INSECABLE;
     else
@@ -148,7 +149,8 @@ Image Polices::rendre(const std::string& texte, const Police& p, Pixel couleur, 
   Image out(w, h);
   Fonte* f = fonte(p);
   if (!f->f) return out;
-  const SDL_Color c{static_cast<Uint8>(couleur >> 16), static_cast<Uint8>(couleur >> 8), static_cast<Uint8>(couleur), 255};
+  const SDL_Color c{static_cast<Uint8>(couleur >> 16), static_cast<Uint8>(couleur >> 8), static_cast<Uint8>(couleur),
+                    255};
   const int pas = hauteur_ligne(p);
   int y = 0;
   for (const std::string& l : couper(texte, p, w)) {

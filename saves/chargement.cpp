@@ -32,7 +32,8 @@ const char* const FINI_CONTINUER =
 std::string chiffre(int k) { return std::to_string(k + 1); }
 
 std::string sauvegarde_abimee(int k) {
-  return "Aïe ! Le jeu numéro " + chiffre(k) + " est abîmé, je n'arrive pas à le lire.\rTon jeu en cours, lui, n'a "
+  return "Aïe ! Le jeu numéro " + chiffre(k) +
+         " est abîmé, je n'arrive pas à le lire.\rTon jeu en cours, lui, n'a "
          "pas bougé d'un poil.";
 }
 

@@ -15,7 +15,8 @@ namespace vorgal::test {
 inline std::filesystem::path dossier_essai() {
   namespace fs = std::filesystem;
   static int compteur = 0;
-  const fs::path d = fs::temp_directory_path() / ("vorgal_essai_" + std::to_string(::getpid()) + "_" + std::to_string(compteur++));
+  const fs::path d =
+      fs::temp_directory_path() / ("vorgal_essai_" + std::to_string(::getpid()) + "_" + std::to_string(compteur++));
   fs::remove_all(d);
   fs::create_directories(d / "datas2");
   fs::create_directory_symlink(fs::path(VORGAL_DONNEES) / "datas1", d / "datas1");
@@ -73,12 +74,13 @@ class Partie {
     presser(jeu.zone(zone));
     jouer();
   }
-  void mettre_en_poche(int poche, int objet) { etat().poches[static_cast<std::size_t>(poche)] = static_cast<std::uint8_t>(objet); }
+  void mettre_en_poche(int poche, int objet) {
+    etat().poches[static_cast<std::size_t>(poche)] = static_cast<std::uint8_t>(objet);
+  }
 
   std::filesystem::path dossier_;
   Headless h;
   JeuComplet jeu;
-
 };
 
 }  // namespace vorgal::test

@@ -34,7 +34,8 @@ void verifier_tient(const std::filesystem::path& fichier, int lignes_ajoutees, c
     if (t.empty()) continue;
     if (!seulement.empty() && std::find(seulement.begin(), seulement.end(), id) == seulement.end()) continue;
     const auto lignes = polices.couper(t, p, 561);
-    EXPECT_LE(static_cast<int>(lignes.size()) + lignes_ajoutees, max_lignes) << fichier.filename() << " " << id << ": " << t;
+    EXPECT_LE(static_cast<int>(lignes.size()) + lignes_ajoutees, max_lignes)
+        << fichier.filename() << " " << id << ": " << t;
     for (const auto& l : lignes) {
       EXPECT_LE(polices.largeur_texte(l, p), 561) << id << ": a word wider than the line";
       EXPECT_EQ(std::string("!?:;").find(l.empty() ? '.' : l[0]), std::string::npos) << id << ": " << l;

@@ -21,8 +21,8 @@ TEST(DossierJoueur, RegleXdg) {
   const Cas cas[] = {
       {"/donnees", "/home/ana", "/donnees/vorgal"},
       {nullptr, "/home/ana", "/home/ana/.local/share/vorgal"},
-      {"", "/home/ana", "/home/ana/.local/share/vorgal"},          // set but empty counts as unset
-      {"relatif", "/home/ana", "/home/ana/.local/share/vorgal"},   // a relative one too
+      {"", "/home/ana", "/home/ana/.local/share/vorgal"},         // set but empty counts as unset
+      {"relatif", "/home/ana", "/home/ana/.local/share/vorgal"},  // a relative one too
       {nullptr, "relatif", ""},                                   // nowhere safe: no folder at all
       {nullptr, nullptr, ""},
   };

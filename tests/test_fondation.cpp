@@ -71,7 +71,8 @@ TEST(Intro, UnAppuiArreteLaFrappeMaisPasLesTitres) {
   // Pressed before the first letter: the first pause runs, then nothing more is typed.
   p.h.appuyer(300, 150);
   p.jeu.laisser_passer();
-  EXPECT_EQ(std::vector<int>(p.h.attentes.begin(), p.h.attentes.begin() + 4), (std::vector<int>{1000, 800, 1000, 1000}));
+  EXPECT_EQ(std::vector<int>(p.h.attentes.begin(), p.h.attentes.begin() + 4),
+            (std::vector<int>{1000, 800, 1000, 1000}));
   EXPECT_TRUE(p.jeu.intro.trouver("vorg")->visible);
   EXPECT_EQ(std::count(p.h.sons.begin(), p.h.sons.end(), "dd0"), 0);
   EXPECT_TRUE(p.jeu.principale.visible);
@@ -159,8 +160,9 @@ TEST(Principale, QuestionDeLaSortie) {
     p.presser(*p.jeu.sortie);
     p.jouer();
     EXPECT_EQ(p.etat().question_en_cours, 1);
-    EXPECT_EQ(p.ligne(), "Tu veux que nous retournions devant le Manoir de Vorgal ?\r"
-                         "OUI = Bouton Droit                   NON = Bouton Gauche");
+    EXPECT_EQ(p.ligne(),
+              "Tu veux que nous retournions devant le Manoir de Vorgal ?\r"
+              "OUI = Bouton Droit                   NON = Bouton Gauche");
     EXPECT_LT(p.h.compteur_curseur, 0);
     EXPECT_EQ(p.h.confinement, (Rect{549, 75, 43, 47}));
     EXPECT_FALSE(p.jeu.sortie->image.has_value());
@@ -170,8 +172,10 @@ TEST(Principale, QuestionDeLaSortie) {
     EXPECT_EQ(p.etat().salle, c.salle_apres);
     EXPECT_GE(p.h.compteur_curseur, 0);
     EXPECT_FALSE(p.h.confinement.has_value());
-    if (c.bouton == GAUCHE) EXPECT_TRUE(p.jeu.sortie->image.has_value());
-    else EXPECT_EQ(p.dernier_texte(), 697);
+    if (c.bouton == GAUCHE)
+      EXPECT_TRUE(p.jeu.sortie->image.has_value());
+    else
+      EXPECT_EQ(p.dernier_texte(), 697);
   }
 }
 

@@ -4,9 +4,7 @@ namespace vorgal {
 
 Headless::Headless(std::filesystem::path dossier) : dossier_(std::move(dossier)) {}
 
-void Headless::bouton_bas(int x, int y, int bouton) {
-  entrees.push_back({Evenement::Type::appui, x, y, bouton, 0, 0});
-}
+void Headless::bouton_bas(int x, int y, int bouton) { entrees.push_back({Evenement::Type::appui, x, y, bouton, 0, 0}); }
 void Headless::bouton_haut(int x, int y, int bouton) {
   entrees.push_back({Evenement::Type::relache, x, y, bouton, 0, 0});
 }

@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <random>
 #include <ctime>
+#include <random>
 #include <vector>
 
 #include "platform/bureau.h"
@@ -31,26 +31,36 @@ using Son = std::unique_ptr<Mix_Chunk, Liberer<Mix_FreeChunk>>;
 
 int bouton_jeu(Uint8 b) {
   switch (b) {
-    case SDL_BUTTON_LEFT: return GAUCHE;
-    case SDL_BUTTON_RIGHT: return DROIT;
-    case SDL_BUTTON_MIDDLE: return MILIEU;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return GAUCHE;
+    case SDL_BUTTON_RIGHT:
+      return DROIT;
+    case SDL_BUTTON_MIDDLE:
+      return MILIEU;
+    default:
+      return 0;
   }
 }
 
 // The classic virtual-key number of a key, and the character it types.
 std::pair<int, char> touche_jeu(SDL_Keycode k) {
   if (k >= SDLK_0 && k <= SDLK_9) return {touches::CHIFFRE_0 + (k - SDLK_0), static_cast<char>('0' + (k - SDLK_0))};
-  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return {touches::PAVE_0 + 1 + (k - SDLK_KP_1), static_cast<char>('1' + (k - SDLK_KP_1))};
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+    return {touches::PAVE_0 + 1 + (k - SDLK_KP_1), static_cast<char>('1' + (k - SDLK_KP_1))};
   if (k == SDLK_KP_0) return {touches::PAVE_0, '0'};
   if (k >= SDLK_a && k <= SDLK_z) return {'A' + (k - SDLK_a), static_cast<char>('a' + (k - SDLK_a))};
   switch (k) {
-    case SDLK_BACKSPACE: return {touches::RETOUR_ARRIERE, 8};
+    case SDLK_BACKSPACE:
+      return {touches::RETOUR_ARRIERE, 8};
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return {touches::ENTREE, 13};
-    case SDLK_ESCAPE: return {touches::ECHAP, 27};
-    case SDLK_SPACE: return {32, ' '};
-    default: return {static_cast<int>(k & 0xFFFF), 0};
+    case SDLK_KP_ENTER:
+      return {touches::ENTREE, 13};
+    case SDLK_ESCAPE:
+      return {touches::ECHAP, 27};
+    case SDLK_SPACE:
+      return {32, ' '};
+    default:
+      return {static_cast<int>(k & 0xFFFF), 0};
   }
 }
 
@@ -149,10 +159,12 @@ void SdlPlateforme::presenter(const Image& cadre) {
 
 std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
   switch (ev.type) {
-    case SDL_QUIT: throw FinDuProgramme{0};  // SIGINT, SIGTERM
+    case SDL_QUIT:
+      throw FinDuProgramme{0};  // SIGINT, SIGTERM
     case SDL_WINDOWEVENT:
       switch (ev.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: return Evenement{Evenement::Type::fermer};
+        case SDL_WINDOWEVENT_CLOSE:
+          return Evenement{Evenement::Type::fermer};
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           appliquer_echelle();
@@ -160,8 +172,11 @@ std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED: afficher(); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESTORED:
+          afficher();
+          break;
+        default:
+          break;
       }
       return std::nullopt;
     case SDL_MOUSEBUTTONDOWN:
@@ -171,7 +186,8 @@ std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
       const auto type = ev.type == SDL_MOUSEBUTTONDOWN ? Evenement::Type::appui : Evenement::Type::relache;
       return Evenement{type, ev.button.x, ev.button.y, b};
     }
-    case SDL_MOUSEMOTION: return Evenement{Evenement::Type::mouvement, ev.motion.x, ev.motion.y};
+    case SDL_MOUSEMOTION:
+      return Evenement{Evenement::Type::mouvement, ev.motion.x, ev.motion.y};
     case SDL_KEYDOWN: {
       const SDL_Keycode k = ev.key.keysym.sym;
       const bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
@@ -195,7 +211,8 @@ std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
       e.repetition = ev.key.repeat != 0;
       return e;
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -252,7 +269,8 @@ void SdlPlateforme::appliquer_confinement() {
     return;
   }
   int x1, y1, x2, y2;
-  SDL_RenderLogicalToWindow(sdl_->rendu.get(), static_cast<float>(confinement_->x), static_cast<float>(confinement_->y), &x1, &y1);
+  SDL_RenderLogicalToWindow(sdl_->rendu.get(), static_cast<float>(confinement_->x), static_cast<float>(confinement_->y),
+                            &x1, &y1);
   SDL_RenderLogicalToWindow(sdl_->rendu.get(), static_cast<float>(confinement_->x + confinement_->w),
                             static_cast<float>(confinement_->y + confinement_->h), &x2, &y2);
   const SDL_Rect r{x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)};
