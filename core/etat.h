@@ -16,8 +16,14 @@ class Pieces {
   constexpr std::int64_t brut() const { return brut_; }
   constexpr std::int64_t entier() const { return brut_ / UNITE; }
   constexpr bool est_entier() const { return brut_ % UNITE == 0; }
-  constexpr Pieces& operator+=(std::int64_t n) { brut_ += n * UNITE; return *this; }
-  constexpr Pieces& operator-=(std::int64_t n) { brut_ -= n * UNITE; return *this; }
+  constexpr Pieces& operator+=(std::int64_t n) {
+    brut_ += n * UNITE;
+    return *this;
+  }
+  constexpr Pieces& operator-=(std::int64_t n) {
+    brut_ -= n * UNITE;
+    return *this;
+  }
   constexpr auto operator<=>(const Pieces&) const = default;
   // "General number" form: whole digits, no separator, decimals only when needed.
   std::string texte() const;
@@ -56,10 +62,10 @@ struct Etat {
 
   // Screen and tables.
   float largeur_ecran = 0, hauteur_ecran = 0;
-  std::array<std::string, 5> zones_salles;  // element 0 holds nothing
+  std::array<std::string, 10> zones_salles;  // by room number; element 0 and rooms not built hold nothing
 };
 
-// The zone rectangle strings of rooms 1 to 4.
-extern const std::array<const char*, 5> ZONES_SALLES;
+// The zone rectangle strings of the rooms, by room number.
+extern const std::array<const char*, 10> ZONES_SALLES;
 
 }  // namespace vorgal

@@ -37,6 +37,12 @@ enum : int {
 };
 }  // namespace objet
 
+// The rooms this game holds, by their number in the state and the save file.
+namespace salle {
+constexpr int DEVANT_MAISON = 1, CAVE_TROLLS = 2, SALON = 3, BIBLIO = 4, COULOIR = 5;
+constexpr bool existe(int n) { return n >= DEVANT_MAISON && n <= COULOIR; }
+}  // namespace salle
+
 // Indices into drapeaux. Flags 0 to 114 start at 0 in a new game; 115 to 119 are never
 // cleared. Every index not named here is free.
 namespace drapeau {
@@ -91,6 +97,17 @@ enum : std::size_t {
   TROU_DU_RAT = 41,  // counts the rat's retreats
   CODE = 42,
   CITRON = 100,
+  // Room 5, the corridor of portraits.
+  TIROIR_CONSOLE = 43,  // toggles
+  ALLUMETTES_PRISES = 44,
+  APPLIQUE_DU_FOND = 45,    // 1: the far end is lit
+  PIERRES_DE_COULEUR = 46,  // 0 none, 1 blue, 2 blue and yellow, 3 all three: the niche is open
+  DIAPASON_PRIS = 47,
+  OMBELINE = 48,  // 1 awake, 2 her medallion back
+  PANIER = 49,    // the gloves and the trowel taken
+  FERBLANC = 50,  // 1 awake, 2 his plume given, the lemon juice handed out
+  DALLE = 51,     // 1 loose, 2 coins taken
+  BOTTE = 52,
   // The two letters of the spell, read by the library's Dictionary.
   PREMIERE_LETTRE = 69,
   SECONDE_LETTRE = 70,

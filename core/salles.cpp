@@ -1,9 +1,11 @@
 #include "core/jeu.h"
+#include "core/noms.h"
 
 namespace vorgal {
 
 namespace {
-const char* const NOMS_RETOUR[] = {"devant le Manoir de Vorgal", "dans le Salon du Manoir"};
+const char* const NOMS_RETOUR[] = {"devant le Manoir de Vorgal", "dans le Salon du Manoir",
+                                   "dans la Bibliothèque de Vorgal"};
 // What the companion says when a passage leads beyond the rooms this game holds.
 const char* const HORS_JEU =
     "Hé, doucement ! Par là, c'est une autre partie du Manoir, et elle ne nous est pas ouverte... On reste ici.";
@@ -29,6 +31,10 @@ void Jeu::entrer_salle() {
       e.salle_retour = 3;
       e.nom_salle_retour = NOMS_RETOUR[1];
       break;
+    case 5:
+      e.salle_retour = 4;
+      e.nom_salle_retour = NOMS_RETOUR[2];
+      break;
     default:
       break;
   }
@@ -37,7 +43,7 @@ void Jeu::entrer_salle() {
 }
 
 void Jeu::dessiner_salle(int n, int t) {
-  if (n < 1 || n > 4) return;  // only the four rooms have a picture and zones
+  if (!salle::existe(n)) return;  // only the rooms this game holds have a picture and zones
   principale.fond = planches_.poser_salle(n);
   // The previous room's zones go whatever zones_a_effacer says: a room
   // entered again over its own zones (the main window's activation) must not stack them.
@@ -67,8 +73,10 @@ void Jeu::dessiner_salle(int n, int t) {
   afficher_texte(t);
   laisser_passer();
   dessiner_scene();
-  if (etat_.sortie_possible > 0) animations_.ouvrir_porte(*sortie);
-  else sortie->image.reset();
+  if (etat_.sortie_possible > 0)
+    animations_.ouvrir_porte(*sortie);
+  else
+    sortie->image.reset();
   etat_.zones_a_effacer = 0;
 }
 
@@ -88,8 +96,10 @@ void Jeu::question_passage(int bouton, int q, int z, int t, int d) {
   if (e.question_en_cours == 0) {
     son_.jouer("pp");
     curseur_.cacher();
-    if (q < 1) afficher_litteral("On monte donc l'escalier... Pas de pitié pour mes rhumatismes ?");
-    else afficher_texte(q);
+    if (q < 1)
+      afficher_litteral("On monte donc l'escalier... Pas de pitié pour mes rhumatismes ?");
+    else
+      afficher_texte(q);
     afficher_litteral(textes->texte + "\rNON = Bouton Gauche   OUI = Bouton Droit");
     e.question_en_cours = 1;
     zones_.confiner_curseur(z);
@@ -98,8 +108,8 @@ void Jeu::question_passage(int bouton, int q, int z, int t, int d) {
   curseur_.liberer();
   e.question_en_cours = 0;
   if (bouton != GAUCHE) {
-    if (d < 1 || d > 4) {
-      // Rooms beyond these four are not part of this game: stay, and say so.
+    if (!salle::existe(d)) {
+      // Rooms beyond these are not part of this game: stay, and say so.
       afficher_litteral(HORS_JEU);
       son_.variante("f");
     } else {

@@ -92,6 +92,7 @@ void regarder(Script& s) {
           s.texte(459);
           dictionnaire_anime(s.j);
         } else if (premiere == 1 && seconde == 1) {
+          if (!s.place_dans_le_sac()) break;
           s.texte(460);  // the spell
           dictionnaire_anime(s.j);
           s.ramasser(1, 3, objet::SORT);
@@ -148,6 +149,7 @@ void regarder(Script& s) {
         break;
       }
       if (d[CLE_PRISE] == 0 && d[TIROIR] == 1) {
+        if (!s.place_dans_le_sac()) break;
         if (!s.peut_payer(CAUTION)) {
           s.texte(247);
         } else {

@@ -84,6 +84,7 @@ void regarder(Script& s) {
       }
       break;
     case 24:  // the empty vial in the cupboard
+      if (!s.place_dans_le_sac()) break;
       s.effacer(24);
       s.texte(104);
       s.cacher(24);
@@ -104,8 +105,10 @@ void regarder(Script& s) {
       troll_cligne2(s.j);
       break;
     case 29:  // the hungry creature
-      if (d[CREATURE_NOURRIE] == 0) s.texte(106);
-      else if (d[CREATURE_NOURRIE] == 1) s.texte(108);
+      if (d[CREATURE_NOURRIE] == 0)
+        s.texte(106);
+      else if (d[CREATURE_NOURRIE] == 1)
+        s.texte(108);
       troll_cartes(s.j);
       break;
     case 30:  // Portilias, soul of the Door
@@ -148,6 +151,7 @@ void regarder(Script& s) {
       break;
     case 33:  // the giant spider
       if (d[ARAIGNEE] == 2) {
+        if (!s.place_dans_le_sac()) break;
         d[ARAIGNEE] = 3;
         s.texte(120);
         s.ramasser(2, 0, objet::ANNEAU_DE_POUVOIR);
@@ -168,6 +172,7 @@ void regarder(Script& s) {
         s.texte(125);
         s.son("d");
       } else if (d[ELFIRIA] == 1) {
+        if (!s.place_dans_le_sac()) break;
         d[ELFIRIA] = 2;
         s.texte(124);
         s.ramasser(2, 1, objet::NECTAR_DE_MORPHEE);
@@ -330,8 +335,10 @@ void scene(Jeu& j) {
     s.montrer(35);
     s.cacher(12);
   }
-  if (d[ELFIRIA] == 0) troll_cligne(j);
-  else elfiria_anime(j);
+  if (d[ELFIRIA] == 0)
+    troll_cligne(j);
+  else
+    elfiria_anime(j);
 }
 
 }  // namespace vorgal::cave_trolls

@@ -24,15 +24,13 @@ const char* const DIAPASON =
 
 // Scenery: the text is the zone index plus the offset.
 constexpr Plage DECORS[] = {
-    {0, 0, 1},     // foliage
-    {2, 4, 1},     // hedges, missing fence bar, fence
-    {6, 7, 2},     // the path
-    {9, 9, 2},
-    {12, 13, 2},   // fixed posts
-    {16, 16, 8},
-    {18, 27, 16},  // foliage, branches, sky, roof, front wall
-    {30, 32, 17},  // stones, windows
-    {37, 38, 35},  // the ivy
+    {0, 0, 1},                   // foliage
+    {2, 4, 1},                   // hedges, missing fence bar, fence
+    {6, 7, 2},                   // the path
+    {9, 9, 2},    {12, 13, 2},   // fixed posts
+    {16, 16, 8},  {18, 27, 16},  // foliage, branches, sky, roof, front wall
+    {30, 32, 17},                // stones, windows
+    {37, 38, 35},                // the ivy
 };
 
 constexpr Bande REPTILIA_ONDULE{pieces::REPTILIA, Trace::calque};
@@ -91,6 +89,7 @@ void regarder(Script& s) {
       if (d[FIL] == 2) {
         s.texte(20);
       } else if (d[FIL] == 1) {
+        if (!s.place_dans_le_sac()) break;
         d[FIL] = 2;
         s.texte(19);
         s.effacer(8);
@@ -113,6 +112,7 @@ void regarder(Script& s) {
       if (d[PIQUET] == 2) {
         s.texte(17);
       } else if (d[PIQUET] == 1) {
+        if (!s.place_dans_le_sac()) break;
         s.effacer(11);
         d[PIQUET] = 2;
         s.texte(16);
@@ -148,6 +148,7 @@ void regarder(Script& s) {
       if (d[PRISON] == 2) {
         s.litteral(PRISON_VIDE);
       } else if (d[PRISON] == 1) {
+        if (!s.place_dans_le_sac()) break;
         s.litteral(PRISON_OUVERTE);
         s.ramasser(5, 1, objet::PETITE_BETE);
         d[PRISON] = 2;
@@ -195,6 +196,7 @@ void regarder(Script& s) {
       if (d[PIERRE] == 2) {
         s.texte(9);
       } else if (d[PIERRE] == 1) {
+        if (!s.place_dans_le_sac()) break;
         s.texte(548);
         s.piece(pieces::PIERRE_PARTIE, 39);
         s.ramasser(1, 4, objet::PIERRE);
@@ -207,6 +209,7 @@ void regarder(Script& s) {
       if (d[FEUILLES] >= 2) {
         s.texte(566);
       } else if (d[FEUILLES] == 1) {
+        if (!s.place_dans_le_sac()) break;
         d[FEUILLES] = 2;
         s.texte(565);
         s.ramasser(4, 4, objet::FEUILLE_MORTE);

@@ -3,12 +3,13 @@
 namespace vorgal::salles {
 
 std::span<const ModuleSalle> table() {
-  static constexpr std::array<ModuleSalle, 5> TABLE = {{
+  static constexpr std::array<ModuleSalle, 6> TABLE = {{
       {"", nullptr, nullptr},
       {"Devant le Manoir de Vorgal", devant_maison::clic_zone, devant_maison::scene},
       {"La Cave des Trolls", cave_trolls::clic_zone, cave_trolls::scene},
       {"Le Salon du Manoir", salon::clic_zone, salon::scene},
       {"La Bibliothèque de Vorgal", biblio::clic_zone, biblio::scene},
+      {"Le Couloir des Portraits", couloir::clic_zone, couloir::scene},
   }};
   return TABLE;
 }

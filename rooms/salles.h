@@ -1,5 +1,5 @@
 #pragma once
-// The four room modules: click procedure, scene on entry (ending with the
+// The room modules: click procedure, scene on entry (ending with the
 // room's own entry animation).
 #include <span>
 
@@ -26,4 +26,8 @@ namespace biblio {
 void clic_zone(Jeu& j, int index, int bouton, float x, float y);
 void scene(Jeu& j);
 }  // namespace biblio
+namespace couloir {
+void clic_zone(Jeu& j, int index, int bouton, float x, float y);
+void scene(Jeu& j);
+}  // namespace couloir
 }  // namespace vorgal

@@ -160,6 +160,7 @@ void regarder(Script& s) {
       if (d[COFFRE] == 2) {
         s.texte(162);
       } else if (d[COFFRE] == 1) {
+        if (!s.place_dans_le_sac()) break;
         s.texte(161);
         d[COFFRE] = 2;
         s.ramasser(3, 1, objet::AME_DE_DAMNE);

@@ -32,7 +32,7 @@ void Script::basculer(const Bascule& b) {
 void Script::scene(std::span<const Ligne> lignes) {
   for (const Ligne& l : lignes) {
     const int v = d[l.drapeau];
-    const bool oui = l.test == Si::egal       ? v == l.valeur
+    const bool oui = l.test == Si::egal        ? v == l.valeur
                      : l.test == Si::different ? v != l.valeur
                      : l.test == Si::moins_que ? v < l.valeur
                                                : v >= l.valeur;

@@ -1,6 +1,7 @@
 #pragma once
 // The room script model: one press on a zone, the verbs a room's table is
 // written with, and the shared click procedure around a room's cases.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -71,7 +72,7 @@ class Script {
   // Words of the room tables.
   void texte(int n) { j.afficher_texte(n), repondu = true; }
   void litteral(const std::string& t) { j.afficher_litteral(t), repondu = true; }
-  void son(const std::string& code) { j.son().variante(code); }  // by variant
+  void son(const std::string& code) { j.son().variante(code); }   // by variant
   void son_exact(const std::string& nom) { j.son().jouer(nom); }  // by exact name
   void son_clic() { j.son().clic(); }
   void piece(const Piece& p, int z) { j.zones().piece(z, p.x1, p.y1, p.x2, p.y2); }
@@ -98,6 +99,13 @@ class Script {
   }
   void effriter(int z) { j.animations().effriter(j.zone(z), j.principale); }
   void ramasser(int c, int rang, int o) { j.ramasser_objet(c, rang, o); }
+  // An object given to a full bag would be lost: the hand-out waits, with a word, for a free pocket.
+  bool sac_plein() const { return std::find(e.poches.begin(), e.poches.end(), 0) == e.poches.end(); }
+  bool place_dans_le_sac() {
+    if (!sac_plein()) return true;
+    texte(273);
+    return false;
+  }
   void lacher(int o) { j.retirer_objet(o); }
   void pieces(int n) { j.ajouter_pieces(n); }
   bool peut_payer(int n) const { return e.score >= Pieces::entieres(n); }
@@ -127,8 +135,8 @@ struct Plage {
 
 struct Salle {
   std::span<const Plage> decors;
-  void (*utiliser)(Script&);  // use branch: one case per zone that takes an object
-  void (*regarder)(Script&);  // look branch: one case per stateful zone
+  void (*utiliser)(Script&);                       // use branch: one case per zone that takes an object
+  void (*regarder)(Script&);                       // look branch: one case per stateful zone
   bool (*curseur_a_la_fin)(const Jeu&) = nullptr;  // nullptr: always shown again
 };
 

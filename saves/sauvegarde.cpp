@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/noms.h"
+
 namespace vorgal {
 
 namespace {
@@ -258,8 +260,8 @@ std::optional<Lecture> analyser_sauvegarde(std::string_view octets) {
     if (!v) return std::nullopt;
     d = static_cast<std::uint8_t>(*v - decalage);
   }
-  const auto salle = entier(ligne(), 1, 4);
-  if (!salle) return std::nullopt;
+  const auto salle = entier(ligne(), 1, 9);
+  if (!salle || !salle::existe(*salle)) return std::nullopt;
   s.salle = static_cast<std::uint8_t>(*salle);
   for (auto& p : s.poches) {
     const auto v = entier(ligne(), 0, 255);

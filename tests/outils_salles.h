@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/noms.h"
-#include "rooms/pieces.h"
 #include "partie.h"
+#include "rooms/pieces.h"
 
 namespace vorgal::test {
 

@@ -199,7 +199,7 @@ TEST(Biblio, ChaineDuCode) {
   p.presser_zone(62);
   p.h.sons.clear();
   p.presser_zone(60);
-  EXPECT_EQ(p.dernier_texte(), 254);                                  // the code times 3, plus 57
+  EXPECT_EQ(p.dernier_texte(), 254);                                   // the code times 3, plus 57
   EXPECT_EQ(p.jeu.zone(61).image, calque(p, pieces::ELFIRIA[0], 61));  // Alminias free, back on frame 0
   EXPECT_EQ(p.h.confinement, p.jeu.zone(61).r);
   p.presser_zone(61);
@@ -246,14 +246,15 @@ TEST(Biblio, ChaineDuCode) {
   p.presser_zone(64);
   EXPECT_EQ(p.dernier_texte(), 267);
   EXPECT_FALSE(p.jeu.zone(66).visible);
-  // Beyond the door lies a room outside this game: asked, and the player stays.
+  // Beyond the door lies the corridor of portraits: asked, refused once, then entered.
   p.presser_zone(68);
   EXPECT_EQ(p.ligne(), "T272" + QUESTION);
   p.presser_zone(68, GAUCHE);
   EXPECT_EQ(p.dernier_texte(), 56);
   p.presser_zone(68);
   p.presser_zone(68, DROIT);
-  EXPECT_EQ(p.etat().salle, 4);
+  EXPECT_EQ(p.etat().salle, salle::COULOIR);
+  EXPECT_EQ(p.dernier_texte(), 701);
   EXPECT_GE(p.h.compteur_curseur, 0);
 }
 

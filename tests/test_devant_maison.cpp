@@ -310,8 +310,9 @@ TEST(DevantMaison, LaPrisonDeVerre) {
   EXPECT_TRUE(son_commence_par(p, "e"));
   p.mettre_en_poche(0, objet::DIAPASON);
   p.utiliser(0, 29);
-  EXPECT_EQ(p.ligne(),
-            "Le son pur du diapason fait vibrer le verre... qui finit par se casser ! La prison est ouverte à présent !");
+  EXPECT_EQ(
+      p.ligne(),
+      "Le son pur du diapason fait vibrer le verre... qui finit par se casser ! La prison est ouverte à présent !");
   EXPECT_EQ(p.h.sons.back(), "vv");
   EXPECT_EQ(p.etat().drapeaux[drapeau::PRISON], 1);
   EXPECT_EQ(p.etat().poches[0], 0);

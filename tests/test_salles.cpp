@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "partie.h"
+#include "outils_salles.h"
 
 namespace vorgal::test {
 namespace {
@@ -86,7 +86,9 @@ TEST(Salles, DeTroisAUnPuisDeux) {
 TEST(Salles, QuestionDePassage) {
   Partie p;
   p.jeu.question_passage(GAUCHE, 0, 35, 56, 2);
-  EXPECT_EQ(p.ligne(), "On monte donc l'escalier... Pas de pitié pour mes rhumatismes ?\rNON = Bouton Gauche   OUI = Bouton Droit");
+  EXPECT_EQ(
+      p.ligne(),
+      "On monte donc l'escalier... Pas de pitié pour mes rhumatismes ?\rNON = Bouton Gauche   OUI = Bouton Droit");
   EXPECT_EQ(p.etat().question_en_cours, 1);
   EXPECT_EQ(p.h.sons.back(), "pp");
   EXPECT_LT(p.h.compteur_curseur, 0);
@@ -220,6 +222,48 @@ TEST(Animations, FermerPuisOuvrirLaSortie) {
   EXPECT_EQ(*p.jeu.sortie->image, p.jeu.planches().cellule_objets({134, 0, 46, 50}));
   EXPECT_EQ(p.h.attentes, (std::vector<int>{150}));
   EXPECT_EQ(p.h.sons.back(), "pppp");
+}
+
+}  // namespace
+}  // namespace vorgal::test
+
+namespace vorgal::test {
+namespace {
+
+// With seven full pockets, no room hands out an object that would have nowhere to go: it stays
+// where it is, the flags do not move, and the companion says why.
+TEST(Salles, SacPleinLesObjetsRestentEnPlace) {
+  struct Cas {
+    int salle;
+    std::vector<std::pair<std::size_t, std::uint8_t>> drapeaux;
+    int zone;
+  };
+  const Cas cas[] = {
+      {salle::DEVANT_MAISON, {{drapeau::FIL, 1}}, 8},
+      {salle::DEVANT_MAISON, {{drapeau::PIQUET, 1}}, 11},
+      {salle::DEVANT_MAISON, {{drapeau::PRISON, 1}}, 29},
+      {salle::DEVANT_MAISON, {{drapeau::PIERRE, 1}}, 39},
+      {salle::DEVANT_MAISON, {{drapeau::FEUILLES, 1}}, 40},
+      {salle::CAVE_TROLLS, {{drapeau::RIDEAU, 1}}, 24},
+      {salle::CAVE_TROLLS, {{drapeau::ARAIGNEE, 2}}, 33},
+      {salle::CAVE_TROLLS, {{drapeau::ELFIRIA, 1}}, 35},
+      {salle::BIBLIO, {{drapeau::DICTIONNAIRE, 1}, {drapeau::PREMIERE_LETTRE, 1}, {drapeau::SECONDE_LETTRE, 1}}, 50},
+      {salle::BIBLIO, {{drapeau::TIROIR, 1}}, 59},
+  };
+  for (const Cas& c : cas) {
+    Partie p;
+    for (const auto& [k, v] : c.drapeaux) p.etat().drapeaux[k] = v;
+    for (int k = 0; k < 7; ++k) p.mettre_en_poche(k, objet::PIERRE);
+    pieces(p, 500);
+    aller(p, c.salle);
+    const auto drapeaux = p.etat().drapeaux;
+    const auto poches = p.etat().poches;
+    p.presser_zone(c.zone);
+    EXPECT_EQ(p.dernier_texte(), 273) << "room " << c.salle << " zone " << c.zone;
+    EXPECT_EQ(p.etat().drapeaux, drapeaux) << "room " << c.salle << " zone " << c.zone;
+    EXPECT_EQ(p.etat().poches, poches) << "room " << c.salle << " zone " << c.zone;
+    EXPECT_EQ(score(p), 500) << "room " << c.salle << " zone " << c.zone;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 Exits non-zero with one line per problem.
 """
 import os
+import re
 import sys
 
 from PIL import Image
@@ -29,6 +30,22 @@ TAILLES = {
 TAILLES.update({"%d.png" % n: (32, 32) for n in OBJETS})
 
 BLANC = (255, 255, 255)
+
+
+def zones_du_jeu():
+    """The painters' zones.tsv and the zone strings the game reads (core/etat.cpp) must agree."""
+    source = open(os.path.join(ICI, "..", "..", "core", "etat.cpp"), encoding="utf-8").read()
+    chaines = {}
+    for salle, corps in re.findall(r"// Room (\d+): \d+ zones\.\n((?:\s*\"\d*\"\n?)+)", source):
+        chaines[int(salle)] = "".join(re.findall(r'"(\d*)"', corps))
+    attendu = {}
+    with open(os.path.join(ICI, "..", "..", "tools", "pictures", "zones.tsv"), encoding="utf-8") as f:
+        next(f)
+        for ligne in f:
+            v = [int(x) for x in ligne.split("\t")]
+            attendu[v[0]] = attendu.get(v[0], "") + "".join("%03d" % n for n in v[2:6])
+    return ["zones of room %d: zones.tsv and core/etat.cpp differ" % s
+            for s in sorted(set(chaines) | set(attendu)) if chaines.get(s) != attendu.get(s)]
 
 
 def lire_pieces():
@@ -82,6 +99,7 @@ def verifier(dossier):
             if im.size != taille:
                 erreurs.append("%s: size %dx%d, expected %dx%d" % (nom, im.size[0], im.size[1], *taille))
 
+    erreurs += zones_du_jeu()
     pieces = lire_pieces()
     # The rooms read the pieces by name from the header the table writes: both must agree.
     sys.path.insert(0, os.path.dirname(PIECES))

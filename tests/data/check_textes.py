@@ -14,12 +14,12 @@ import sys
 NB_TEXTES = 707
 LONGUEUR_MAX = 172
 
-# Ids the game shows: the four rooms with their shared pools, the two passage questions
-# that lead out of the four rooms, the dictionary, stone, leaves, Genie and lemon texts,
-# the toolbox and the room entry texts.
+# Ids the game shows: the rooms with their shared pools, the passage questions, the dictionary,
+# stone, leaves, Genie and lemon texts, the toolbox and the room entry texts.
 AFFICHES = (
     set(range(1, 272))
     | {272, 691}
+    | set(range(273, 356))  # the shared hooks and the corridor of portraits
     | set(range(457, 462))
     | {547, 548, 557, 564, 565, 566, 594, 595, 694, 695}
     | set(range(697, 708))
@@ -28,7 +28,7 @@ AFFICHES = (
 # The game's own names, unknown to any dictionary.
 NOMS_DU_JEU = {
     "Vorgal", "Alvus", "Reptilia", "Elfiria", "Portilias", "Malfindus",
-    "Mycrolas", "Alminias", "Tayakout", "Bodislav",
+    "Mycrolas", "Alminias", "Tayakout", "Bodislav", "Ombeline", "Ferblanc",
 }
 
 # Elided articles and pronouns hunspell may leave glued to a name ("d'Elfiria").

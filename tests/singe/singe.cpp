@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "app/jeu_complet.h"
+#include "core/noms.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl.h"
 
@@ -137,8 +138,8 @@ constexpr std::array<int, 25> OBJETS = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 
                                         14, 15, 16, 17, 19, 26, 34, 35, 36, 37, 38, 40};
 bool objet_connu(int o) { return std::find(OBJETS.begin(), OBJETS.end(), o) != OBJETS.end(); }
 
-// The highest value each flag can take in these four rooms; every other flag stays 0.
-// 33, 69, 70, 89 and 90 only move once some room beyond these four raises them, so here they stay 0.
+// The highest value each flag can take in these rooms; every other flag stays 0.
+// 33 and 70 only move once the rooms up the stairs raise them, so here they stay 0.
 std::array<int, 120> maxima() {
   std::array<int, 120> m{};
   // clang-format off
@@ -152,6 +153,9 @@ std::array<int, 120> maxima() {
       {31, 1}, {32, 2},
       // the library
       {34, 1}, {35, 1}, {36, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 3}, {42, 3}, {100, 1},
+      // the corridor of portraits, with the letter and the garden's leaves and stone it unlocks
+      {43, 1}, {44, 1}, {45, 1}, {46, 3}, {47, 1}, {48, 2}, {49, 1}, {50, 2}, {51, 2}, {52, 1}, {69, 1}, {89, 2},
+      {90, 2},
   };
   // clang-format on
   for (const auto& [k, v] : table) m[static_cast<std::size_t>(k)] = v;
@@ -166,13 +170,13 @@ struct Usage {
   int salle, zone, objet;
 };
 constexpr Usage USAGES[] = {
-    {1, 1, 3},  {1, 15, 4},  {1, 29, 7},  {1, 35, 2},  {1, 36, 6},  {2, 29, 40}, {2, 30, 8},  {2, 31, 9},
-    {2, 30, 9}, {2, 31, 8},  {2, 33, 11}, {2, 34, 1},  {3, 29, 12}, {3, 30, 14}, {3, 31, 13}, {3, 33, 16},
-    {3, 38, 5}, {3, 42, 17}, {3, 45, 19}, {3, 45, 36}, {4, 36, 38}, {4, 37, 38}, {4, 38, 38},
+    {1, 1, 3},   {1, 15, 4},  {1, 29, 7},  {1, 35, 2},  {1, 36, 6},  {2, 29, 40}, {2, 30, 8},  {2, 31, 9},  {2, 30, 9},
+    {2, 31, 8},  {2, 33, 11}, {2, 34, 1},  {3, 29, 12}, {3, 30, 14}, {3, 31, 13}, {3, 33, 16}, {3, 38, 5},  {3, 42, 17},
+    {3, 45, 19}, {3, 45, 36}, {4, 36, 38}, {4, 37, 38}, {4, 38, 38}, {5, 4, 15},  {5, 12, 17}, {5, 13, 17}, {5, 22, 37},
 };
 
 // Zones per room; a room drawn twice over itself would show more.
-constexpr std::array<int, 5> ZONES = {0, 41, 36, 47, 69};
+constexpr std::array<int, 10> ZONES = {0, 41, 36, 47, 69, 40};
 
 std::string decrire(const Evenement& e) {
   char b[80];
@@ -217,7 +221,7 @@ class Generateur {
   long depuis_le_repos = 0;          // inputs given since the game last returned to its event loop
   std::deque<std::string> derniers;  // the last inputs, for the report
   std::map<std::string, long> par_fenetre;
-  std::array<long, 5> par_salle{};
+  std::array<long, 10> par_salle{};
   std::set<std::string> sons;
 
   double uniforme() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
@@ -269,7 +273,7 @@ class Generateur {
     if (!jeu) return;
     const Fenetre* f = jeu->bureau().active();
     ++par_fenetre[f ? f->nom : "-"];
-    if (f == &jeu->principale && jeu->etat().salle <= 4) ++par_salle[jeu->etat().salle];
+    if (f == &jeu->principale && jeu->etat().salle < par_salle.size()) ++par_salle[jeu->etat().salle];
   }
 
   bool ecoute_le_clavier() const {
@@ -356,7 +360,8 @@ class Generateur {
     const Etat& e = jeu->etat();
     std::vector<Rect> cibles;
     for (const Usage& u : USAGES)
-      if (u.salle == e.salle && u.objet == e.objet_en_main && jeu->zones().existe(u.zone) && jeu->zone(u.zone).montre()) {
+      if (u.salle == e.salle && u.objet == e.objet_en_main && jeu->zones().existe(u.zone) &&
+          jeu->zone(u.zone).montre()) {
         const Rect r = dans_le_cadre(sur_canevas(jeu->zone(u.zone), jeu->principale));
         if (!r.vide()) cibles.push_back(r);
       }
@@ -388,6 +393,8 @@ class Singe final : public Base {
 
   std::uint64_t millisecondes() override { return horloge_; }
   double secondes_depuis_minuit() override { return 36000.0 + static_cast<double>(horloge_) / 1000.0; }
+  // A seed replays exactly only if the game's own draws start from the same place too.
+  std::uint32_t graine() override { return 0; }
   void attendre(int ms) override {
     horloge_ += static_cast<std::uint64_t>(ms > 0 ? ms : 0);
     // The player goes on clicking during the game's pauses; those inputs wait in the queue.
@@ -468,7 +475,7 @@ class Verificateur {
   void etat() const {
     if (!j_.principale.charge) return;  // the intro: the game is not initialised yet
     const Etat& e = j_.etat();
-    if (e.salle < 1 || e.salle > 4) ecart("salle = " + std::to_string(e.salle));
+    if (!salle::existe(e.salle)) ecart("salle = " + std::to_string(e.salle));
     if (!e.score.est_entier()) ecart("score not whole: " + std::to_string(e.score.brut()) + " ten-thousandths");
     if (e.score.brut() < 0) ecart("score negative: " + e.score.texte());
     for (std::size_t k = 0; k < e.drapeaux.size(); ++k)
@@ -575,7 +582,7 @@ void sur_alarme(int) {
 
 struct Bilan {
   long evenements = 0, parties = 0, quitter = 0, relances = 0;
-  std::array<long, 5> par_salle{};
+  std::array<long, 10> par_salle{};
   std::map<std::string, long> par_fenetre;
   std::set<std::string> sons;
 };
@@ -711,7 +718,7 @@ class Seance {
     if (contexte_.partie == 0) return;
     // The main window is loaded now; its activation, which draws the room, is still to come.
     Etat& e = jeu.etat();
-    e.salle = static_cast<std::uint8_t>(1 + contexte_.partie % 4);
+    e.salle = static_cast<std::uint8_t>(1 + contexte_.partie % salle::COULOIR);
     if (g_.chance(0.6))
       for (auto& poche : e.poches)
         if (g_.chance(0.7)) poche = static_cast<std::uint8_t>(objet_au_hasard(e.salle));
@@ -832,7 +839,7 @@ int main(int argc, char** argv) {
   }
 
   long total = 0, quitter = 0, relances = 0, parties = 0;
-  std::array<long, 5> salles{};
+  std::array<long, 10> salles{};
   std::map<std::string, long> fenetres;
   std::set<std::string> sons;
   const auto debut = std::chrono::steady_clock::now();
@@ -856,7 +863,8 @@ int main(int argc, char** argv) {
       "%zu seed(s), %ld inputs in %.1f s, %ld games: %ld ended by the toolbox's quit, %ld restarted by the monkey%s\n",
       o.graines.size(), total, s, parties, quitter, relances,
       o.quitter ? ", the last of each seed through the scripted ending" : "");
-  std::printf("inputs by room: 1:%ld 2:%ld 3:%ld 4:%ld; by window:", salles[1], salles[2], salles[3], salles[4]);
+  std::printf("inputs by room: 1:%ld 2:%ld 3:%ld 4:%ld 5:%ld; by window:", salles[1], salles[2], salles[3], salles[4],
+              salles[5]);
   for (const auto& [f, n] : fenetres) std::printf(" %s:%ld", f.c_str(), n);
   std::printf("\n");
   if (!o.son.empty()) std::printf("sound %s %s\n", o.son.c_str(), sons.count(o.son) ? "asked for" : "never asked for");
