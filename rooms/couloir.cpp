@@ -124,7 +124,7 @@ void ferblanc(Script& s) {
     ferblanc_anime(s.j, "1");
     s.texte(345);
   } else {
-    ferblanc_anime(s.j, "4545");
+    ferblanc_anime(s.j, "45454");
     s.texte(347);
   }
 }
@@ -227,8 +227,9 @@ void utiliser(Script& s) {
         s.texte(355);
       }
       break;
-    case 12:  // the matches light the far sconce, and go back into the bag
+    case 12:  // the matches light the far sconce, and go back into the bag: anywhere in the dark will do
     case 13:
+    case 14:
       if (s.avec(objet::ALLUMETTES) && d[APPLIQUE_DU_FOND] == 0) {
         d[APPLIQUE_DU_FOND] = 1;
         fond_eclaire(s);
@@ -291,11 +292,11 @@ void scene(Jeu& j) {
   if (d[PIERRES_DE_COULEUR] == 3) porte_de_la_niche(s);
   if (d[OMBELINE] >= 1) s.image(DAME_OMBELINE, 4, d[OMBELINE] == 2 ? 3 : 1);
   s.scene(SCENE);
-  // The entry animation: Sire Ferblanc snores, or salutes once awake.
+  // The entry animation: Sire Ferblanc snores, or salutes once awake, and rests as he was.
   if (d[FERBLANC] == 0)
-    ferblanc_anime(j, "010101");
+    ferblanc_anime(j, "0101010");
   else
-    ferblanc_anime(j, d[FERBLANC] == 2 ? "4545" : "1212");
+    ferblanc_anime(j, d[FERBLANC] == 2 ? "45454" : "12121");
 }
 
 }  // namespace vorgal::couloir

@@ -42,7 +42,7 @@ TEST(Couloir, AllumettesEtFondDuCouloir) {
   p.presser_zone(9);
   EXPECT_EQ(p.dernier_texte(), 327);
 
-  p.utiliser(poche_de(p, objet::ALLUMETTES), 13);
+  p.utiliser(poche_de(p, objet::ALLUMETTES), 14);  // the middle of the dark end
   EXPECT_EQ(p.dernier_texte(), 332);
   EXPECT_EQ(p.d(drapeau::APPLIQUE_DU_FOND), 1);
   EXPECT_TRUE(en_poche(p, objet::ALLUMETTES));
