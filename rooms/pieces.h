@@ -196,5 +196,43 @@ inline constexpr Piece PANIER_VIDE{1164, 572, 1191, 606};
 inline constexpr Piece DALLE_SOULEVEE{500, 700, 560, 742};
 // zone 28: the boot tipped up, empty
 inline constexpr Piece BOTTE_RENVERSEE{564, 700, 616, 731};
+// Room 8.
+// zone 4: the sword taken: the empty chain hangs from its hooks
+inline constexpr Piece EPEE_DECROCHEE{990, 872, 1118, 902};
+// zone 5: the padlock open, yawning
+inline constexpr Piece CADENAS_OUVERT{622, 950, 646, 976};
+// zone 5: the padlock snoring: breathing in, 2 frames
+inline constexpr std::array<Piece, 2> CADENAS_RONFLE{{
+    {648, 950, 672, 976}, {674, 950, 698, 976}
+}};
+// zone 6: the wardrobe open: black robes and the old coat
+inline constexpr Piece ARMOIRE_OUVERTE{2, 872, 118, 1080};
+// zone 8: Margot's nest with the gem, the broken key gone
+inline constexpr Piece NID_AVEC_LA_PIERRE{1120, 872, 1184, 906};
+// zone 9: Margot: perched, 4 frames
+inline constexpr std::array<Piece, 4> MARGOT{{
+    {782, 872, 832, 924}, {834, 872, 884, 924}, {886, 872, 936, 924}, {938, 872, 988, 924}
+}};
+// zone 10: the bed curtains open: black sheets, the pillow and the teddy bear
+inline constexpr Piece RIDEAUX_OUVERTS{120, 872, 352, 1072};
+// zone 12: the alarm clock ringing, 2 frames
+inline constexpr std::array<Piece, 2> REVEIL_SONNE{{
+    {526, 950, 556, 990}, {558, 950, 588, 990}
+}};
+// zone 12: the alarm clock gone, its mark in the dust
+inline constexpr Piece REVEIL_PARTI{590, 950, 620, 990};
+// zone 16: the veil lifted: the mirror broken
+inline constexpr Piece VOILE_SOULEVE{354, 872, 438, 1032};
+// zone 16: the mirror frame empty
+inline constexpr Piece CADRE_VIDE{440, 872, 524, 1032};
+// zone 17: the cloche lifted: a hot leg of lamb on the tray
+inline constexpr Piece CLOCHE_SOULEVEE{526, 872, 616, 944};
+// zone 17: the tray empty but for crumbs
+inline constexpr Piece PLATEAU_VIDE{618, 872, 708, 944};
+// zone 20: the slippers tipped over, empty
+inline constexpr Piece PANTOUFLES_RENVERSEES{1186, 872, 1236, 906};
+// Room 4.
+// zone 54: lectern open, wedged by the flat stone, the gem gone
+inline constexpr Piece PUPITRE_CALE_VIDE{710, 872, 780, 944};
 
 }  // namespace vorgal::pieces

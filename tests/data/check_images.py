@@ -14,10 +14,11 @@ from PIL import Image
 ICI = os.path.dirname(os.path.abspath(__file__))
 PIECES = os.path.join(ICI, "..", "..", "tools", "pictures", "pieces.tsv")
 
-OBJETS = list(range(1, 18)) + [19, 26, 34, 35, 36, 37, 38, 40]
+OBJETS = list(range(1, 21)) + [26, 34, 35, 36, 37, 38, 40]
 
 TAILLES = {
     "01.png": (600, 450), "02.png": (600, 450), "03.png": (600, 450), "04.png": (600, 450), "05.png": (600, 450),
+    "08.png": (600, 450),
     "intro.png": (600, 450), "vorg.png": (114, 159), "titr.png": (393, 121), "ravelunde.png": (206, 34),
     "vestin.png": (164, 56), "colmet.png": (185, 56),
     "fond.png": (600, 400), "fin.png": (104, 30), "encore.png": (104, 30),

@@ -14,7 +14,7 @@ ECHELLE = 3
 W, H = 38, 39
 
 # objects drawn in the grid and given a cursor icon
-OBJETS = list(range(1, 18)) + [19, 26, 34, 35, 36, 37, 38, 40]
+OBJETS = list(range(1, 21)) + [26, 34, 35, 36, 37, 38, 40]
 
 
 _FOND = [c.BLANC]
@@ -297,6 +297,45 @@ def _dessiner(n):
         d.line(_p((19.6, 19), (5.2, 5.1)), fill=(240, 222, 170), width=s)
         _e(img, 2, 2, 7.6, 8, (185, 35, 30), 0.55)
         d.ellipse(_b(3.4, 3.4, 4.8, 4.8), fill=(240, 120, 100))
+    elif n == 18:  # the precious gem from the lectern: a cut ruby, sparkling (red, unlike the emerald)
+        trait = (90, 8, 20)
+        d.polygon(_p((10, 12), (28, 12), (35, 19), (19, 36), (3, 19)), fill=(190, 20, 40), outline=trait)
+        d.polygon(_p((3, 19), (12, 19), (19, 36)), fill=(150, 10, 30))
+        d.polygon(_p((26, 19), (35, 19), (19, 36)), fill=(120, 6, 24))
+        d.polygon(_p((12, 19), (26, 19), (19, 36)), fill=(220, 40, 60))
+        d.polygon(_p((10, 12), (15, 12), (12, 19), (3, 19)), fill=(235, 90, 110))
+        d.polygon(_p((15, 12), (23, 12), (26, 19), (12, 19)), fill=(250, 130, 150))
+        d.polygon(_p((23, 12), (28, 12), (35, 19), (26, 19)), fill=(200, 40, 60))
+        d.line(_p((3, 19), (35, 19)), fill=trait, width=s)
+        d.line(_p((12, 19), (19, 36), (26, 19)), fill=(130, 10, 30), width=s)
+        d.line(_p((13, 14), (17, 14)), fill=(254, 230, 236), width=s)
+        # sparkles
+        for x, y, r in ((31, 6, 4), (7, 8, 2.5), (33, 29, 2.5)):
+            d.line(_p((x - r, y), (x + r, y)), fill=(250, 200, 90), width=s)
+            d.line(_p((x, y - r), (x, y + r)), fill=(250, 200, 90), width=s)
+            d.ellipse(_b(x - 0.8, y - 0.8, x + 0.8, y + 0.8), fill=(254, 250, 220))
+    elif n == 20:  # Vorgal's alarm clock: its two bells are bat wings
+        trait = (30, 16, 36)
+        for sx in (-1, 1):
+            ox = 19 + sx * 5
+            aile = _p((ox, 12), (ox + sx * 5, 4), (ox + sx * 12, 2), (ox + sx * 16, 7), (ox + sx * 13, 9),
+                      (ox + sx * 11, 13), (ox + sx * 8, 12), (ox + sx * 5, 16))
+            d.polygon(aile, fill=(90, 50, 110), outline=trait)
+            d.line(_p((ox + sx * 2, 13), (ox + sx * 12, 3)), fill=(150, 110, 170), width=s)
+        d.line(_p((19, 8), (19, 13)), fill=(190, 150, 60), width=s)
+        d.ellipse(_b(17, 5, 21, 9), fill=(220, 180, 70), outline=(120, 90, 30))
+        for sx in (-1, 1):
+            d.line(_p((19 + sx * 7, 31), (19 + sx * 11, 37)), fill=trait, width=2 * s)
+        _e(img, 6, 10, 32, 36, (100, 60, 130), 0.55)
+        d.ellipse(_b(6, 10, 32, 36), outline=trait, width=s)
+        _e(img, 10, 14, 28, 32, (246, 238, 214), 0.25)
+        for k in range(12):
+            a = k * math.pi / 6
+            x, y = 19 + 7 * math.cos(a), 23 + 7 * math.sin(a)
+            d.ellipse(_b(x - 0.6, y - 0.6, x + 0.6, y + 0.6), fill=(70, 40, 80))
+        d.line(_p((19, 23), (19, 17)), fill=(30, 20, 30), width=s)
+        d.line(_p((19, 23), (23, 25)), fill=(30, 20, 30), width=s)
+        d.line(_p((19, 23), (16, 27)), fill=(200, 40, 40), width=s)
     elif n == 19:  # the broken key
         _cle(img, d, (60, 130, 230), cassee=True)
     elif n == 26:  # the spell: a rolled parchment with a seal
