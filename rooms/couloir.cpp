@@ -1,4 +1,5 @@
 // Room 5: the corridor of portraits, behind Bodislav's door in the library.
+#include <algorithm>
 #include <string_view>
 
 #include "rooms/salles.h"
@@ -38,9 +39,14 @@ constexpr Ligne SCENE[] = {
     {PIERRES_DE_COULEUR, Si::egal, 3, pieces::PIERRE_VERTE_ALLUMEE, 17, Trace::calque},
 };
 
-void tiroir(Script& s) {
-  s.piece(s.d[ALLUMETTES_PRISES] == 0 ? pieces::TIROIR_AVEC_ALLUMETTES : pieces::TIROIR_VIDE, 9);
+// The living room's lamp burns the matches up: a player who lit it first would never light the far end.
+// So while the far end is dark and the bag holds no matches, a second box waits in the drawer.
+bool allumettes_au_tiroir(const Script& s) {
+  if (s.d[ALLUMETTES_PRISES] == 0) return true;
+  const auto& p = s.e.poches;
+  return s.d[APPLIQUE_DU_FOND] == 0 && std::find(p.begin(), p.end(), objet::ALLUMETTES) == p.end();
 }
+void tiroir(Script& s) { s.piece(allumettes_au_tiroir(s) ? pieces::TIROIR_AVEC_ALLUMETTES : pieces::TIROIR_VIDE, 9); }
 void porte_de_la_niche(Script& s) {
   s.piece(s.d[DIAPASON_PRIS] == 0 ? pieces::PORTE_NICHE_AVEC_DIAPASON : pieces::PORTE_NICHE_VIDE, 14);
 }
@@ -55,12 +61,13 @@ void console(Script& s) {
     d[TIROIR_CONSOLE] = 1;
     s.son_exact("pppp");
     tiroir(s);
-    s.texte(d[ALLUMETTES_PRISES] == 0 ? 325 : 327);
-  } else if (d[ALLUMETTES_PRISES] == 0) {
+    s.texte(allumettes_au_tiroir(s) ? 325 : 327);
+  } else if (allumettes_au_tiroir(s)) {
     if (!s.place_dans_le_sac()) return;
+    const bool seconde_boite = d[ALLUMETTES_PRISES] == 1;
     d[ALLUMETTES_PRISES] = 1;
-    tiroir(s);
-    s.texte(326);
+    s.piece(pieces::TIROIR_VIDE, 9);
+    s.texte(seconde_boite ? 356 : 326);
     s.ramasser(0, 2, objet::ALLUMETTES);
   } else {
     d[TIROIR_CONSOLE] = 0;

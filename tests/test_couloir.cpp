@@ -52,6 +52,30 @@ TEST(Couloir, AllumettesEtFondDuCouloir) {
   EXPECT_EQ(p.dernier_texte(), 330);
 }
 
+// The living room's lamp burns the matches: lit first, it must not leave the far end dark for ever.
+TEST(Couloir, LaLampeDuSalonNeBloquePasLeCouloir) {
+  Couloir p;
+  p.presser_zone(9);
+  p.presser_zone(9);
+  aller(p, salle::SALON);
+  p.utiliser(poche_de(p, objet::ALLUMETTES), 42);
+  ASSERT_FALSE(en_poche(p, objet::ALLUMETTES));
+  aller(p, salle::COULOIR);
+  EXPECT_EQ(p.jeu.zone(9).image, opaque(p, pieces::TIROIR_AVEC_ALLUMETTES));
+  p.presser_zone(9);
+  EXPECT_EQ(p.dernier_texte(), 356);
+  EXPECT_TRUE(en_poche(p, objet::ALLUMETTES));
+  p.utiliser(poche_de(p, objet::ALLUMETTES), 12);
+  EXPECT_EQ(p.d(drapeau::APPLIQUE_DU_FOND), 1);
+  // Once the far end is lit, the drawer has nothing more to give.
+  aller(p, salle::SALON);
+  p.utiliser(poche_de(p, objet::ALLUMETTES), 42);
+  aller(p, salle::COULOIR);
+  EXPECT_EQ(p.jeu.zone(9).image, opaque(p, pieces::TIROIR_VIDE));
+  p.presser_zone(9);
+  EXPECT_EQ(p.dernier_texte(), 328);
+}
+
 // Blue, yellow, green, as the clues of the manor tell; any other order puts every stone out at no cost.
 TEST(Couloir, PierresDeCouleurEtDiapason) {
   Couloir p;
