@@ -26,7 +26,9 @@ enum : int {
   MEDAILLON = 15,
   PETITE_CLE_ROUILLEE = 16,
   ALLUMETTES = 17,
+  PIERRE_PRECIEUSE = 18,
   CLE_CASSEE = 19,
+  REVEIL = 20,
   SORT = 26,
   PIERRE = 34,
   MIROIR = 35,
@@ -39,8 +41,8 @@ enum : int {
 
 // The rooms this game holds, by their number in the state and the save file.
 namespace salle {
-constexpr int DEVANT_MAISON = 1, CAVE_TROLLS = 2, SALON = 3, BIBLIO = 4, COULOIR = 5;
-constexpr bool existe(int n) { return n >= DEVANT_MAISON && n <= COULOIR; }
+constexpr int DEVANT_MAISON = 1, CAVE_TROLLS = 2, SALON = 3, BIBLIO = 4, COULOIR = 5, CHAMBRE = 8;
+constexpr bool existe(int n) { return (n >= DEVANT_MAISON && n <= COULOIR) || n == CHAMBRE; }
 }  // namespace salle
 
 // Indices into drapeaux. Flags 0 to 114 start at 0 in a new game; 115 to 119 are never
@@ -108,6 +110,19 @@ enum : std::size_t {
   FERBLANC = 50,  // 1 awake, 2 his plume given, the lemon juice handed out
   DALLE = 51,     // 1 loose, 2 coins taken
   BOTTE = 52,
+  // Room 8, Vorgal's bedroom.
+  MARGOT = 53,           // 1 met, 2 the gem traded for the broken key
+  SONNERIE = 54,         // 1 the alarm clock has rung, 2 taken
+  CADENAS = 55,          // 1 the padlock is open, 2 the sword taken
+  MIROIR_VOILE = 56,     // 1 the veil lifted, 2 the broken mirror taken
+  CLOCHE = 57,           // 1 too hot to lift, 2 lifted, 3 the leg taken
+  RIDEAUX_DU_LIT = 58,   // toggles
+  PAGE_DU_JOURNAL = 59,  // 0, 1, 2 in turn
+  ARMOIRE = 60,          // toggles
+  POCHE_DU_MANTEAU = 61,
+  PANTOUFLES = 62,
+  // Room 4 again: the lectern wedged open by the stone, its gem taken.
+  PUPITRE_CALE = 65,
   // The two letters of the spell, read by the library's Dictionary.
   PREMIERE_LETTRE = 69,
   SECONDE_LETTRE = 70,

@@ -35,6 +35,10 @@ void Jeu::entrer_salle() {
       e.salle_retour = 4;
       e.nom_salle_retour = NOMS_RETOUR[2];
       break;
+    case 8:
+      e.salle_retour = 3;
+      e.nom_salle_retour = NOMS_RETOUR[1];
+      break;
     default:
       break;
   }

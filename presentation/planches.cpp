@@ -7,7 +7,7 @@ namespace vorgal {
 
 namespace {
 // Object numbers above 16 that the rooms hand out; their icons are loaded when present.
-constexpr int AUTRES_OBJETS[] = {17, 19, 26, 34, 35, 36, 37, 38, 40};
+constexpr int AUTRES_OBJETS[] = {17, 18, 19, 20, 26, 34, 35, 36, 37, 38, 40};
 }  // namespace
 
 std::optional<Image> Planches::charger(const std::string& nom) const { return charger_image(datas1_ / (nom + ".png")); }

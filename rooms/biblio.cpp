@@ -42,11 +42,12 @@ constexpr Plage DECORS[] = {
 
 // The open lectern's overlay is larger than the closed lectern's zone: the
 // zone takes the overlay's size so that it is seen whole, and gets its own back on closing.
+// Once the stone wedges it, the lectern stays open, and empty.
 void pupitre_ouvert(Script& s) {
   s.placer(54, 173, 205);
   s.taille(54, 70, 72);
   s.devant(54);
-  s.calque(pieces::PUPITRE_OUVERT, 54);
+  s.calque(s.d[PUPITRE_CALE] == 0 ? pieces::PUPITRE_OUVERT : pieces::PUPITRE_CALE_VIDE, 54);
 }
 void tiroir_ouvert(Script& s) {
   if (s.d[CLE_PRISE] == 0)
@@ -103,7 +104,9 @@ void regarder(Script& s) {
       }
       break;
     case 54:  // the lectern hides a gem, but shuts by itself
-      if (d[PUPITRE] == 0) {
+      if (d[PUPITRE_CALE] == 1) {
+        s.texte(276);
+      } else if (d[PUPITRE] == 0) {
         pupitre_ouvert(s);
         d[PUPITRE] = 1;
         s.son_exact("pppp");
@@ -267,7 +270,33 @@ void regarder(Script& s) {
 }
 
 void utiliser(Script& s) {
+  auto& d = s.d;
   switch (s.index) {
+    case 50:  // the alarm clock wakes the Dictionary up
+      if (s.avec(objet::REVEIL) && d[DICTIONNAIRE] == 0) {
+        s.lacher(objet::REVEIL);
+        d[DICTIONNAIRE] = 1;
+        s.texte(277);
+        s.son_exact("v");
+        dictionnaire_anime(s.j);
+        s.fait = true;
+      } else if (s.avec(objet::REVEIL)) {
+        s.texte(279);
+      }
+      break;
+    case 54:  // the flat stone wedges the lectern open: the gem can be taken
+      if (!s.avec(objet::PIERRE) || d[PUPITRE_CALE] == 1) break;
+      if (d[PUPITRE] == 0) {
+        s.texte(274);
+        break;
+      }
+      s.lacher(objet::PIERRE);
+      d[PUPITRE_CALE] = 1;
+      pupitre_ouvert(s);
+      s.texte(275);
+      s.fait = true;
+      s.ramasser(1, 2, objet::PIERRE_PRECIEUSE);
+      break;
     case 36:
     case 37:
     case 38:  // lemon juice on the blank book

@@ -3,13 +3,16 @@
 namespace vorgal::salles {
 
 std::span<const ModuleSalle> table() {
-  static constexpr std::array<ModuleSalle, 6> TABLE = {{
+  static constexpr std::array<ModuleSalle, 9> TABLE = {{
       {"", nullptr, nullptr},
       {"Devant le Manoir de Vorgal", devant_maison::clic_zone, devant_maison::scene},
       {"La Cave des Trolls", cave_trolls::clic_zone, cave_trolls::scene},
       {"Le Salon du Manoir", salon::clic_zone, salon::scene},
       {"La Bibliothèque de Vorgal", biblio::clic_zone, biblio::scene},
       {"Le Couloir des Portraits", couloir::clic_zone, couloir::scene},
+      {"", nullptr, nullptr},
+      {"", nullptr, nullptr},
+      {"La Chambre de Vorgal", chambre::clic_zone, chambre::scene},
   }};
   return TABLE;
 }

@@ -30,4 +30,8 @@ namespace couloir {
 void clic_zone(Jeu& j, int index, int bouton, float x, float y);
 void scene(Jeu& j);
 }  // namespace couloir
+namespace chambre {
+void clic_zone(Jeu& j, int index, int bouton, float x, float y);
+void scene(Jeu& j);
+}  // namespace chambre
 }  // namespace vorgal

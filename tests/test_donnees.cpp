@@ -61,7 +61,7 @@ TEST(Donnees, LaPonctuationResteAvecSonMot) {
 TEST(Donnees, LesTextesTiennentSurLaLigne) {
   verifier_tient(std::filesystem::path(VORGAL_DONNEES) / "textes.tsv", 0);
   // A passage question adds its button legend on a line of its own.
-  verifier_tient(std::filesystem::path(VORGAL_DONNEES) / "textes.tsv", 1, {55, 179, 185, 191, 272, 691});
+  verifier_tient(std::filesystem::path(VORGAL_DONNEES) / "textes.tsv", 1, {55, 179, 185, 191, 272, 320, 436, 691});
   verifier_tient(std::filesystem::path(VORGAL_DONNEES) / "objets.tsv", 0);
 }
 

@@ -244,7 +244,7 @@ TEST(Salon, EscalierAvantEtApresLAnimal) {
   EXPECT_LE(score(p), 9);
   aller(p, 3);
   EXPECT_FALSE(p.jeu.zone(30).visible);
-  // The stairs now ask, with the staircase question; they lead out of this game.
+  // The stairs now ask, with the staircase question; they lead up to Vorgal's bedroom.
   p.presser_zone(46);
   EXPECT_EQ(p.ligne(), "On monte donc l'escalier... Pas de pitié pour mes rhumatismes ?" + QUESTION);
   EXPECT_EQ(p.h.confinement, p.jeu.zone(46).r);
@@ -252,7 +252,7 @@ TEST(Salon, EscalierAvantEtApresLAnimal) {
   EXPECT_EQ(p.dernier_texte(), 56);
   p.presser_zone(46);
   p.presser_zone(46, DROIT);
-  EXPECT_EQ(p.etat().salle, 3);
+  EXPECT_EQ(p.etat().salle, salle::CHAMBRE);
   EXPECT_EQ(p.etat().question_en_cours, 0);
   EXPECT_GE(p.h.compteur_curseur, 0);
 }

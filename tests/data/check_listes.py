@@ -31,7 +31,7 @@ NB_MOTS = 160
 NB_MUSIQUE = 142
 
 # Objects 1 to 16, and the numbers the rooms hand out or test beyond them.
-OBJETS = set(range(1, 17)) | {17, 19, 26, 34, 35, 36, 37, 38, 40}
+OBJETS = set(range(1, 17)) | {17, 18, 19, 20, 26, 34, 35, 36, 37, 38, 40}
 LONGUEUR_TEXTE = 172
 CHOIX = 6
 CHOIX_MIN, CHOIX_MAX = 170, 230

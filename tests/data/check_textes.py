@@ -19,7 +19,7 @@ LONGUEUR_MAX = 172
 AFFICHES = (
     set(range(1, 272))
     | {272, 691}
-    | set(range(273, 356))  # the shared hooks and the corridor of portraits
+    | set(range(273, 357))  # the shared hooks and the corridor of portraits
     | set(range(360, 395)) | set(range(400, 437))  # Vorgal's bedchamber: scenery, then the puzzles
     | set(range(457, 462))
     | {547, 548, 557, 564, 565, 566, 594, 595, 694, 695}

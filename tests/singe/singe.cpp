@@ -134,12 +134,12 @@ Options lire_options(int argc, char** argv) {
 // ---------------------------------------------------------------- what must hold
 
 // Objects a pocket may hold: the sixteen of the bag and the numbers the room responses hand out or test.
-constexpr std::array<int, 25> OBJETS = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                        14, 15, 16, 17, 19, 26, 34, 35, 36, 37, 38, 40};
+constexpr std::array<int, 27> OBJETS = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                        15, 16, 17, 18, 19, 20, 26, 34, 35, 36, 37, 38, 40};
 bool objet_connu(int o) { return std::find(OBJETS.begin(), OBJETS.end(), o) != OBJETS.end(); }
 
 // The highest value each flag can take in these rooms; every other flag stays 0.
-// 33 and 70 only move once the rooms up the stairs raise them, so here they stay 0.
+// 33, 69 and 70: the Dictionary woken and the two letters of the spell, given in rooms 4, 5 and 8.
 std::array<int, 120> maxima() {
   std::array<int, 120> m{};
   // clang-format off
@@ -156,6 +156,9 @@ std::array<int, 120> maxima() {
       // the corridor of portraits, with the letter and the garden's leaves and stone it unlocks
       {43, 1}, {44, 1}, {45, 1}, {46, 3}, {47, 1}, {48, 2}, {49, 1}, {50, 2}, {51, 2}, {52, 1}, {69, 1}, {89, 2},
       {90, 2},
+      // Vorgal's bedroom, with the lectern it sends the stone to and the Dictionary it wakes
+      {53, 2}, {54, 2}, {55, 2}, {56, 2}, {57, 3}, {58, 1}, {59, 2}, {60, 1}, {61, 1}, {62, 1}, {65, 1}, {70, 1},
+      {33, 2},
   };
   // clang-format on
   for (const auto& [k, v] : table) m[static_cast<std::size_t>(k)] = v;
@@ -170,13 +173,14 @@ struct Usage {
   int salle, zone, objet;
 };
 constexpr Usage USAGES[] = {
-    {1, 1, 3},   {1, 15, 4},  {1, 29, 7},  {1, 35, 2},  {1, 36, 6},  {2, 29, 40}, {2, 30, 8},  {2, 31, 9},  {2, 30, 9},
-    {2, 31, 8},  {2, 33, 11}, {2, 34, 1},  {3, 29, 12}, {3, 30, 14}, {3, 31, 13}, {3, 33, 16}, {3, 38, 5},  {3, 42, 17},
-    {3, 45, 19}, {3, 45, 36}, {4, 36, 38}, {4, 37, 38}, {4, 38, 38}, {5, 4, 15},  {5, 12, 17}, {5, 13, 17}, {5, 22, 37},
+    {1, 1, 3},   {1, 15, 4},  {1, 29, 7},  {1, 35, 2},  {1, 36, 6},  {2, 29, 40}, {2, 30, 8},  {2, 31, 9},
+    {2, 30, 9},  {2, 31, 8},  {2, 33, 11}, {2, 34, 1},  {3, 29, 12}, {3, 30, 14}, {3, 31, 13}, {3, 33, 16},
+    {3, 38, 5},  {3, 42, 17}, {3, 45, 19}, {3, 45, 36}, {4, 36, 38}, {4, 37, 38}, {4, 38, 38}, {5, 4, 15},
+    {5, 12, 17}, {5, 13, 17}, {5, 22, 37}, {8, 9, 18},  {8, 8, 18},  {4, 54, 34}, {4, 50, 20},
 };
 
 // Zones per room; a room drawn twice over itself would show more.
-constexpr std::array<int, 10> ZONES = {0, 41, 36, 47, 69, 40};
+constexpr std::array<int, 10> ZONES = {0, 41, 36, 47, 69, 40, 0, 0, 35};
 
 std::string decrire(const Evenement& e) {
   char b[80];
@@ -718,7 +722,9 @@ class Seance {
     if (contexte_.partie == 0) return;
     // The main window is loaded now; its activation, which draws the room, is still to come.
     Etat& e = jeu.etat();
-    e.salle = static_cast<std::uint8_t>(1 + contexte_.partie % salle::COULOIR);
+    constexpr int SALLES[] = {salle::DEVANT_MAISON, salle::CAVE_TROLLS, salle::SALON,
+                              salle::BIBLIO,        salle::COULOIR,     salle::CHAMBRE};
+    e.salle = static_cast<std::uint8_t>(SALLES[static_cast<std::size_t>(contexte_.partie) % std::size(SALLES)]);
     if (g_.chance(0.6))
       for (auto& poche : e.poches)
         if (g_.chance(0.7)) poche = static_cast<std::uint8_t>(objet_au_hasard(e.salle));
@@ -863,8 +869,8 @@ int main(int argc, char** argv) {
       "%zu seed(s), %ld inputs in %.1f s, %ld games: %ld ended by the toolbox's quit, %ld restarted by the monkey%s\n",
       o.graines.size(), total, s, parties, quitter, relances,
       o.quitter ? ", the last of each seed through the scripted ending" : "");
-  std::printf("inputs by room: 1:%ld 2:%ld 3:%ld 4:%ld 5:%ld; by window:", salles[1], salles[2], salles[3], salles[4],
-              salles[5]);
+  std::printf("inputs by room: 1:%ld 2:%ld 3:%ld 4:%ld 5:%ld 8:%ld; by window:", salles[1], salles[2], salles[3],
+              salles[4], salles[5], salles[8]);
   for (const auto& [f, n] : fenetres) std::printf(" %s:%ld", f.c_str(), n);
   std::printf("\n");
   if (!o.son.empty()) std::printf("sound %s %s\n", o.son.c_str(), sons.count(o.son) ? "asked for" : "never asked for");
