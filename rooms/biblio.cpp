@@ -24,6 +24,10 @@ using namespace drapeau;
 constexpr int CAUTION = 137, RANCON = 183, PIECES_DU_RAT = 107;
 constexpr int BON_CODE = 255;
 
+constexpr Ligne SCENE[] = {
+    {PORTE_RAYONNAGE, Si::egal, 1, pieces::PORTE_DU_RAYONNAGE_OUVERTE, 58, Trace::opaque},
+};
+
 constexpr Bande OUVERTURE_DU_TROU{pieces::TROU_QUI_S_OUVRE, Trace::opaque};
 constexpr Bande ALMINIAS{pieces::ALMINIAS, Trace::calque};
 constexpr Bande TAYAKOUT_COMPTE{pieces::TAYAKOUT, Trace::opaque};
@@ -428,7 +432,7 @@ void scene(Jeu& j) {
   const auto& d = s.d;
   if (d[PUPITRE] == 1) pupitre_ouvert(s);
   if (d[TIROIR] == 1) tiroir_ouvert(s);
-  if (d[PORTE_RAYONNAGE] == 1) s.piece(pieces::PORTE_DU_RAYONNAGE_OUVERTE, 58);
+  s.scene(SCENE);
   s.cacher(61);
   s.cacher(65);
   s.cacher(66);

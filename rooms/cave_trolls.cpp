@@ -266,10 +266,15 @@ const Salle SALLE{DECORS, utiliser, regarder};
 }  // namespace
 
 namespace {
-// A troll's eyes blink: the closed-eyes piece shown and cleared, with a click each time.
 constexpr Bande CARTES{pieces::TROLL_CARTES, Trace::calque};
 constexpr Bande ELFIRIA_DANSE{pieces::ELFIRIA, Trace::calque};
 
+constexpr Ligne SCENE[] = {
+    {RIDEAU, Si::egal, 1, pieces::RIDEAU_TIRE, 23, Trace::opaque},
+    {MUR, Si::different, 0, pieces::TROU_DANS_LE_PLATRE, 32, Trace::opaque},
+};
+
+// A troll's eyes blink: the closed-eyes piece shown and cleared, with a click each time.
 void cligner(Jeu& j, const Piece& p, int zone, int fois, int ms) {
   for (int i = 0; i < fois; ++i) {
     j.son().clic();
@@ -310,8 +315,8 @@ void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, 
 void scene(Jeu& j) {
   Script s(j);
   const auto& d = s.d;
+  s.scene(SCENE);
   if (d[RIDEAU] == 0) s.cacher(24);
-  if (d[RIDEAU] == 1) s.piece(pieces::RIDEAU_TIRE, 23);
   if (d[FIOLE_PRISE] == 0 && d[RIDEAU] == 1) {
     s.devant(24);
     s.calque(pieces::FIOLE_DANS_LE_PLACARD, 24);
@@ -325,7 +330,6 @@ void scene(Jeu& j) {
     s.piece(pieces::PORTE_DU_MONDE_OUVERTE, 31);
     s.devant(31);
   }
-  if (d[MUR] != 0) s.piece(pieces::TROU_DANS_LE_PLATRE, 32);
   if (d[ARAIGNEE] != 0 && d[ARAIGNEE] != 2) s.calque(pieces::ARAIGNEE_MENACANTE, 33);
   if (d[ARAIGNEE] == 2) s.effacer(33);
   if (d[ELFIRIA] == 0) {

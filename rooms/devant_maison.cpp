@@ -37,8 +37,8 @@ constexpr Bande REPTILIA_ONDULE{pieces::REPTILIA, Trace::calque};
 void reptilia(Script& s, const char* sequence) { s.animation(REPTILIA_ONDULE, sequence, 36); }
 
 // The two windows: a press puts the light out, the next one lights it again.
-constexpr Bascule LUMIERE_GAUCHE{FENETRE_GAUCHE, pieces::FENETRE_GAUCHE_SOMBRE, 28, 44, "pp", 45, "f"};
-constexpr Bascule LUMIERE_DROITE{FENETRE_DROITE, pieces::FENETRE_DROITE_SOMBRE, 33, 50, "pp", 51, "f"};
+constexpr Bascule LUMIERE_GAUCHE{FENETRE_GAUCHE, pieces::FENETRE_GAUCHE_SOMBRE, 28, 44, 45, "pp", "f"};
+constexpr Bascule LUMIERE_DROITE{FENETRE_DROITE, pieces::FENETRE_DROITE_SOMBRE, 33, 50, 51, "pp", "f"};
 
 constexpr Ligne SCENE[] = {
     {PRISON, Si::egal, 0, pieces::PRISON_DE_VERRE, 29, Trace::calque},

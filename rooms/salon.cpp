@@ -41,7 +41,18 @@ void fantome_images(Script& s, std::string_view sequence) {
   });
 }
 
-void tableau_penche(Script& s) { s.piece(pieces::TABLEAU_PENCHE, 3); }
+// The painting and the two candles: a press tilts or lights, the next puts them back.
+constexpr Bascule TABLEAU_PENCHE{TABLEAU, pieces::TABLEAU_PENCHE, 3, 130, 151};
+constexpr Bascule BOUGIE_GAUCHE_ALLUMEE{BOUGIE_GAUCHE, pieces::BOUGIE_GAUCHE_ALLUMEE, 40, 180, 181};
+constexpr Bascule BOUGIE_DROITE_ALLUMEE{BOUGIE_DROITE, pieces::BOUGIE_DROITE_ALLUMEE, 41, 180, 181};
+
+constexpr Ligne SCENE[] = {
+    {TABLEAU, Si::egal, 1, pieces::TABLEAU_PENCHE, 3, Trace::opaque},
+    {ANIMAL_RENDU, Si::egal, 0, pieces::GARDIEN_DE_L_ESCALIER, 30, Trace::calque},
+    {MEDAILLON, Si::egal, 0, pieces::MEDAILLON_DANS_LA_FENTE, 31, Trace::opaque},
+    {BOUGIE_GAUCHE, Si::egal, 1, pieces::BOUGIE_GAUCHE_ALLUMEE, 40, Trace::opaque},
+    {BOUGIE_DROITE, Si::egal, 1, pieces::BOUGIE_DROITE_ALLUMEE, 41, Trace::opaque},
+};
 void panneau_ouvert(Script& s) {
   if (s.d[COFFRE] != 0)
     s.piece(pieces::PANNEAU_OUVERT_COFFRE_OUVERT, 32);  // the chest open behind it
@@ -63,8 +74,6 @@ void interieur_du_meuble(Script& s) {
   s.taille(39, 42, 35);
   s.calque(pieces::INTERIEUR_DU_MEUBLE, 39);
 }
-void bougie_gauche(Script& s) { s.piece(pieces::BOUGIE_GAUCHE_ALLUMEE, 40); }
-void bougie_droite(Script& s) { s.piece(pieces::BOUGIE_DROITE_ALLUMEE, 41); }
 void lampe_allumee(Script& s) { s.piece(pieces::LAMPE_ALLUMEE, 42); }
 
 // Two coloured dials: each press turns one a notch, the fifth back to nothing.
@@ -86,15 +95,7 @@ void regarder(Script& s) {
   auto& d = s.d;
   switch (s.index) {
     case 3:  // the painting tilts and straightens
-      if (d[TABLEAU] == 1) {
-        s.effacer(3);
-        d[TABLEAU] = 0;
-        s.texte(151);
-      } else if (d[TABLEAU] == 0) {
-        tableau_penche(s);
-        d[TABLEAU] = 1;
-        s.texte(130);
-      }
+      s.basculer(TABLEAU_PENCHE);
       break;
     case 8:
     case 9:
@@ -250,26 +251,10 @@ void regarder(Script& s) {
       }
       break;
     case 40:  // left candle
-      if (d[BOUGIE_GAUCHE] != 0) {
-        s.effacer(40);
-        d[BOUGIE_GAUCHE] = 0;
-        s.texte(181);
-      } else {
-        d[BOUGIE_GAUCHE] = 1;
-        s.texte(180);
-        bougie_gauche(s);
-      }
+      s.basculer(BOUGIE_GAUCHE_ALLUMEE);
       break;
     case 41:  // right candle
-      if (d[BOUGIE_DROITE] != 0) {
-        s.effacer(41);
-        d[BOUGIE_DROITE] = 0;
-        s.texte(181);
-      } else {
-        d[BOUGIE_DROITE] = 1;
-        s.texte(180);
-        bougie_droite(s);
-      }
+      s.basculer(BOUGIE_DROITE_ALLUMEE);
       break;
     case 42:  // the oil lamp: once lit, a rub calls the Genie of Fire
       if (d[LAMPE] == 0) {
@@ -467,12 +452,8 @@ void scene(Jeu& j) {
   const auto& d = s.d;
   s.devant(38);
   s.devant(39);
-  if (d[TABLEAU] == 1) tableau_penche(s);
-  if (d[ANIMAL_RENDU] == 0)
-    s.calque(pieces::GARDIEN_DE_L_ESCALIER, 30);
-  else
-    s.cacher(30);
-  if (d[MEDAILLON] == 0) s.piece(pieces::MEDAILLON_DANS_LA_FENTE, 31);
+  s.scene(SCENE);
+  if (d[ANIMAL_RENDU] != 0) s.cacher(30);
   if (d[PANNEAU] == 1) {
     panneau_ouvert(s);
     s.devant(33);
@@ -495,8 +476,6 @@ void scene(Jeu& j) {
     interieur_du_meuble(s);
     s.cacher(38);
   }
-  if (d[BOUGIE_GAUCHE] == 1) bougie_gauche(s);
-  if (d[BOUGIE_DROITE] == 1) bougie_droite(s);
   if (d[LAMPE] != 0) {
     lampe_allumee(s);
     s.montrer(45);

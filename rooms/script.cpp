@@ -20,12 +20,12 @@ void Script::basculer(const Bascule& b) {
     d[b.drapeau] = 1;
     piece(b.piece, b.zone);
     texte(b.texte_allume);
-    son(b.son_allume);
+    if (b.son_allume) son(b.son_allume);
   } else {
     d[b.drapeau] = 0;
     effacer(b.zone);
     texte(b.texte_eteint);
-    son(b.son_eteint);
+    if (b.son_eteint) son(b.son_eteint);
   }
 }
 

@@ -44,9 +44,9 @@ struct Bascule {
   Piece piece;
   int zone;
   int texte_allume;
-  const char* son_allume;
   int texte_eteint;
-  const char* son_eteint;
+  const char* son_allume = nullptr;  // nullptr: the press's click only
+  const char* son_eteint = nullptr;
 };
 
 class Script {

@@ -2,8 +2,10 @@
 # The whole game in the real window under Xvfb, driven with xdotool clicks and keys
 # only: the intro skipped with a click, then the presses of tests/rejeu/partie.txt
 # (the game the headless replay plays: the cellar's ring, the manor door, the
-# cabinet and the chest, one answer in each challenge, Bodislav's code door) up to a
-# save in slot 1, a quit, a new start and a load of that slot.
+# cabinet and the chest, one answer in each challenge, Bodislav's code door, the
+# corridor of portraits and Vorgal's bedroom, every lock of the first four rooms
+# opened up to the Door of Vorgal's world) up to a save in slot 1, a quit, a new start
+# and a load of that slot.
 # The save file is the oracle: decoded, it must hold the flags, room, pockets and
 # challenge positions of tests/rejeu/partie.sav, and a score the random bonuses allow;
 # the game loaded in the new run must save back to the same values. Screenshots
@@ -78,15 +80,16 @@ decoder "$doree" >"$travail/doree.txt"
 diff <(grep -v '^score' "$travail/reelle.txt") <(grep -v '^score' "$travail/doree.txt") ||
   echec "the save differs from the headless replay's"
 score=$(sed -n 's/^score //p' "$travail/reelle.txt")
-# 239 coins found, 5 won in the challenges, 320 paid, 16 small bonuses of 5 to 9,
-# and perhaps 8 or 9 for the mystery number.
+# 476 coins found, 5 won in the challenges, 560 paid (Mycrolas and Margot among them),
+# 43 small bonuses of 5 to 9, and perhaps 8 or 9 for the mystery number.
 echo "save: same flags, room, pockets and challenges as the replay; score $score"
-[ "$score" -ge 4 ] && [ "$score" -le 77 ] || echec "score $score out of 4..77"
+[ "$score" -ge 136 ] && [ "$score" -le 317 ] || echec "score $score out of 136..317"
 
 change cave_fermee cave_ouverte 295 288 34 52 "cellar door"
 change manoir_ferme manoir_ouvert 227 274 31 63 "manor door"
 change meuble_ferme meuble_ouvert 246 220 117 89 "cabinet"
 change code_ferme code_ouvert 417 103 62 168 "Bodislav's door"
+change couloir couloir_eclaire 240 120 100 115 "the corridor's far end"
 
 # Back to the game, the bag looked at, then the quit.
 appui 171 295 gauche  # continuer

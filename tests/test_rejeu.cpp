@@ -5,10 +5,12 @@
 // After a deliberate change of the game, write the golden file again with
 //   VORGAL_REJEU_ECRIRE=1 ./vorgal_tests --gtest_filter='Rejeu.*'
 // and read its diff before keeping it.
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <sstream>
 
+#include "core/noms.h"
 #include "partie.h"
 
 namespace vorgal::test {
@@ -28,14 +30,27 @@ class Joueur : public Headless {
  public:
   using Headless::Headless;
   std::deque<std::vector<Evenement>> gestes;  // one line of the file each
+  // With VORGAL_REJEU_TRACE set, what the player sees before each line: for writing a longer game.
+  const Jeu* jeu = nullptr;
+  int geste = 0;
 
   std::optional<Evenement> prochain(bool bloquer) override {
     if (bloquer && entrees.empty()) {
+      if (jeu && std::getenv("VORGAL_REJEU_TRACE")) tracer();
       if (gestes.empty()) throw PartieJouee{};
+      ++geste;
       entrees.insert(entrees.end(), gestes.front().begin(), gestes.front().end());
       gestes.pop_front();
     }
     return Headless::prochain(bloquer);
+  }
+
+ private:
+  void tracer() const {
+    const Etat& e = jeu->etat();
+    std::printf("before event %d: room %d, score %s, pockets", geste + 1, e.salle, e.score.texte().c_str());
+    for (int p : e.poches) std::printf(" %d", p);
+    std::printf(", text \"%s\"\n", jeu->textes->texte.substr(0, 60).c_str());
   }
 };
 
@@ -114,6 +129,7 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
   h.gestes = lire_partie(REJEU / "partie.txt");
   ASSERT_GT(h.gestes.size(), 100u);
   JeuComplet jeu(h);
+  h.jeu = &jeu;
   jeu.demarrer(false);
   try {
     jeu.boucle();
@@ -129,16 +145,39 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
     const char* quoi;
   };
   const Etape etapes[] = {
-      {9, 1, "cellar door open"},   {18, 2, "Elfiria's potion"},  {17, 3, "the spider's ring"},
-      {13, 1, "the empty vial"},    {16, 2, "the wall's coins"},  {10, 2, "the ring back to the eye"},
-      {8, 1, "manor door open"},    {29, 2, "the compost taken"}, {11, 2, "Reptilia fed"},
-      {41, 3, "the rat's coins"},   {37, 1, "the drawer's key"},  {24, 2, "the chest's soul"},
-      {22, 1, "the medallion"},     {38, 1, "Alminias freed"},    {42, 3, "Bodislav's door open"},
-      {26, 0, "the secret unpaid"},
+      {9, 1, "cellar door open"},
+      {18, 2, "Elfiria's potion"},
+      {17, 3, "the spider's ring"},
+      {13, 1, "the empty vial"},
+      {16, 2, "the wall's coins"},
+      {10, 2, "the ring back to the eye"},
+      {8, 1, "manor door open"},
+      {29, 2, "the compost taken"},
+      {11, 2, "Reptilia fed"},
+      {41, 3, "the rat's coins"},
+      {37, 1, "the drawer's key"},
+      {24, 2, "the chest's soul"},
+      {22, 1, "the medallion"},
+      {38, 1, "Alminias freed"},
+      {42, 3, "Bodislav's door open"},
+      {26, 2, "Mycrolas's secret"},
+      // Every lock of the first four rooms opened through the corridor and the bedroom.
+      {drapeau::PRISON, 2, "the glass prison broken by the fork"},
+      {drapeau::ANIMAL_RENDU, 1, "the stairs free"},
+      {drapeau::CITRON, 1, "the blank book read with the lemon juice"},
+      {drapeau::CREATURE_NOURRIE, 1, "the creature fed with the leg of lamb"},
+      {drapeau::DICTIONNAIRE, 2, "the Dictionary woken, the spell given"},
+      {drapeau::PREMIERE_LETTRE, 1, "the first letter"},
+      {drapeau::SECONDE_LETTRE, 1, "the second letter"},
+      {drapeau::PORTILIAS, 4, "the Door of Vorgal's world open"},
+      {drapeau::PUPITRE_CALE, 1, "the lectern's gem"},
+      {drapeau::MARGOT, 2, "the broken key from the nest"},
   };
   for (const auto& t : etapes) EXPECT_EQ(static_cast<int>(e.drapeaux[t.drapeau]), t.valeur) << t.quoi;
   EXPECT_EQ(e.salle, 3);
-  EXPECT_EQ(e.poches, (std::array<std::uint8_t, 7>{15, 0, 0, 0, 0, 0, 0}));
+  // What the last room needs: the Dagger of Desolation, the spell, the mirror.
+  EXPECT_EQ(e.poches,
+            (std::array<std::uint8_t, 7>{objet::DAGUE_DE_DESOLATION, objet::SORT, 0, 0, objet::MIROIR, 0, 0}));
   EXPECT_EQ(e.questions_epreuves, (std::array<std::int16_t, 6>{0, 1, 1, 0, 0, 0}));
   EXPECT_EQ(e.question_en_cours, 0);
   EXPECT_EQ(e.objet_en_main, 0);
