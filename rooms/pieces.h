@@ -16,8 +16,10 @@ inline constexpr Piece GRILLE_ENTROUVERTE{1, 35, 26, 68};
 // zone 11: the loose post still in the fence
 inline constexpr Piece PIQUET_DANS_LA_CLOTURE{36, 92, 51, 123};
 // zone 15: Alvus talking, 6 frames
-inline constexpr std::array<Piece, 6> ALVUS{
-    {{1, 2, 59, 33}, {61, 2, 119, 33}, {121, 2, 179, 33}, {181, 2, 239, 33}, {241, 2, 299, 33}, {301, 2, 359, 33}}};
+inline constexpr std::array<Piece, 6> ALVUS{{
+    {1, 2, 59, 33}, {61, 2, 119, 33}, {121, 2, 179, 33}, {181, 2, 239, 33},
+    {241, 2, 299, 33}, {301, 2, 359, 33}
+}};
 // zone 28: left window dark
 inline constexpr Piece FENETRE_GAUCHE_SOMBRE{86, 35, 122, 72};
 // zone 29: the intact glass prison
@@ -29,16 +31,11 @@ inline constexpr Piece PORTE_MANOIR_OUVERTE{1, 71, 35, 138};
 // zone 35: cellar door open
 inline constexpr Piece PORTE_CAVE_OUVERTE{156, 35, 192, 87};
 // zone 36: Reptilia, 10 frames
-inline constexpr std::array<Piece, 10> REPTILIA{{{423, 1, 447, 47},
-                                                 {449, 1, 473, 47},
-                                                 {475, 1, 499, 47},
-                                                 {501, 1, 525, 47},
-                                                 {527, 1, 551, 47},
-                                                 {553, 1, 577, 47},
-                                                 {579, 1, 603, 47},
-                                                 {605, 1, 629, 47},
-                                                 {631, 1, 655, 47},
-                                                 {657, 1, 681, 47}}};
+inline constexpr std::array<Piece, 10> REPTILIA{{
+    {423, 1, 447, 47}, {449, 1, 473, 47}, {475, 1, 499, 47}, {501, 1, 525, 47},
+    {527, 1, 551, 47}, {553, 1, 577, 47}, {579, 1, 603, 47}, {605, 1, 629, 47},
+    {631, 1, 655, 47}, {657, 1, 681, 47}
+}};
 // zone 39: the stone gone
 inline constexpr Piece PIERRE_PARTIE{0, 439, 20, 448};
 // Room 2.
@@ -51,7 +48,9 @@ inline constexpr Piece TROLL_CLIGNE{125, 96, 179, 113};
 // zone 28: troll_cligne2
 inline constexpr Piece TROLL_CLIGNE_2{86, 74, 100, 87};
 // zone 29: troll_cartes, 3 frames
-inline constexpr std::array<Piece, 3> TROLL_CARTES{{{154, 140, 181, 167}, {183, 140, 210, 167}, {212, 140, 239, 167}}};
+inline constexpr std::array<Piece, 3> TROLL_CARTES{{
+    {154, 140, 181, 167}, {183, 140, 210, 167}, {212, 140, 239, 167}
+}};
 // zone 30: Portilias showing
 inline constexpr Piece PORTILIAS{765, 0, 798, 59};
 // zone 31: the Door open
@@ -65,17 +64,17 @@ inline constexpr Piece ARAIGNEE_MENACANTE{683, 2, 761, 70};
 // zone 34: the magic globe with Elfiria inside
 inline constexpr Piece GLOBE_AVEC_ELFIRIA{193, 35, 304, 129};
 // zone 35: Elfiria (also Alminias, room 4 zone 61), 3 frames
-inline constexpr std::array<Piece, 3> ELFIRIA{{{360, 49, 422, 135}, {423, 49, 485, 135}, {486, 49, 548, 135}}};
+inline constexpr std::array<Piece, 3> ELFIRIA{{
+    {360, 49, 422, 135}, {423, 49, 485, 135}, {486, 49, 548, 135}
+}};
 // Room 3.
 // zone 3: the painting tilted
 inline constexpr Piece TABLEAU_PENCHE{241, 131, 274, 168};
 // zone 29: ghost (zone 29 moved to 141,108, 84x77), 6 frames
-inline constexpr std::array<Piece, 6> FANTOME{{{2, 171, 86, 248},
-                                               {89, 171, 172, 248},
-                                               {176, 171, 258, 248},
-                                               {263, 171, 344, 248},
-                                               {350, 171, 430, 248},
-                                               {437, 171, 516, 248}}};
+inline constexpr std::array<Piece, 6> FANTOME{{
+    {2, 171, 86, 248}, {89, 171, 172, 248}, {176, 171, 258, 248}, {263, 171, 344, 248},
+    {350, 171, 430, 248}, {437, 171, 516, 248}
+}};
 // zone 30: the keeper of the stairs
 inline constexpr Piece GARDIEN_DE_L_ESCALIER{367, 251, 436, 376};
 // zone 31: the medallion in the crack
@@ -87,24 +86,24 @@ inline constexpr Piece PANNEAU_OUVERT_COFFRE_OUVERT{697, 72, 773, 168};
 // zone 34: Mycrolas showing
 inline constexpr Piece MYCROLAS{775, 61, 799, 98};
 // zone 35: fire (zone 35 moved to 390,228), 6 frames
-inline constexpr std::array<Piece, 6> FEU{{{1, 251, 59, 368},
-                                           {61, 251, 119, 368},
-                                           {121, 251, 179, 368},
-                                           {181, 251, 239, 368},
-                                           {241, 251, 299, 368},
-                                           {301, 251, 359, 368}}};
+inline constexpr std::array<Piece, 6> FEU{{
+    {1, 251, 59, 368}, {61, 251, 119, 368}, {121, 251, 179, 368}, {181, 251, 239, 368},
+    {241, 251, 299, 368}, {301, 251, 359, 368}
+}};
 // zone 36: cabinet button pressed
 inline constexpr Piece BOUTON_DU_MEUBLE_ENFONCE{177, 115, 190, 133};
 // zone 37: the cabinet open
 inline constexpr Piece MEUBLE_OUVERT{520, 193, 637, 282};
 // zone 38: left dial, 4 frames
-inline constexpr std::array<Piece, 4> CADRAN_GAUCHE{
-    {{340, 136, 347, 161}, {349, 136, 356, 161}, {358, 136, 365, 161}, {367, 136, 374, 161}}};
+inline constexpr std::array<Piece, 4> CADRAN_GAUCHE{{
+    {340, 136, 347, 161}, {349, 136, 356, 161}, {358, 136, 365, 161}, {367, 136, 374, 161}
+}};
 // zone 38: cabinet open: compost heap (zone 38 moved)
 inline constexpr Piece TAS_DE_TERREAU{635, 49, 659, 69};
 // zone 39: right dial, 4 frames
-inline constexpr std::array<Piece, 4> CADRAN_DROIT{
-    {{376, 136, 383, 161}, {385, 136, 392, 161}, {394, 136, 401, 161}, {403, 136, 410, 161}}};
+inline constexpr std::array<Piece, 4> CADRAN_DROIT{{
+    {376, 136, 383, 161}, {385, 136, 392, 161}, {394, 136, 401, 161}, {403, 136, 410, 161}
+}};
 // zone 39: cabinet open: inside (zone 39 moved)
 inline constexpr Piece INTERIEUR_DU_MEUBLE{437, 318, 479, 353};
 // zone 40: left candle lit
@@ -114,7 +113,9 @@ inline constexpr Piece BOUGIE_DROITE_ALLUMEE{323, 131, 338, 165};
 // zone 42: the oil lamp lit
 inline constexpr Piece LAMPE_ALLUMEE{639, 170, 666, 260};
 // zone 45: the Genie of Fire, 2 frames
-inline constexpr std::array<Piece, 2> GENIE{{{490, 284, 539, 342}, {540, 284, 588, 342}}};
+inline constexpr std::array<Piece, 2> GENIE{{
+    {490, 284, 539, 342}, {540, 284, 588, 342}
+}};
 // Room 4.
 // zone 50: the Dictionary of Magic glowing
 inline constexpr Piece DICTIONNAIRE_BRILLANT{127, 453, 149, 477};
@@ -129,44 +130,48 @@ inline constexpr Piece TIROIR_OUVERT_VIDE{208, 377, 255, 416};
 // zone 59: drawer open, a key inside
 inline constexpr Piece TIROIR_OUVERT_AVEC_CLE{378, 377, 426, 416};
 // zone 60: hole opening, 5 frames
-inline constexpr std::array<Piece, 5> TROU_QUI_S_OUVRE{
-    {{1, 414, 12, 438}, {14, 414, 25, 438}, {27, 414, 38, 438}, {40, 414, 51, 438}, {53, 414, 64, 438}}};
+inline constexpr std::array<Piece, 5> TROU_QUI_S_OUVRE{{
+    {1, 414, 12, 438}, {14, 414, 25, 438}, {27, 414, 38, 438}, {40, 414, 51, 438},
+    {53, 414, 64, 438}
+}};
 // zone 61: Alminias (same cells as Elfiria), 3 frames
-inline constexpr std::array<Piece, 3> ALMINIAS{{{360, 49, 422, 135}, {423, 49, 485, 135}, {486, 49, 548, 135}}};
+inline constexpr std::array<Piece, 3> ALMINIAS{{
+    {360, 49, 422, 135}, {423, 49, 485, 135}, {486, 49, 548, 135}
+}};
 // zone 61: Alminias in his hole, captive
 inline constexpr Piece ALMINIAS_CAPTIF{649, 262, 730, 356};
 // zone 62: Tayakout (zone 62 moved to 330,230), 3 frames
-inline constexpr std::array<Piece, 3> TAYAKOUT{{{620, 367, 763, 506}, {765, 367, 908, 506}, {910, 367, 1053, 506}}};
+inline constexpr std::array<Piece, 3> TAYAKOUT{{
+    {620, 367, 763, 506}, {765, 367, 908, 506}, {910, 367, 1053, 506}
+}};
 // zone 64: Bodislav, 3 frames
-inline constexpr std::array<Piece, 3> BODISLAV{{{287, 377, 317, 407}, {317, 377, 347, 407}, {347, 377, 377, 407}}};
+inline constexpr std::array<Piece, 3> BODISLAV{{
+    {287, 377, 317, 407}, {317, 377, 347, 407}, {347, 377, 377, 407}
+}};
 // zone 65: pentagram, 4 frames
-inline constexpr std::array<Piece, 4> PENTAGRAMME{
-    {{156, 418, 230, 566}, {232, 418, 311, 566}, {313, 418, 403, 566}, {405, 418, 495, 566}}};
+inline constexpr std::array<Piece, 4> PENTAGRAMME{{
+    {156, 418, 230, 566}, {232, 418, 311, 566}, {313, 418, 403, 566}, {405, 418, 495, 566}
+}};
 // zone 66: keypad, painted on the window at 380/400/420,300, 10 frames
-inline constexpr std::array<Piece, 10> CHIFFRE_SUR_LE_MUR{{{620, 508, 640, 531},
-                                                           {640, 508, 660, 531},
-                                                           {660, 508, 680, 531},
-                                                           {680, 508, 700, 531},
-                                                           {700, 508, 720, 531},
-                                                           {720, 508, 740, 531},
-                                                           {740, 508, 760, 531},
-                                                           {760, 508, 780, 531},
-                                                           {780, 508, 800, 531},
-                                                           {800, 508, 820, 531}}};
+inline constexpr std::array<Piece, 10> CHIFFRE_SUR_LE_MUR{{
+    {620, 508, 640, 531}, {640, 508, 660, 531}, {660, 508, 680, 531}, {680, 508, 700, 531},
+    {700, 508, 720, 531}, {720, 508, 740, 531}, {740, 508, 760, 531}, {760, 508, 780, 531},
+    {780, 508, 800, 531}, {800, 508, 820, 531}
+}};
 // zone 66: the row of keypad digits 0 to 9
 inline constexpr Piece RANGEE_DE_CHIFFRES{620, 508, 818, 531};
 // zone 67: Bodislav's door open
 inline constexpr Piece PORTE_DE_BODISLAV_OUVERTE{505, 367, 618, 551};
 // Room 5.
 // zone 22: Sire Ferblanc: visor down, snoring, 6 frames
-inline constexpr std::array<Piece, 6> FERBLANC{{{2, 572, 82, 812},
-                                                {84, 572, 164, 812},
-                                                {166, 572, 246, 812},
-                                                {248, 572, 328, 812},
-                                                {330, 572, 410, 812},
-                                                {412, 572, 492, 812}}};
+inline constexpr std::array<Piece, 6> FERBLANC{{
+    {2, 572, 82, 812}, {84, 572, 164, 812}, {166, 572, 246, 812}, {248, 572, 328, 812},
+    {330, 572, 410, 812}, {412, 572, 492, 812}
+}};
 // zone 4: Dame Ombeline: eyes open, 3 frames
-inline constexpr std::array<Piece, 3> OMBELINE{{{500, 572, 564, 672}, {566, 572, 630, 672}, {632, 572, 696, 672}}};
+inline constexpr std::array<Piece, 3> OMBELINE{{
+    {500, 572, 564, 672}, {566, 572, 630, 672}, {632, 572, 696, 672}
+}};
 // zone 9: console drawer open, the matches inside
 inline constexpr Piece TIROIR_AVEC_ALLUMETTES{700, 572, 780, 627};
 // zone 9: console drawer open, empty
@@ -197,18 +202,23 @@ inline constexpr Piece EPEE_DECROCHEE{990, 872, 1118, 902};
 // zone 5: the padlock open, yawning
 inline constexpr Piece CADENAS_OUVERT{622, 950, 646, 976};
 // zone 5: the padlock snoring: breathing in, 2 frames
-inline constexpr std::array<Piece, 2> CADENAS_RONFLE{{{648, 950, 672, 976}, {674, 950, 698, 976}}};
+inline constexpr std::array<Piece, 2> CADENAS_RONFLE{{
+    {648, 950, 672, 976}, {674, 950, 698, 976}
+}};
 // zone 6: the wardrobe open: black robes and the old coat
 inline constexpr Piece ARMOIRE_OUVERTE{2, 872, 118, 1080};
 // zone 8: Margot's nest with the gem, the broken key gone
 inline constexpr Piece NID_AVEC_LA_PIERRE{1120, 872, 1184, 906};
 // zone 9: Margot: perched, 4 frames
-inline constexpr std::array<Piece, 4> MARGOT{
-    {{782, 872, 832, 924}, {834, 872, 884, 924}, {886, 872, 936, 924}, {938, 872, 988, 924}}};
+inline constexpr std::array<Piece, 4> MARGOT{{
+    {782, 872, 832, 924}, {834, 872, 884, 924}, {886, 872, 936, 924}, {938, 872, 988, 924}
+}};
 // zone 10: the bed curtains open: black sheets, the pillow and the teddy bear
 inline constexpr Piece RIDEAUX_OUVERTS{120, 872, 352, 1072};
 // zone 12: the alarm clock ringing, 2 frames
-inline constexpr std::array<Piece, 2> REVEIL_SONNE{{{526, 950, 556, 990}, {558, 950, 588, 990}}};
+inline constexpr std::array<Piece, 2> REVEIL_SONNE{{
+    {526, 950, 556, 990}, {558, 950, 588, 990}
+}};
 // zone 12: the alarm clock gone, its mark in the dust
 inline constexpr Piece REVEIL_PARTI{590, 950, 620, 990};
 // zone 16: the veil lifted: the mirror broken
