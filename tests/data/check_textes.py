@@ -22,6 +22,9 @@ AFFICHES = (
     | set(range(273, 357))  # the shared hooks and the corridor of portraits
     | set(range(360, 395)) | set(range(400, 437))  # Vorgal's bedchamber: scenery, then the puzzles
     | set(range(457, 462))
+    | set(range(600, 635))  # Vorgal's world: scenery, one text a zone
+    | set(range(640, 644)) | set(range(645, 666)) | {668}  # then the fight, the helmet and the chest
+    | set(range(680, 688))  # the ending
     | {547, 548, 557, 564, 565, 566, 594, 595, 694, 695}
     | set(range(697, 708))
 )
@@ -31,6 +34,9 @@ NOMS_DU_JEU = {
     "Vorgal", "Alvus", "Reptilia", "Elfiria", "Portilias", "Malfindus",
     "Mycrolas", "Alminias", "Tayakout", "Bodislav", "Ombeline", "Ferblanc",
 }
+
+# Placeholders the game fills in before showing a text, each with a sample of what it puts there.
+MARQUES = {"{pièces}": "250"}
 
 # Elided articles and pronouns hunspell may leave glued to a name ("d'Elfiria").
 ELISION = re.compile(r"^(?:[dlmnstjc]|qu|jusqu|lorsqu|puisqu)['’]", re.IGNORECASE)
@@ -80,9 +86,16 @@ def lire(chemin, erreurs):
     return textes
 
 
+def remplir(texte):
+    """The text as the game shows it: placeholders filled in, "|" breaks as spaces."""
+    for marque, exemple in MARQUES.items():
+        texte = texte.replace(marque, exemple)
+    return texte.replace("|", " ")
+
+
 def mots_refuses(textes):
     """Runs hunspell once over all texts and returns the set of refused words."""
-    entree = "\n".join(t.replace("|", " ") for t in textes) + "\n"
+    entree = "\n".join(remplir(t) for t in textes) + "\n"
     try:
         res = subprocess.run(
             ["hunspell", "-d", "fr_FR", "-l"],
@@ -120,7 +133,7 @@ def verifier(chemin):
     else:
         fautes = sorted(m for m in refuses if not nom_du_jeu(m))
         for mot in fautes:
-            ids = [i for i, t in sorted(affiches.items()) if mot in t.replace("|", " ")]
+            ids = [i for i, t in sorted(affiches.items()) if mot in remplir(t)]
             erreurs.append(f"spelling: {mot!r} refused by hunspell fr_FR (ids {ids})")
 
     return erreurs
