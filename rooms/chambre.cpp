@@ -13,7 +13,10 @@ namespace {
 
 using namespace drapeau;
 
-constexpr int PRIX_DE_LA_LETTRE = 90, PIECES_DU_MANTEAU = 73, PIECES_DES_PANTOUFLES = 59;
+constexpr int PRIX_DE_LA_LETTRE = 90;
+
+constexpr Cachette MANTEAU{POCHE_DU_MANTEAU, 73, 432, 433};
+constexpr Cachette SOUS_LES_PANTOUFLES{PANTOUFLES, 59, 434, 435, 20, &pieces::PANTOUFLES_RENVERSEES};
 
 constexpr Bande PIE{pieces::MARGOT, Trace::calque};
 constexpr Bande RONFLEMENT{pieces::CADENAS_RONFLE, Trace::calque};
@@ -173,14 +176,7 @@ void regarder(Script& s) {
       ouvrir_ou_fermer(s, ARMOIRE, pieces::ARMOIRE_OUVERTE, 6, 7, 430, 431);
       break;
     case 7:  // the old coat in the wardrobe
-      if (d[POCHE_DU_MANTEAU] == 0) {
-        d[POCHE_DU_MANTEAU] = 1;
-        s.pieces(PIECES_DU_MANTEAU);
-        s.texte(432);
-        s.ramasser(0, 5, 0);
-      } else {
-        s.texte(433);
-      }
+      s.fouiller(MANTEAU);
       break;
     case 8:  // Margot's nest
       s.texte(d[MARGOT] < 2 ? 401 : 402);
@@ -212,15 +208,7 @@ void regarder(Script& s) {
       s.passage(436, 18, 56, salle::SALON);
       break;
     case 20:  // the slippers
-      if (d[PANTOUFLES] == 0) {
-        d[PANTOUFLES] = 1;
-        s.piece(pieces::PANTOUFLES_RENVERSEES, 20);
-        s.pieces(PIECES_DES_PANTOUFLES);
-        s.texte(434);
-        s.ramasser(0, 5, 0);
-      } else {
-        s.texte(435);
-      }
+      s.fouiller(SOUS_LES_PANTOUFLES);
       break;
     default:
       break;

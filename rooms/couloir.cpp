@@ -14,7 +14,8 @@ namespace {
 
 using namespace drapeau;
 
-constexpr int PIECES_DE_LA_DALLE = 64, PIECES_DE_LA_BOTTE = 41;
+constexpr int PIECES_DE_LA_DALLE = 64;
+constexpr Cachette VIEILLE_BOTTE{BOTTE, 41, 351, 352, 28, &pieces::BOTTE_RENVERSEE};
 
 constexpr Bande SIRE_FERBLANC{pieces::FERBLANC, Trace::calque};
 constexpr Bande DAME_OMBELINE{pieces::OMBELINE, Trace::calque, 1};
@@ -203,15 +204,7 @@ void regarder(Script& s) {
       }
       break;
     case 28:  // the old boot
-      if (d[BOTTE] == 0) {
-        d[BOTTE] = 1;
-        s.piece(pieces::BOTTE_RENVERSEE, 28);
-        s.pieces(PIECES_DE_LA_BOTTE);
-        s.texte(351);
-        s.ramasser(0, 5, 0);
-      } else {
-        s.texte(352);
-      }
+      s.fouiller(VIEILLE_BOTTE);
       break;
     default:
       break;

@@ -29,6 +29,18 @@ void Script::basculer(const Bascule& b) {
   }
 }
 
+void Script::fouiller(const Cachette& c) {
+  if (d[c.drapeau] != 0) {
+    texte(c.texte_vide);
+    return;
+  }
+  d[c.drapeau] = 1;
+  if (c.fouillee) piece(*c.fouillee, c.zone);
+  pieces(c.pieces);
+  texte(c.texte_trouve);
+  ramasser(0, 5, 0);
+}
+
 void Script::scene(std::span<const Ligne> lignes) {
   for (const Ligne& l : lignes) {
     const int v = d[l.drapeau];

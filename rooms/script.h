@@ -49,6 +49,16 @@ struct Bascule {
   const char* son_eteint = nullptr;
 };
 
+// A hiding place that gives its coins once (showing its piece, if it has one), then is empty.
+struct Cachette {
+  std::size_t drapeau;
+  int pieces;
+  int texte_trouve;
+  int texte_vide;
+  int zone = 0;
+  const Piece* fouillee = nullptr;
+};
+
 class Script {
  public:
   Script(Jeu& jeu, int index = 0, int bouton = GAUCHE, float x = 0, float y = 0)
@@ -83,6 +93,7 @@ class Script {
   // Each digit of the sequence is drawn in turn; `pause` runs after each (a wait, a repaint).
   void jouer(const Bande& b, int z, std::string_view sequence, const std::function<void()>& pause);
   void basculer(const Bascule& b);
+  void fouiller(const Cachette& c);
   // The scene on entry: every row whose test holds.
   void scene(std::span<const Ligne> lignes);
   void effacer(int z) { j.zones().effacer(z); }
