@@ -234,5 +234,32 @@ inline constexpr Piece PANTOUFLES_RENVERSEES{1186, 872, 1236, 906};
 // Room 4.
 // zone 54: lectern open, wedged by the flat stone, the gem gone
 inline constexpr Piece PUPITRE_CALE_VIDE{710, 872, 780, 944};
+// Room 9.
+// zone 1: the Red Veil torn: blue sky, the sun and its rays
+inline constexpr Piece VOILE_DECHIRE{0, 1170, 200, 1280};
+// zone 5: Vorgal: arms crossed, 5 frames
+inline constexpr std::array<Piece, 5> VORGAL{{
+    {202, 1170, 268, 1292}, {270, 1170, 336, 1292}, {338, 1170, 404, 1292}, {406, 1170, 472, 1292},
+    {474, 1170, 540, 1292}
+}};
+// zone 5: smoke: a small puff, 2 frames
+inline constexpr std::array<Piece, 2> FUMEE{{
+    {542, 1170, 608, 1292}, {610, 1170, 676, 1292}
+}};
+// zone 6: umbrella: the huge black umbrella, 3 frames
+inline constexpr std::array<Piece, 3> PARAPLUIE{{
+    {678, 1170, 780, 1240}, {782, 1170, 884, 1240}, {886, 1170, 988, 1240}
+}};
+// zone 4: a patch of sunlight on the ground
+inline constexpr Piece SOLEIL_AU_SOL{990, 1170, 1064, 1200};
+// zone 17: the helmet tipped over, empty
+inline constexpr Piece CASQUE_RENVERSE{1066, 1170, 1118, 1212};
+// zone 29: the chest open, gold coins
+inline constexpr Piece COFFRE_OUVERT{1120, 1170, 1162, 1200};
+// zone 8: Vorgal in the shadow: trembling in the shadow, 5 frames
+inline constexpr std::array<Piece, 5> VORGAL_DANS_L_OMBRE{{
+    {0, 1294, 66, 1404}, {68, 1294, 134, 1404}, {136, 1294, 202, 1404}, {204, 1294, 270, 1404},
+    {272, 1294, 338, 1404}
+}};
 
 }  // namespace vorgal::pieces

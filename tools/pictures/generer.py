@@ -43,7 +43,7 @@ def main():
     os.makedirs(DOSSIER, exist_ok=True)
     planche = Image.new("RGB", c.PLANCHE, c.BLANC)
     echecs = 0
-    for n in (1, 2, 3, 4, 5, 8):
+    for n in (1, 2, 3, 4, 5, 8, 9):
         m = module_salle(n)
         try:
             if m is None:
