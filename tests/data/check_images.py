@@ -18,7 +18,8 @@ OBJETS = list(range(1, 21)) + [26, 34, 35, 36, 37, 38, 40]
 
 TAILLES = {
     "01.png": (600, 450), "02.png": (600, 450), "03.png": (600, 450), "04.png": (600, 450), "05.png": (600, 450),
-    "08.png": (600, 450),
+    "08.png": (600, 450), "09.png": (600, 450),
+    "final.png": (600, 450), "rejouer.png": (160, 32), "quitter_fin.png": (160, 32),
     "intro.png": (600, 450), "vorg.png": (114, 159), "titr.png": (393, 121), "ravelunde.png": (206, 34),
     "vestin.png": (164, 56), "colmet.png": (185, 56),
     "fond.png": (600, 400), "fin.png": (104, 30), "encore.png": (104, 30),

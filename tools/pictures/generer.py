@@ -60,6 +60,7 @@ def main():
         img.convert("RGB").save(os.path.join(DOSSIER, "%02d.png" % n), optimize=True)
     planche.save(os.path.join(DOSSIER, "sprites.png"), optimize=True)
     fenetres.tout(DOSSIER)
+    importlib.import_module("final").tout(DOSSIER)  # the ending window: final.png and its two buttons
     importlib.import_module("icone_bureau").tout(DOSSIER)  # desktop icons, from intro.png
     print("images écrites dans", os.path.relpath(DOSSIER, RACINE))
     return 1 if echecs else 0
