@@ -46,9 +46,9 @@ void Jeu::creer_intro() {
   intro.sur_activer = [this] { activer_intro(); };
 }
 
-void Jeu::ecrire_ligne(const std::string& ligne) {
+void Jeu::ecrire_ligne(Controle& label, const std::string& ligne) {
   if (passer_ == 0) attendre(1000);
-  intro_texte_->texte.clear();
+  label.texte.clear();
   if (passer_ != 0) return;
   for (std::size_t i = 0; i < ligne.size();) {
     laisser_passer();
@@ -57,7 +57,7 @@ void Jeu::ecrire_ligne(const std::string& ligne) {
     // One letter is one UTF-8 sequence, never half of one.
     std::size_t n = 1;
     while (i + n < ligne.size() && (static_cast<unsigned char>(ligne[i + n]) & 0xC0) == 0x80) ++n;
-    intro_texte_->texte += ligne.substr(i, n);
+    label.texte += ligne.substr(i, n);
     i += n;
     attendre(50);
     laisser_passer();
@@ -72,20 +72,21 @@ void Jeu::activer_intro() {
   curseur_.enfermer(intro);
   curseur_.cacher();
   if (passer_ == 0) {
-    ecrire_ligne("C'était avant... la vie s'écoulait paisiblement...");
+    ecrire_ligne(*intro_texte_, "C'était avant... la vie s'écoulait paisiblement...");
     if (passer_ == 0) attendre(500);
   }
   intro_texte_->couleur = rgb(255, 255, 0);
-  if (passer_ == 0) ecrire_ligne("Puis vint le sorcier Vorgal qui sema la désolation dans cette paisible contrée...");
+  if (passer_ == 0)
+    ecrire_ligne(*intro_texte_, "Puis vint le sorcier Vorgal qui sema la désolation dans cette paisible contrée...");
   montrer("vorg");
   if (passer_ == 0) son_.jouer("dd0");
   if (passer_ == 0) attendre(2000);
-  if (passer_ == 0) ecrire_ligne("Il ne reste plus que toi pour contrer sa terrible malédiction.");
+  if (passer_ == 0) ecrire_ligne(*intro_texte_, "Il ne reste plus que toi pour contrer sa terrible malédiction.");
   if (passer_ == 0) attendre(500);
   intro_texte_->couleur = rgb(0, 255, 0);
-  if (passer_ == 0) ecrire_ligne("Retrouve-le et... détruis-le !");
+  if (passer_ == 0) ecrire_ligne(*intro_texte_, "Retrouve-le et... détruis-le !");
   if (passer_ == 0) attendre(500);
-  if (passer_ == 0) ecrire_ligne("Tu es notre dernier espoir !");
+  if (passer_ == 0) ecrire_ligne(*intro_texte_, "Tu es notre dernier espoir !");
   if (passer_ == 0) attendre(500);
   intro_texte_->visible = false;
   intro.trouver("clic")->visible = false;

@@ -102,8 +102,13 @@ class Jeu {
   void prendre_objet(int o);
   void retour_principale(Fenetre& f);
 
+  // --- Ending (core/fin.cpp)
+  // Vorgal is defeated: the game is finished and the closing window comes up.
+  void montrer_fin();
+
   // Windows and the main window's controls.
   Fenetre intro{"intro", {0, 0, 600, 450}};
+  Fenetre fin{"fin", {0, 0, 600, 450}};
   Fenetre principale{"principale", {0, 0, 600, 450}};
   Controle* textes = nullptr;
   Controle* label_score = nullptr;
@@ -121,8 +126,12 @@ class Jeu {
  private:
   void creer_principale();
   void creer_intro();
-  void ecrire_ligne(const std::string& ligne);
+  // Types a line into the label letter by letter; a press (passer_) shows the rest at once.
+  void ecrire_ligne(Controle& label, const std::string& ligne);
   void activer_intro();
+  void creer_fin();
+  void activer_fin();
+  void rejouer();
   const ModuleSalle* module(int salle) const;
   void clic_zone(Controle& z, const Appui& a);
   void appui_sortie(const Appui& a);
@@ -143,6 +152,7 @@ class Jeu {
   std::string titre_;
   int passer_ = 0;
   Controle* intro_texte_ = nullptr;
+  Controle* fin_texte_ = nullptr;
 };
 
 }  // namespace vorgal

@@ -41,8 +41,8 @@ enum : int {
 
 // The rooms this game holds, by their number in the state and the save file.
 namespace salle {
-constexpr int DEVANT_MAISON = 1, CAVE_TROLLS = 2, SALON = 3, BIBLIO = 4, COULOIR = 5, CHAMBRE = 8;
-constexpr bool existe(int n) { return (n >= DEVANT_MAISON && n <= COULOIR) || n == CHAMBRE; }
+constexpr int DEVANT_MAISON = 1, CAVE_TROLLS = 2, SALON = 3, BIBLIO = 4, COULOIR = 5, CHAMBRE = 8, MONDE = 9;
+constexpr bool existe(int n) { return (n >= DEVANT_MAISON && n <= COULOIR) || n == CHAMBRE || n == MONDE; }
 }  // namespace salle
 
 // Indices into drapeaux. Flags 0 to 114 start at 0 in a new game; 115 to 119 are never
@@ -123,6 +123,12 @@ enum : std::size_t {
   PANTOUFLES = 62,
   // Room 4 again: the lectern wedged open by the stone, its gem taken.
   PUPITRE_CALE = 65,
+  // Room 9, Vorgal's world.
+  COMBAT = 71,          // 0 red sky, 1 his umbrella up, 2 he hides in the shadow, 3 defeated
+  MOQUERIES = 72,       // 0, 1, 2 in turn
+  MAUVAIS_ESSAIS = 73,  // 0 to 3 in turn: which harmless hex comes next
+  CASQUE = 74,
+  TRESOR_DONNE = 75,
   // The two letters of the spell, read by the library's Dictionary.
   PREMIERE_LETTRE = 69,
   SECONDE_LETTRE = 70,

@@ -12,6 +12,7 @@ Jeu::Jeu(Plateforme& p, std::span<const ModuleSalle> salles)
     : p_(p), bureau_(p), salles_(salles), textes_(p.dossier()), planches_(p.dossier() / "datas1") {
   hasard_.semer(p_.graine());
   creer_intro();
+  creer_fin();
   creer_principale();
 }
 

@@ -17,7 +17,8 @@ int trois_chiffres(const std::string& s, std::size_t pos) {
 
 void Jeu::entrer_salle() {
   Etat& e = etat_;
-  e.sortie_possible = e.salle != 1 ? 1 : 0;
+  // Vorgal's world has no way back: Portilias's Door shuts behind the player.
+  e.sortie_possible = e.salle != salle::DEVANT_MAISON && e.salle != salle::MONDE ? 1 : 0;
   switch (e.salle) {
     case 1:
       e.salle_retour = 0;

@@ -15,6 +15,12 @@ using namespace drapeau;
 
 constexpr int EPEE = objet::EPEE_ENCHANTEE, CLE = objet::CLE_AZUR;
 
+bool pret_pour_vorgal(const Script& s) {
+  const auto& p = s.e.poches;
+  const auto a = [&](int o) { return std::find(p.begin(), p.end(), o) != p.end(); };
+  return a(objet::DAGUE_DE_DESOLATION) && a(objet::SORT) && a(objet::MIROIR);
+}
+
 // Scenery: the text is the zone index plus the offset. Zones 14 to 20 are the
 // trolls too, but they blink after speaking: they have their own cases.
 constexpr Plage DECORS[] = {
@@ -123,8 +129,12 @@ void regarder(Script& s) {
         s.effacer(30);
       } else if (d[PORTILIAS] == 0) {
         portilias_se_montre(s);
+      } else if (d[PORTILIAS] == 4 && !pret_pour_vorgal(s)) {
+        // No way back from Vorgal's world: the Door lets nobody through without what defeats him.
+        s.texte(278);
+        s.son("m");
       } else if (d[PORTILIAS] == 4) {
-        s.passage(691, 31, 56, 9);
+        s.passage(691, 31, 56, salle::MONDE);
       }
       break;
     case 32:  // the crumbling wall and the timid creature's coins

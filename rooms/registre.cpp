@@ -3,7 +3,7 @@
 namespace vorgal::salles {
 
 std::span<const ModuleSalle> table() {
-  static constexpr std::array<ModuleSalle, 9> TABLE = {{
+  static constexpr std::array<ModuleSalle, 10> TABLE = {{
       {"", nullptr, nullptr},
       {"Devant le Manoir de Vorgal", devant_maison::clic_zone, devant_maison::scene},
       {"La Cave des Trolls", cave_trolls::clic_zone, cave_trolls::scene},
@@ -13,6 +13,7 @@ std::span<const ModuleSalle> table() {
       {"", nullptr, nullptr},
       {"", nullptr, nullptr},
       {"La Chambre de Vorgal", chambre::clic_zone, chambre::scene},
+      {"Le Monde de Vorgal", monde::clic_zone, monde::scene},
   }};
   return TABLE;
 }

@@ -34,4 +34,8 @@ namespace chambre {
 void clic_zone(Jeu& j, int index, int bouton, float x, float y);
 void scene(Jeu& j);
 }  // namespace chambre
+namespace monde {
+void clic_zone(Jeu& j, int index, int bouton, float x, float y);
+void scene(Jeu& j);
+}  // namespace monde
 }  // namespace vorgal

@@ -287,16 +287,17 @@ TEST(CaveTrolls, PortiliasLEpeeDAbord) {
   EXPECT_EQ(p.h.attentes, (std::vector<int>{400}));
   EXPECT_FALSE(p.jeu.zone(30).visible);
   EXPECT_EQ(p.jeu.zone(31).image, opaque(p, pieces::PORTE_DU_MONDE_OUVERTE));
-  // The open Door leads beyond this game: the companion says so and stays.
+  // The open Door leads to Vorgal's world, with no way back: not without what defeats him.
+  p.presser_zone(31);
+  EXPECT_EQ(p.dernier_texte(), 278);
+  EXPECT_EQ(p.etat().question_en_cours, 0);
+  p.mettre_en_poche(2, objet::SORT);
+  p.mettre_en_poche(3, objet::MIROIR);
   p.presser_zone(31);
   EXPECT_EQ(p.ligne(), "T691" + QUESTION);
-  p.presser_zone(31, DROIT);
-  EXPECT_EQ(p.etat().salle, 2);
-  EXPECT_EQ(p.etat().question_en_cours, 0);
-  EXPECT_FALSE(p.ligne().empty());
-  p.presser_zone(31);
   p.presser_zone(31, GAUCHE);
   EXPECT_EQ(p.dernier_texte(), 56);
+  EXPECT_EQ(p.etat().salle, salle::CAVE_TROLLS);
   cave(p);
   EXPECT_FALSE(p.jeu.zone(30).visible);
   EXPECT_EQ(p.jeu.zone(31).image, opaque(p, pieces::PORTE_DU_MONDE_OUVERTE));

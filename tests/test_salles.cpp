@@ -109,8 +109,8 @@ TEST(Salles, QuestionDePassage) {
 
 TEST(Salles, PassageVersUneSalleHorsDuJeu) {
   Partie p;
-  p.jeu.question_passage(GAUCHE, 691, 31, 56, 9);
-  p.jeu.question_passage(DROIT, 691, 31, 56, 9);
+  p.jeu.question_passage(GAUCHE, 691, 31, 56, 10);
+  p.jeu.question_passage(DROIT, 691, 31, 56, 10);
   EXPECT_EQ(p.etat().salle, 1);
   EXPECT_EQ(p.etat().nb_zones, 40);
   EXPECT_FALSE(p.ligne().empty());

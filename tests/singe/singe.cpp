@@ -159,6 +159,8 @@ std::array<int, 120> maxima() {
       // Vorgal's bedroom, with the lectern it sends the stone to and the Dictionary it wakes
       {53, 2}, {54, 2}, {55, 2}, {56, 2}, {57, 3}, {58, 1}, {59, 2}, {60, 1}, {61, 1}, {62, 1}, {65, 1}, {70, 1},
       {33, 2},
+      // Vorgal's world
+      {71, 3}, {72, 2}, {73, 3}, {74, 1}, {75, 1},
   };
   // clang-format on
   for (const auto& [k, v] : table) m[static_cast<std::size_t>(k)] = v;
@@ -173,14 +175,14 @@ struct Usage {
   int salle, zone, objet;
 };
 constexpr Usage USAGES[] = {
-    {1, 1, 3},   {1, 15, 4},  {1, 29, 7},  {1, 35, 2},  {1, 36, 6},  {2, 29, 40}, {2, 30, 8},  {2, 31, 9},
-    {2, 30, 9},  {2, 31, 8},  {2, 33, 11}, {2, 34, 1},  {3, 29, 12}, {3, 30, 14}, {3, 31, 13}, {3, 33, 16},
-    {3, 38, 5},  {3, 42, 17}, {3, 45, 19}, {3, 45, 36}, {4, 36, 38}, {4, 37, 38}, {4, 38, 38}, {5, 4, 15},
-    {5, 12, 17}, {5, 13, 17}, {5, 22, 37}, {8, 9, 18},  {8, 8, 18},  {4, 54, 34}, {4, 50, 20},
+    {1, 1, 3},   {1, 15, 4},  {1, 29, 7},  {1, 35, 2},  {1, 36, 6},  {2, 29, 40}, {2, 30, 8},  {2, 31, 9},  {2, 30, 9},
+    {2, 31, 8},  {2, 33, 11}, {2, 34, 1},  {3, 29, 12}, {3, 30, 14}, {3, 31, 13}, {3, 33, 16}, {3, 38, 5},  {3, 42, 17},
+    {3, 45, 19}, {3, 45, 36}, {4, 36, 38}, {4, 37, 38}, {4, 38, 38}, {5, 4, 15},  {5, 12, 17}, {5, 13, 17}, {5, 22, 37},
+    {8, 9, 18},  {8, 8, 18},  {4, 54, 34}, {4, 50, 20}, {9, 1, 26},  {9, 5, 10},  {9, 6, 10},  {9, 8, 35},
 };
 
 // Zones per room; a room drawn twice over itself would show more.
-constexpr std::array<int, 10> ZONES = {0, 41, 36, 47, 69, 40, 0, 0, 35};
+constexpr std::array<int, 10> ZONES = {0, 41, 36, 47, 69, 40, 0, 0, 35, 35};
 
 std::string decrire(const Evenement& e) {
   char b[80];
@@ -521,8 +523,9 @@ class Verificateur {
       ecart("room " + std::to_string(e.salle) + " has " + std::to_string(e.nb_zones + 1) + " zones");
     if (f == &j_.principale && j_.label_score->texte != e.score.texte())
       ecart("the coin counter shows " + j_.label_score->texte + " for a score of " + e.score.texte());
-    // The way back shows in every room but the first, except while its question waits.
-    if (f == &j_.principale && e.question_en_cours == 0 && j_.sortie->image.has_value() != (e.salle != 1))
+    // The way back shows in every room but the first and Vorgal's world, except while its question waits.
+    const bool retour = e.salle != salle::DEVANT_MAISON && e.salle != salle::MONDE;
+    if (f == &j_.principale && e.question_en_cours == 0 && j_.sortie->image.has_value() != retour)
       ecart(std::string("the way back is ") + (j_.sortie->image ? "shown" : "missing") + " in room " +
             std::to_string(e.salle));
     const std::string titre = j_.titre_jeu + " : " + salles::table()[e.salle].titre;
@@ -722,8 +725,8 @@ class Seance {
     if (contexte_.partie == 0) return;
     // The main window is loaded now; its activation, which draws the room, is still to come.
     Etat& e = jeu.etat();
-    constexpr int SALLES[] = {salle::DEVANT_MAISON, salle::CAVE_TROLLS, salle::SALON,
-                              salle::BIBLIO,        salle::COULOIR,     salle::CHAMBRE};
+    constexpr int SALLES[] = {salle::DEVANT_MAISON, salle::CAVE_TROLLS, salle::SALON, salle::BIBLIO,
+                              salle::COULOIR,       salle::CHAMBRE,     salle::MONDE};
     e.salle = static_cast<std::uint8_t>(SALLES[static_cast<std::size_t>(contexte_.partie) % std::size(SALLES)]);
     if (g_.chance(0.6))
       for (auto& poche : e.poches)
@@ -869,8 +872,8 @@ int main(int argc, char** argv) {
       "%zu seed(s), %ld inputs in %.1f s, %ld games: %ld ended by the toolbox's quit, %ld restarted by the monkey%s\n",
       o.graines.size(), total, s, parties, quitter, relances,
       o.quitter ? ", the last of each seed through the scripted ending" : "");
-  std::printf("inputs by room: 1:%ld 2:%ld 3:%ld 4:%ld 5:%ld 8:%ld; by window:", salles[1], salles[2], salles[3],
-              salles[4], salles[5], salles[8]);
+  std::printf("inputs by room: 1:%ld 2:%ld 3:%ld 4:%ld 5:%ld 8:%ld 9:%ld; by window:", salles[1], salles[2], salles[3],
+              salles[4], salles[5], salles[8], salles[9]);
   for (const auto& [f, n] : fenetres) std::printf(" %s:%ld", f.c_str(), n);
   std::printf("\n");
   if (!o.son.empty()) std::printf("sound %s %s\n", o.son.c_str(), sons.count(o.son) ? "asked for" : "never asked for");

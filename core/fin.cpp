@@ -1,0 +1,82 @@
+// The closing window, in the manner of the intro: Vorgal's defeat told in typed lines, the
+// coins gathered, the credits, then a new game or the end of the program.
+#include <string_view>
+
+#include "core/jeu.h"
+#include "core/noms.h"
+
+namespace vorgal {
+
+namespace {
+constexpr int PREMIERE_LIGNE = 680, DERNIERE_LIGNE = 685;
+constexpr std::string_view PIECES = "{pièces}";
+}  // namespace
+
+void Jeu::creer_fin() {
+  fin.fond = planches_.charger("final");
+  auto passe = [this](const Appui&) { passer_ = 1; };
+  fin.sur_appui_fond = passe;
+  Controle& t = fin.ajouter("texte", -1, Genre::label, {10, 208, 581, 54});
+  t.couleur = rgb(0, 255, 0);
+  t.police = {12, true};
+  t.alignement = Alignement::centre;
+  t.sur_appui = passe;
+  fin_texte_ = &t;
+  auto image = [&](const char* nom, Rect r) -> Controle& {
+    Controle& c = fin.ajouter(nom, -1, Genre::image, r);
+    c.visible = false;
+    return c;
+  };
+  image("vestin", {33, 357, 164, 56});
+  image("colmet", {395, 357, 185, 56});
+  image("rejouer", {130, 296, 160, 32}).sur_clic = [this] { rejouer(); };
+  image("quitter_fin", {310, 296, 160, 32}).sur_clic = [this] {
+    p_.arreter_son();
+    changer_mode_ecran(etat_.largeur_ecran, etat_.hauteur_ecran);
+    throw FinDuProgramme{0};
+  };
+  fin.sur_activer = [this] { activer_fin(); };
+}
+
+void Jeu::montrer_fin() {
+  etat_.jeu_termine = 1;
+  etat_.objet_en_main = 0;
+  passer_ = 0;
+  // The pictures are loaded when the window comes up: the intro's credits were freed after the intro.
+  for (const char* nom : {"vestin", "colmet", "rejouer", "quitter_fin"})
+    fin.trouver(nom)->image = planches_.charger(nom);
+  if (!fin.fond) fin.fond = planches_.charger("final");
+  titre(titre_jeu);
+  bureau_.montrer(fin);
+}
+
+void Jeu::activer_fin() {
+  curseur_.enfermer(fin);
+  curseur_.cacher();
+  son_.jouer("pppp");
+  for (int id = PREMIERE_LIGNE; id <= DERNIERE_LIGNE && passer_ == 0; ++id) {
+    std::string ligne = dialogues().texte(id);
+    if (const auto p = ligne.find(PIECES); p != std::string::npos) ligne.replace(p, PIECES.size(), etat_.score.texte());
+    if (id == DERNIERE_LIGNE) son_.variante("r");
+    ecrire_ligne(*fin_texte_, ligne);
+  }
+  // Skipped or typed to the end, the window closes on its thanks.
+  fin_texte_->texte = dialogues().texte(DERNIERE_LIGNE);
+  for (const char* nom : {"vestin", "colmet", "rejouer", "quitter_fin"}) fin.trouver(nom)->visible = true;
+  bureau_.repeindre();
+  curseur_.montrer();
+}
+
+// A new game in the same run: every flag goes back to zero, those a new game otherwise keeps too,
+// so that the glass prison holds its animal again.
+void Jeu::rejouer() {
+  initialiser_partie();
+  for (std::size_t k = 115; k < etat_.drapeaux.size(); ++k) etat_.drapeaux[k] = 0;
+  etat_.jeu_termine = 0;
+  etat_.objet_en_main = 0;
+  etat_.retour_fenetre = 0;
+  curseur_.liberer();
+  bureau_.cacher(fin);
+}
+
+}  // namespace vorgal
