@@ -73,7 +73,8 @@ attendre_repos() {
       pareils=0
     fi
     tours=$((tours + 1))
-    [ "$tours" -lt 2000 ] || echec "the game never came back to waiting for input"
+    # A minute or more: the closing window types its six lines before it waits.
+    [ "$tours" -lt 6000 ] || echec "the game never came back to waiting for input"
     pause 0.01
   done
 }

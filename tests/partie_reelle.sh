@@ -5,7 +5,7 @@
 # cabinet and the chest, one answer in each challenge, Bodislav's code door, the
 # corridor of portraits and Vorgal's bedroom, every lock of the first four rooms
 # opened up to the Door of Vorgal's world) up to a save in slot 1, a quit, a new start
-# and a load of that slot.
+# and a load of that slot; then tests/rejeu/fin.txt from there: the fight and the ending.
 # The save file is the oracle: decoded, it must hold the flags, room, pockets and
 # challenge positions of tests/rejeu/partie.sav, and a score the random bonuses allow;
 # the game loaded in the new run must save back to the same values. Screenshots
@@ -60,18 +60,24 @@ change() {
   [ "${n%%.*}" -ge $(($5 * $6 / 5)) ] || echec "$7: the picture did not change"
 }
 
+# Plays a recorded file: its presses, keys and screenshots.
+jouer_fichier() {
+  local verbe a b c
+  while read -r verbe a b c _; do
+    case "$verbe" in
+      appui) appui "$a" "$b" "$c" ;;
+      mouvement) mouvement "$a" "$b" ;;
+      touche) touche "$a" ;;
+      ecran) photo "$a" ;;
+      '' | \#*) continue ;;
+      *) echec "$1: '$verbe'" ;;
+    esac
+  done <"$1"
+}
+
 echo "first run: the intro, then $(grep -c '^appui\|^touche\|^mouvement' "$partie") recorded events"
 demarrer
-while read -r verbe a b c _; do
-  case "$verbe" in
-    appui) appui "$a" "$b" "$c" ;;
-    mouvement) mouvement "$a" "$b" ;;
-    touche) touche "$a" ;;
-    ecran) photo "$a" ;;
-    '' | \#*) continue ;;
-    *) echec "partie.txt: '$verbe'" ;;
-  esac
-done <"$partie"
+jouer_fichier "$partie"
 echo "recorded game played in $((SECONDS - debut)) s"
 
 [ -f "$sauvegardes/0.sav" ] || echec "no save in slot 1"
@@ -121,5 +127,18 @@ appui 328 119 droit   # yes
 [ -f "$sauvegardes/1.sav" ] || echec "no save in slot 2"
 diff <(decoder "$sauvegardes/1.sav") "$travail/reelle.txt" || echec "the loaded game does not save back the same"
 echo "the loaded game saves back the same values"
-quitter_par_la_boite
+
+# On from the loaded game to the end: Vorgal's world, the fight, the closing window, and its Quitter.
+jouer_fichier "$racine/tests/rejeu/fin.txt"
+change monde fin 0 0 544 401 "the closing window"
+lumiere=$(convert "$travail/fin.png" -colorspace Gray -format '%[fx:mean]' info:)
+awk -v l="$lumiere" 'BEGIN { exit !(l > 0.45) }' || echec "the closing window is not the sunny manor (mean $lumiere)"
+echo "the ending: Vorgal's world left behind for the sunny manor (mean brightness $lumiere)"
+xdotool mousemove --window "$fenetre" 390 312 click --delay 0 1  # Quitter
+timeout 10 tail --pid="$pid" -f /dev/null || echec "Quitter did not end the game"
+code=0
+wait "$pid" || code=$?
+pid=
+[ "$code" -eq 0 ] || echec "Quitter: exit code $code"
+echo "Quitter: exit code 0"
 echo "whole run: $((SECONDS - debut)) s"

@@ -12,6 +12,7 @@
 
 #include "core/noms.h"
 #include "partie.h"
+#include "saves/sauvegarde.h"
 
 namespace vorgal::test {
 namespace {
@@ -120,6 +121,21 @@ struct Dossier {
   ~Dossier() { fs::remove_all(d); }
 };
 
+// A save's bytes against the golden file of that name, line by line for a readable failure.
+void comparer_a_la_reference(const std::string& sauvee, const char* nom) {
+  if (std::getenv("VORGAL_REJEU_ECRIRE")) {
+    std::ofstream(REJEU / nom, std::ios::binary) << sauvee;
+    GTEST_SKIP() << "golden file written: " << REJEU / nom;
+  }
+  const std::string attendue = contenu(REJEU / nom);
+  ASSERT_FALSE(attendue.empty()) << "no golden file; write it with VORGAL_REJEU_ECRIRE=1";
+  const auto a = lignes(attendue), s = lignes(sauvee);
+  for (std::size_t i = 0; i < std::min(a.size(), s.size()); ++i)
+    ASSERT_EQ(s[i], a[i]) << "line " << i + 1 << " of " << nom << " differs";
+  EXPECT_EQ(s.size(), a.size());
+  EXPECT_EQ(sauvee, attendue);
+}
+
 TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
   Dossier dossier;
   // The challenges' real word lists: the recorded answers are theirs.
@@ -184,17 +200,36 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
 
   const std::string sauvee = contenu(dossier.d / "datas2" / "0.sav");
   ASSERT_FALSE(sauvee.empty()) << "no save in slot 1";
-  if (std::getenv("VORGAL_REJEU_ECRIRE")) {
-    std::ofstream(REJEU / "partie.sav", std::ios::binary) << sauvee;
-    GTEST_SKIP() << "golden file written: " << REJEU / "partie.sav";
+  comparer_a_la_reference(sauvee, "partie.sav");
+}
+
+// The same game played on to its end: the Door of Vorgal's world, the fight, the closing window.
+// The game refuses to save a finished game, so its state is written as a save would hold it.
+TEST(Rejeu, PartieGagneeJusquALaFin) {
+  Dossier dossier;
+  for (const char* liste : {"mots.txt", "mots_musique.txt", "choix.txt"})
+    fs::copy_file(fs::path(VORGAL_DONNEES) / liste, dossier.d / liste);
+  Joueur h(dossier.d);
+  h.gestes = lire_partie(REJEU / "partie.txt");
+  for (auto& g : lire_partie(REJEU / "fin.txt")) h.gestes.push_back(std::move(g));
+  JeuComplet jeu(h);
+  h.jeu = &jeu;
+  jeu.demarrer(false);
+  try {
+    jeu.boucle();
+  } catch (const PartieJouee&) {
   }
-  const std::string attendue = contenu(REJEU / "partie.sav");
-  ASSERT_FALSE(attendue.empty()) << "no golden file; write it with VORGAL_REJEU_ECRIRE=1";
-  const auto a = lignes(attendue), s = lignes(sauvee);
-  for (std::size_t i = 0; i < std::min(a.size(), s.size()); ++i)
-    ASSERT_EQ(s[i], a[i]) << "line " << i + 1 << " of the save differs";
-  EXPECT_EQ(s.size(), a.size());
-  EXPECT_EQ(sauvee, attendue);
+
+  const Etat& e = jeu.etat();
+  EXPECT_EQ(e.salle, salle::MONDE);
+  EXPECT_EQ(e.drapeaux[drapeau::COMBAT], 3) << "Vorgal in the mirror";
+  EXPECT_EQ(e.drapeaux[drapeau::TRESOR_DONNE], 1) << "his treasure";
+  EXPECT_EQ(e.jeu_termine, 1);
+  EXPECT_EQ(e.poches, (std::array<std::uint8_t, 7>{}));
+  EXPECT_EQ(jeu.bureau().active(), &jeu.fin);
+  EXPECT_EQ(jeu.fin.trouver("texte")->texte, "T685");
+  EXPECT_TRUE(jeu.fin.trouver("rejouer")->visible);
+  comparer_a_la_reference(composer_sauvegarde(Sauvegarde::de(e), jeu.hasard()), "fin.sav");
 }
 
 }  // namespace
