@@ -600,3 +600,13 @@ class Calque:
         fond = img.crop((self.x0, self.y0, self.x0 + self.w, self.y0 + self.h)).convert("RGBA")
         fond.alpha_composite(petit)
         img.paste(fond.convert("RGB"), (self.x0, self.y0))
+
+
+def cellule_difference(img, box, propre):
+    """An overlay cell: what the picture img changed from the clean room propre inside box, on pure
+    white (the figure's own pure white turned to 254, so that it stays drawn)."""
+    a = np.asarray(img.crop(box)).copy()
+    b = np.asarray(propre.crop(box))
+    a[np.all(a == 255, axis=-1)] = 254
+    a[np.all(a == b, axis=-1)] = 255
+    return Image.fromarray(a, "RGB")

@@ -1015,16 +1015,6 @@ def _coupe(t, nom, k=0):
     return t.image().crop(commun.dans_la_salle(nom, k))
 
 
-def _cellule_difference(t, box):
-    """An overlay cell: what the state painted in t changed from the clean room, on pure white."""
-    x1, y1, x2, y2 = box
-    a = np.asarray(t.image().crop(box)).copy()
-    b = np.asarray(_scene().image().crop(box))
-    a[np.all(a == 255, axis=-1)] = 254
-    a[np.all(a == b, axis=-1)] = 255
-    return Image.fromarray(a, "RGB")
-
-
 # each state and the room rectangles it may change (checked by the review script)
 _ETATS_VERIF = [(etat, [commun.dans_la_salle(nom, k) for nom, k in noms]) for etat, noms in [
     (dict(dico=1), [("DICTIONNAIRE_BRILLANT", 0)]),
@@ -1071,7 +1061,8 @@ def dessiner_pieces(planche):
     figure("PUPITRE_OUVERT", _scene(figures=[_pupitre_ouvert]))
     figure("ALMINIAS_CAPTIF", _scene(figures=[_alminias]))
     coller("PORTE_DE_BODISLAV_OUVERTE",
-           _cellule_difference(_scene(dict(porte=1)), commun.dans_la_salle("PORTE_DE_BODISLAV_OUVERTE")))
+           commun.cellule_difference(_scene(dict(porte=1)).image(), commun.dans_la_salle("PORTE_DE_BODISLAV_OUVERTE"),
+                                     _scene().image()))
     for k in range(commun.images("PENTAGRAMME")):
         figure("PENTAGRAMME", _scene(figures=[lambda t, k=k: _pentagramme(t, k)]), k)
 

@@ -1177,14 +1177,6 @@ def dessiner_salle():
 
 # ============================================================== pieces
 
-def _cellule_difference(t, box, propre):
-    """An overlay cell: what the state changed from the clean room, on pure white."""
-    a = np.asarray(t.image().crop(box)).copy()
-    b = np.asarray(propre.crop(box))
-    a[np.all(a == 255, axis=-1)] = 254
-    a[np.all(a == b, axis=-1)] = 255
-    return Image.fromarray(a, "RGB")
-
 
 def _opaque(img):
     a = np.asarray(img).copy()
@@ -1213,11 +1205,11 @@ def dessiner_pieces(planche):
         commun.coller_piece(planche, nom, _opaque(coupe(t, nom)))
     # the characters: only what differs from the clean room, on white
     for k, image in enumerate((1, 2, 3)):
-        commun.coller_piece(planche, "OMBELINE", _cellule_difference(
-            _scene(dict(ombeline=image)), commun.dans_la_salle("OMBELINE", k), propre), k)
+        commun.coller_piece(planche, "OMBELINE", commun.cellule_difference(
+            _scene(dict(ombeline=image)).image(), commun.dans_la_salle("OMBELINE", k), propre), k)
     for k in range(commun.images("FERBLANC")):
-        commun.coller_piece(planche, "FERBLANC", _cellule_difference(
-            _scene(dict(ferblanc=k)), commun.dans_la_salle("FERBLANC", k), propre), k)
+        commun.coller_piece(planche, "FERBLANC", commun.cellule_difference(
+            _scene(dict(ferblanc=k)).image(), commun.dans_la_salle("FERBLANC", k), propre), k)
 
 
 if __name__ == "__main__":

@@ -1082,14 +1082,6 @@ def dessiner_salle():
 
 # ============================================================== pieces
 
-def _cellule_difference(img, box, propre):
-    """An overlay cell: what the picture img changed from the picture propre, on pure white."""
-    a = np.asarray(img.crop(box)).copy()
-    b = np.asarray(propre.crop(box))
-    a[np.all(a == 255, axis=-1)] = 254
-    a[np.all(a == b, axis=-1)] = 255
-    return Image.fromarray(a, "RGB")
-
 
 def _pupitre_cale_vide(t):
     """The library's lectern open as in room 4, its lid wedged up by the flat grey stone, the gem gone."""
@@ -1111,7 +1103,7 @@ def dessiner_pieces(planche):
         commun.coller_piece(planche, nom, t.image().crop(commun.dans_la_salle(nom, k)), k)
 
     def difference(nom, t, k=0):
-        commun.coller_piece(planche, nom, _cellule_difference(t.image(), commun.dans_la_salle(nom, k), propre), k)
+        commun.coller_piece(planche, nom, commun.cellule_difference(t.image(), commun.dans_la_salle(nom, k), propre), k)
 
     propre = _scene().image()
     t = _scene(dict(epee_partie=1, cadenas="ouvert", armoire=1, gemme=1, rideaux=1, reveil="parti", miroir=1,
@@ -1130,7 +1122,7 @@ def dessiner_pieces(planche):
         difference("MARGOT", t, k + 1)
     difference("MARGOT", _scene(dict(margot=3)), 3)
     # frame 0 is Margot as the room shows her: her own pixels, against the room without her
-    commun.coller_piece(planche, "MARGOT", _cellule_difference(
+    commun.coller_piece(planche, "MARGOT", commun.cellule_difference(
         propre, commun.dans_la_salle("MARGOT", 0), _scene(dict(margot=None)).image()), 0)
     # room 4's lectern, wedged open and empty, drawn on the library as its open lectern is
     import salle4

@@ -948,21 +948,13 @@ def dessiner_salle():
 
 # ============================================================== pieces
 
-def _cellule_difference(img, box, propre):
-    """An overlay cell: what img changed from the clean room, on pure white."""
-    a = np.asarray(img.crop(box)).copy()
-    b = np.asarray(propre.crop(box))
-    a[np.all(a == 255, axis=-1)] = 254
-    a[np.all(a == b, axis=-1)] = 255
-    return Image.fromarray(a, "RGB")
-
 
 def dessiner_pieces(planche):
     def coller(nom, img, k=0):
         commun.coller_piece(planche, nom, img.crop(commun.dans_la_salle(nom, k)), k)
 
     def difference(nom, etat, k=0):
-        commun.coller_piece(planche, nom, _cellule_difference(_scene(etat).image(), commun.dans_la_salle(nom, k),
+        commun.coller_piece(planche, nom, commun.cellule_difference(_scene(etat).image(), commun.dans_la_salle(nom, k),
                                                               propre), k)
 
     propre = _scene().image()
