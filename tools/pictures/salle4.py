@@ -299,10 +299,11 @@ def _pupitre_ouvert(t):
     t.poly([(182, 250), (238, 243), (230, 206), (175, 214)], fibres(bois, 562, vertical=False))
     cadre_relief(t, (186, 216, 226, 240), bois, 1, 0.6, 1.3)
     t.ligne([(182, 250), (238, 243)], (30, 18, 10), 1.2)
-    t.lumineux(lambda t: (t.halo(211, 250, 12, (40, 100, 120), 1.0),
+    # the ruby of the bag's icon (object 18), so that the player knows it again in Margot's nest
+    t.lumineux(lambda t: (t.halo(211, 250, 12, (120, 30, 40), 1.0),
                           t.poly([(207, 250), (211, 246), (215, 250), (211, 254)],
-                                 boule((60, 210, 200), 209, 248, 5, brillance=0.7)),
-                          t.ligne([(211, 246), (211, 243)], (220, 255, 250), 0.5, alpha=0.8)))
+                                 boule((220, 40, 60), 209, 248, 5, brillance=0.7)),
+                          t.ligne([(211, 246), (211, 243)], (255, 230, 235), 0.5, alpha=0.8)))
 
 
 def _balai(t):
