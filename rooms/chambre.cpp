@@ -91,11 +91,7 @@ void reveil(Script& s) {
     s.piece(pieces::CADENAS_OUVERT, 5);
     s.texte(409);
   } else if (d[SONNERIE] == 1) {
-    if (!s.place_dans_le_sac()) return;
-    d[SONNERIE] = 2;
-    s.piece(pieces::REVEIL_PARTI, 12);
-    s.texte(410);
-    s.ramasser(3, 2, objet::REVEIL);
+    s.prendre(SONNERIE, 2, pieces::REVEIL_PARTI, 12, 410, objet::REVEIL);
   } else {
     s.texte(411);
   }
@@ -106,11 +102,7 @@ void epee(Script& s) {
   if (d[CADENAS] == 0) {
     s.texte(414);
   } else if (d[CADENAS] == 1) {
-    if (!s.place_dans_le_sac()) return;
-    d[CADENAS] = 2;
-    s.piece(pieces::EPEE_DECROCHEE, 4);
-    s.texte(415);
-    s.ramasser(7, 0, objet::EPEE_ENCHANTEE);
+    s.prendre(CADENAS, 2, pieces::EPEE_DECROCHEE, 4, 415, objet::EPEE_ENCHANTEE);
   } else {
     s.texte(416);
   }
@@ -130,11 +122,7 @@ void cloche(Script& s) {
     s.texte(418);
     s.son_exact("pppp");
   } else if (d[CLOCHE] == 2) {
-    if (!s.place_dans_le_sac()) return;
-    d[CLOCHE] = 3;
-    s.piece(pieces::PLATEAU_VIDE, 17);
-    s.texte(419);
-    s.ramasser(7, 4, objet::GIGOT);
+    s.prendre(CLOCHE, 3, pieces::PLATEAU_VIDE, 17, 419, objet::GIGOT);
   } else {
     s.texte(420);
   }
@@ -148,11 +136,7 @@ void miroir(Script& s) {
     s.texte(421);
     s.son("e");
   } else if (d[MIROIR_VOILE] == 1) {
-    if (!s.place_dans_le_sac()) return;
-    d[MIROIR_VOILE] = 2;
-    s.piece(pieces::CADRE_VIDE, 16);
-    s.texte(422);
-    s.ramasser(3, 4, objet::MIROIR_CASSE);
+    s.prendre(MIROIR_VOILE, 2, pieces::CADRE_VIDE, 16, 422, objet::MIROIR_CASSE);
   } else {
     s.texte(423);
   }

@@ -112,11 +112,7 @@ void niche(Script& s) {
   } else if (d[PIERRES_DE_COULEUR] < 3) {
     s.texte(334);
   } else if (d[DIAPASON_PRIS] == 0) {
-    if (!s.place_dans_le_sac()) return;
-    d[DIAPASON_PRIS] = 1;
-    porte_de_la_niche(s);
-    s.texte(338);
-    s.ramasser(6, 0, objet::DIAPASON);
+    s.prendre(DIAPASON_PRIS, 1, pieces::PORTE_NICHE_VIDE, 14, 338, objet::DIAPASON);
   } else {
     s.texte(339);
   }

@@ -117,6 +117,15 @@ class Script {
     texte(273);
     return false;
   }
+  // Object o taken from zone z: the flag moves on, the zone shows what is left, the text says so.
+  // A full bag leaves everything as it was.
+  void prendre(std::size_t drapeau, std::uint8_t etat, const Piece& reste, int z, int t, int o) {
+    if (!place_dans_le_sac()) return;
+    d[drapeau] = etat;
+    piece(reste, z);
+    texte(t);
+    ramasser((o - 1) % 8, (o - 1) / 8, o);  // the object's cell on the icon grid
+  }
   void lacher(int o) { j.retirer_objet(o); }
   void pieces(int n) { j.ajouter_pieces(n); }
   bool peut_payer(int n) const { return e.score >= Pieces::entieres(n); }
