@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Checks the object descriptions, the board explanations and the two word lists.
+"""Checks the object descriptions, the board explanations and the word lists
+of the Temple du Savoir: missing letters, missing notes, anagrams, word
+families and animal expressions.
 
     python3 tests/data/check_listes.py data
 
 Exits non-zero and names every fault found. Needs the wfrench word list
 (/usr/share/dict/french) and hunspell with its French dictionary (hunspell-fr).
 """
+import collections
 import os
 import re
 import shutil
@@ -30,6 +33,18 @@ DEBUT_MUSIQUE = [
 NB_MOTS = 160
 NB_MUSIQUE = 142
 
+# The anagram, family and expression lists may grow: only a floor is set.
+MIN_ANAGRAMMES = 100
+MIN_FAMILLES = 40
+MIN_EXPRESSIONS = 80
+LONGUEUR_INDICE = 90
+LONGUEUR_REMARQUE = 110
+LONGUEUR_SENS = 100
+# The board's example: the expressions window opens on it.
+PREMIERE_EXPRESSION = ("Avoir une faim de ---", "loup")
+MINUSCULES = r"[a-zàâäçéèêëîïôöùûüÿœæ]"
+MAJUSCULES = r"[A-ZÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ]"
+
 # Objects 1 to 16, and the numbers the rooms hand out or test beyond them.
 OBJETS = set(range(1, 17)) | {17, 18, 19, 20, 26, 34, 35, 36, 37, 38, 40}
 LONGUEUR_TEXTE = 172
@@ -41,6 +56,8 @@ NOMS_DU_JEU = {
     "Vorgal", "Alvus", "Reptilia", "Elfiria", "Portilias", "Malfindus",
     "Mycrolas", "Alminias", "Tayakout", "Bodislav",
 }
+# The Latin roots the word families quote.
+MOTS_LATINS = {"manus", "pes", "nox", "legere", "collum", "navis"}
 
 erreurs = []
 
@@ -89,12 +106,27 @@ def lire_lignes(dossier, nom):
 
 
 def charger_wfrench():
+    """The words as wfrench spells them, or None when the list is missing."""
     try:
         with open(WFRENCH, encoding="utf-8") as f:
-            return {norm(l.strip()) for l in f if l.strip()}
+            return {l.strip() for l in f if l.strip()}
     except OSError:
         faute(WFRENCH, 0, "missing: install the Debian package wfrench")
         return None
+
+
+def verifier_fin(nom, lignes, minimum):
+    """FIN last and only there, and at least minimum items before it."""
+    if not lignes or lignes[-1] != "FIN":
+        faute(nom, len(lignes), 'the last line must be "FIN"')
+    for i, l in enumerate(lignes[:-1], 1):
+        if l == "FIN":
+            faute(nom, i, '"FIN" before the end of the list')
+    items = len([l for l in lignes if l != "FIN"])
+    if items < minimum:
+        faute(nom, 0, f"{items} items, expected at least {minimum}")
+
+
 
 
 def verifier_debut_et_fin(nom, lignes, debut, nb):
@@ -110,11 +142,13 @@ def verifier_debut_et_fin(nom, lignes, debut, nb):
             faute(nom, i, '"FIN" before the end of the list')
 
 
-def verifier_indice(nom, i, indice):
+def verifier_indice(nom, i, indice, quoi="hint", longueur=None):
     if not indice.strip():
-        faute(nom, i, "empty hint")
+        faute(nom, i, f"empty {quoi}")
     elif indice[-1] not in ".!?":
-        faute(nom, i, f"the hint should end with . ! or ?: {indice}")
+        faute(nom, i, f"the {quoi} should end with . ! or ?: {indice}")
+    if longueur is not None and len(indice) > longueur:
+        faute(nom, i, f"{quoi}: {len(indice)} characters, at most {longueur}")
 
 
 def verifier_mots(dossier, dico):
@@ -185,6 +219,148 @@ def verifier_musique(dossier, dico):
         verifier_indice(nom, i, indice)
         indices.append((nom, i, indice))
     return indices
+
+
+def verifier_anagrammes(dossier, dico):
+    """WORD,ANSWERS,HINT: every answer made of WORD's letters, and every
+    word of wfrench made of them listed, so that no right word is refused."""
+    nom = "anagrammes.txt"
+    lignes = lire_lignes(dossier, nom)
+    if lignes is None:
+        return []
+    verifier_fin(nom, lignes, MIN_ANAGRAMMES)
+    par_lettres = collections.defaultdict(set)
+    for m in dico or ():
+        par_lettres["".join(sorted(m))].add(m)
+    mots, lettres_vues = {}, {}
+    indices = []
+    for i, l in enumerate(lignes, 1):
+        if l == "FIN":
+            continue
+        parts = l.split(",", 2)
+        if len(parts) != 3:
+            faute(nom, i, f"expected WORD,ANSWERS,HINT: {l}")
+            continue
+        mot, liste, indice = parts
+        reponses = liste.split("/")
+        if not re.fullmatch(r"[A-Z]{4,9}", mot):
+            faute(nom, i, f"WORD must be 4 to 9 capital letters without accents: {mot}")
+        if mot in mots:
+            faute(nom, i, f"{mot} already a WORD on line {mots[mot]}")
+        mots.setdefault(mot, i)
+        lettres = "".join(sorted(mot))
+        # One item per set of letters: two would give each other's answers.
+        if lettres in lettres_vues:
+            faute(nom, i, f"{mot} has the letters of the item on line {lettres_vues[lettres]}")
+        lettres_vues.setdefault(lettres, i)
+        if len(set(reponses)) != len(reponses):
+            faute(nom, i, f"an answer is listed twice: {liste}")
+        for r in reponses:
+            if not re.fullmatch(r"[A-Z]+", r):
+                faute(nom, i, f"answers must be capital letters without accents: {r}")
+            elif "".join(sorted(r)) != lettres:
+                faute(nom, i, f"{r} is not made of the letters of {mot}")
+            elif r == mot:
+                faute(nom, i, f"{mot} cannot be its own answer")
+        if dico is not None:
+            for m in [mot] + reponses:
+                if m not in dico:
+                    faute(nom, i, f"{m} is not in the wfrench word list")
+            oublies = sorted(par_lettres[lettres] - set(reponses) - {mot})
+            if oublies:
+                faute(nom, i, f"{mot}: wfrench words missing from the answers: " + ", ".join(oublies))
+        verifier_indice(nom, i, indice, longueur=LONGUEUR_INDICE)
+        indices.append((nom, i, indice))
+    return indices
+
+
+def verifier_familles(dossier, mots):
+    """ROOT;FAMILY;INTRUDERS;REMARK: eight words as wfrench writes them."""
+    nom = "familles.txt"
+    lignes = lire_lignes(dossier, nom)
+    if lignes is None:
+        return []
+    verifier_fin(nom, lignes, MIN_FAMILLES)
+    racines = {}
+    remarques = []
+    for i, l in enumerate(lignes, 1):
+        if l == "FIN":
+            continue
+        parts = l.split(";")
+        if len(parts) != 4:
+            faute(nom, i, f"expected ROOT;FAMILY;INTRUDERS;REMARK: {l}")
+            continue
+        racine, famille, intrus, remarque = parts
+        famille, intrus = famille.split(" "), intrus.split(" ")
+        if not re.fullmatch(MAJUSCULES + "+", racine):
+            faute(nom, i, f"ROOT must be capital letters: {racine}")
+        if racine in racines:
+            faute(nom, i, f"{racine} already a ROOT on line {racines[racine]}")
+        racines.setdefault(racine, i)
+        if not 4 <= len(famille) <= 6:
+            faute(nom, i, f"{len(famille)} words in the family, expected 4 to 6")
+        if len(famille) + len(intrus) != 8:
+            faute(nom, i, f"{len(famille)} + {len(intrus)} words, expected 8 in all")
+        tous = famille + intrus
+        for m in sorted({m for m in tous if tous.count(m) > 1}):
+            faute(nom, i, f"{m} given twice")
+        if racine.lower() in tous:
+            faute(nom, i, f"the root {racine.lower()} cannot be one of the words")
+        for m in tous:
+            if not re.fullmatch(MINUSCULES + "{1,12}", m):
+                faute(nom, i, f"words must be 1 to 12 small letters: {m!r}")
+            elif mots is not None and m not in mots:
+                faute(nom, i, f"{m} is not in the wfrench word list")
+        if mots is not None and racine.lower() not in mots:
+            faute(nom, i, f"{racine.lower()} is not in the wfrench word list")
+        verifier_indice(nom, i, remarque, "remark", LONGUEUR_REMARQUE)
+        remarques.append((nom, i, remarque))
+    return remarques
+
+
+def verifier_expressions(dossier, mots):
+    """EXPRESSION;ANIMAL;OTHERS;MEANING: the expression with its animal and
+    the meaning go to hunspell."""
+    nom = "expressions.txt"
+    lignes = lire_lignes(dossier, nom)
+    if lignes is None:
+        return []
+    verifier_fin(nom, lignes, MIN_EXPRESSIONS)
+    vues = {}
+    textes = []
+    for i, l in enumerate(lignes, 1):
+        if l == "FIN":
+            continue
+        parts = l.split(";")
+        if len(parts) != 4:
+            faute(nom, i, f"expected EXPRESSION;ANIMAL;OTHERS;MEANING: {l}")
+            continue
+        expression, animal, autres, sens = parts
+        autres = autres.split(" ")
+        if i == 1 and (expression, animal) != PREMIERE_EXPRESSION:
+            faute(nom, i, "the first item must be: " + ";".join(PREMIERE_EXPRESSION))
+        if expression.count("---") != 1:
+            faute(nom, i, f'the expression needs exactly one "---": {expression}')
+        if not expression[:1].isupper():
+            faute(nom, i, f"the expression must start with a capital letter: {expression}")
+        if expression.endswith("."):
+            faute(nom, i, f"no full stop at the end of the expression: {expression}")
+        if expression in vues:
+            faute(nom, i, f"expression already on line {vues[expression]}")
+        vues.setdefault(expression, i)
+        if len(autres) != 5:
+            faute(nom, i, f"{len(autres)} other animals, expected 5")
+        if animal in autres or len(set(autres)) != len(autres):
+            faute(nom, i, "the animals must all differ")
+        for m in [animal] + autres:
+            if not re.fullmatch(MINUSCULES + "+", m):
+                faute(nom, i, f"animals must be small letters: {m!r}")
+            elif mots is not None and m not in mots:
+                faute(nom, i, f"{m} is not in the wfrench word list")
+        verifier_indice(nom, i, sens, "meaning", LONGUEUR_SENS)
+        textes.append((nom, i, expression.replace("---", animal)))
+        textes.append((nom, i, sens))
+    return textes
 
 
 def verifier_objets(dossier):
@@ -262,7 +438,7 @@ def verifier_orthographe(textes):
     for (nom, i, _), bloc in zip(textes, blocs):
         # "&" and "#" mark a misspelt word; the word follows the mark.
         inconnus = [r.split()[1] for r in bloc if r[:1] in "&#"]
-        inconnus = [m for m in inconnus if m not in NOMS_DU_JEU]
+        inconnus = [m for m in inconnus if m not in NOMS_DU_JEU | MOTS_LATINS]
         if inconnus:
             faute(nom, i, "unknown to hunspell fr_FR: " + ", ".join(inconnus))
 
@@ -271,15 +447,19 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     dossier = sys.argv[1]
-    dico = charger_wfrench()
+    mots = charger_wfrench()
+    dico = None if mots is None else {norm(m) for m in mots}
     indices = verifier_mots(dossier, dico) + verifier_musique(dossier, dico)
+    indices += verifier_anagrammes(dossier, dico)
     textes = verifier_objets(dossier) + verifier_choix(dossier)
+    textes += verifier_familles(dossier, mots) + verifier_expressions(dossier, mots)
     verifier_orthographe(textes + indices)
     if erreurs:
         print("\n".join(erreurs))
         print(f"{len(erreurs)} fault(s) in the lists of {dossier}")
         sys.exit(1)
-    print(f"lists of {dossier}: objets.tsv, choix.txt, mots.txt, mots_musique.txt are right")
+    print(f"lists of {dossier}: objets.tsv, choix.txt, mots.txt, mots_musique.txt, "
+          "anagrammes.txt, familles.txt, expressions.txt are right")
 
 
 if __name__ == "__main__":
