@@ -39,6 +39,7 @@ bool Bureau::activations_en_attente() {
 }
 
 void Bureau::presenter() {
+  if (!p_.regarde()) return;
   for (Fenetre* f : pile_)
     if (f->visible) f->composer(cadre_, polices_);
   p_.presenter(cadre_);
@@ -121,6 +122,9 @@ void Bureau::distribuer(const Evenement& e) {
       break;
     case Evenement::Type::mouvement:
       if (f->sur_mouvement) f->sur_mouvement(x, y);
+      break;
+    case Evenement::Type::touche_relachee:
+      if (f->sur_touche_relachee) f->sur_touche_relachee(e);
       break;
     case Evenement::Type::touche: {
       if (f->sur_touche) f->sur_touche(e);

@@ -75,6 +75,7 @@ class Fenetre {
   std::function<void(const Appui&)> sur_appui_fond;
   std::function<void()> sur_fermer;
   std::function<void(const Evenement&)> sur_touche;  // keys the window receives before its controls
+  std::function<void(const Evenement&)> sur_touche_relachee;
   std::function<void(int, int)> sur_mouvement;
 
   Controle& ajouter(const std::string& nom, int index, Genre g, Rect r);

@@ -20,10 +20,11 @@ namespace touches {
 constexpr int RETOUR_ARRIERE = 8, ENTREE = 13, ECHAP = 27;
 constexpr int CHIFFRE_0 = 48;  // main-row digits 48..57
 constexpr int PAVE_0 = 96;     // numeric keypad digits 96..105
+constexpr int ESPACE = 32, PLUS = 107, MOINS = 109, F1 = 112;
 }  // namespace touches
 
 struct Evenement {
-  enum class Type { appui, relache, mouvement, touche, fermer };
+  enum class Type { appui, relache, mouvement, touche, touche_relachee, fermer };
   Type type = Type::appui;
   int x = 0, y = 0;  // canvas pixels
   int bouton = 0;
@@ -55,6 +56,8 @@ class Plateforme {
   // Next queued input; with bloquer, waits for one (no polling).
   virtual std::optional<Evenement> prochain(bool bloquer) = 0;
   virtual void presenter(const Image& cadre) = 0;
+  // False for a backend that nobody watches (a search over states): frames are then not composed.
+  virtual bool regarde() const { return true; }
 
   // Display counter semantics: shown while the counter is >= 0. Returns the new counter.
   virtual int montrer_curseur(bool montrer) = 0;
@@ -65,6 +68,12 @@ class Plateforme {
   // Never blocks; a new sound cuts the previous one; a missing file plays the default beep.
   virtual void jouer_son(const std::filesystem::path& fichier) = 0;
   virtual void arreter_son() = 0;
+  // The companion's voice, on its own channel: a new text cuts the one being spoken, and
+  // the game never waits for it. Backends without sound say nothing.
+  virtual void parler(const std::string& texte) { (void)texte; }
+  virtual void taire() {}
+  // The level of sounds and voice alike, 0 (silent) to 100.
+  virtual void volume(int niveau) { (void)niveau; }
 
   virtual std::pair<int, int> taille_ecran() = 0;
   virtual bool changer_mode(int largeur, int hauteur) = 0;
@@ -74,6 +83,12 @@ class Plateforme {
   // The player's own folder ($XDG_DATA_HOME/vorgal): the saves go there when datas2
   // cannot be written (an installed game). Empty: there is none. May not exist yet.
   virtual std::filesystem::path dossier_joueur() = 0;
+  // Where the player's settings live ($XDG_CONFIG_HOME/vorgal). Empty: none are kept.
+  virtual std::filesystem::path dossier_reglages() { return {}; }
+  // The window as the player left it, to be given back at the next start.
+  virtual bool plein_ecran() { return false; }
+  virtual std::pair<int, int> taille_fenetre() { return {0, 0}; }
+  virtual void disposer_fenetre(bool plein, int largeur, int hauteur) { (void)plein, (void)largeur, (void)hauteur; }
 };
 
 }  // namespace vorgal

@@ -16,6 +16,7 @@ void Headless::bouger(int x, int y) { entrees.push_back({Evenement::Type::mouvem
 void Headless::taper(int touche, char caractere) {
   entrees.push_back({Evenement::Type::touche, 0, 0, 0, touche, caractere});
 }
+void Headless::relacher(int touche) { entrees.push_back({Evenement::Type::touche_relachee, 0, 0, 0, touche, 0}); }
 void Headless::demander_fermeture() { entrees.push_back({Evenement::Type::fermer}); }
 
 void Headless::attendre(int ms) {

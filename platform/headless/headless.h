@@ -21,6 +21,7 @@ class Headless : public Plateforme {
   void bouton_haut(int x, int y, int bouton = GAUCHE);
   void bouger(int x, int y);
   void taper(int touche, char caractere = 0);
+  void relacher(int touche);
   void demander_fermeture();
   std::deque<Evenement> entrees;
 
@@ -57,6 +58,15 @@ class Headless : public Plateforme {
   void curseur(const Image* icone) override;
   void jouer_son(const std::filesystem::path& fichier) override;
   void arreter_son() override { sons.push_back("<stop>"); }
+  // What the voice was asked: each text spoken, and "<tais>" for a cut.
+  std::vector<std::string> paroles;
+  void parler(const std::string& texte) override { paroles.push_back(texte); }
+  void taire() override { paroles.push_back("<tais>"); }
+  std::vector<int> volumes;
+  void volume(int niveau) override { volumes.push_back(niveau); }
+  // None unless a test gives one.
+  std::filesystem::path reglages;
+  std::filesystem::path dossier_reglages() override { return reglages; }
   std::pair<int, int> taille_ecran() override { return ecran; }
   bool changer_mode(int largeur, int hauteur) override;
   void titre(const std::string& texte) override { titres.push_back(texte); }

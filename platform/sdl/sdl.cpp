@@ -58,7 +58,16 @@ std::pair<int, char> touche_jeu(SDL_Keycode k) {
     case SDLK_ESCAPE:
       return {touches::ECHAP, 27};
     case SDLK_SPACE:
-      return {32, ' '};
+      return {touches::ESPACE, ' '};
+    case SDLK_F1:
+      return {touches::F1, 0};
+    case SDLK_PLUS:
+    case SDLK_EQUALS:  // '+' shares its key with '=' on many keyboards
+    case SDLK_KP_PLUS:
+      return {touches::PLUS, '+'};
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return {touches::MOINS, '-'};
     default:
       return {static_cast<int>(k & 0xFFFF), 0};
   }
@@ -209,6 +218,11 @@ std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
       e.touche = code;
       e.caractere = car;
       e.repetition = ev.key.repeat != 0;
+      return e;
+    }
+    case SDL_KEYUP: {
+      Evenement e{Evenement::Type::touche_relachee};
+      e.touche = touche_jeu(ev.key.keysym.sym).first;
       return e;
     }
     default:

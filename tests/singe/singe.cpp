@@ -4,7 +4,7 @@
 //
 //   vorgal_singe [--graines 1,2,5-8] [--evenements N] [--dossier DIR] [--intro P]
 //                [--partie N] [--reentrance P] [--attente-max N] [--sdl] [--quitter] [--sons]
-//                [--son NAME] [--bavard]
+//                [--son NAME] [--bavard] [--fenetres a,b,...]
 //
 // Without --dossier the game reads the build's data and saves into a temporary datas2.
 // --sdl plays on the real backend (SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy for no
@@ -58,8 +58,9 @@ struct Options {
   bool sdl = false;
   bool quitter = false;
   bool bavard = false;
-  bool sons = false;  // list the sounds the game asked for
-  std::string son;    // end the random play once the game has asked for this sound
+  bool sons = false;                  // list the sounds the game asked for
+  std::string son;                    // end the random play once the game has asked for this sound
+  std::vector<std::string> fenetres;  // windows the run must have given input to
 };
 
 [[noreturn]] void usage(const char* message) {
@@ -121,7 +122,10 @@ Options lire_options(int argc, char** argv) {
         o.sons = true;
       else if (a == "--son")
         o.son = valeur(), o.sons = true;
-      else
+      else if (a == "--fenetres") {
+        std::istringstream in(valeur());
+        for (std::string f; std::getline(in, f, ',');) o.fenetres.push_back(f);
+      } else
         usage(("unknown option " + a).c_str());
     } catch (const std::logic_error&) {
       usage(("bad value for " + a).c_str());
@@ -198,6 +202,9 @@ std::string decrire(const Evenement& e) {
       break;
     case Evenement::Type::touche:
       std::snprintf(b, sizeof b, "key %d '%c'", e.touche, e.caractere >= 32 ? e.caractere : '.');
+      break;
+    case Evenement::Type::touche_relachee:
+      std::snprintf(b, sizeof b, "key %d let go", e.touche);
       break;
     case Evenement::Type::fermer:
       std::snprintf(b, sizeof b, "close request");
@@ -322,10 +329,22 @@ class Generateur {
     else if (t < 9) {
       const int l = entier(26);
       e.touche = 'A' + l, e.caractere = static_cast<char>('a' + l);
-    } else if (chance(0.5))
-      e.touche = touches::ECHAP, e.caractere = 27;
-    else
-      e.touche = 32, e.caractere = ' ';
+    } else {
+      // Escape, the space bar held and let go, help, the volume.
+      const int r = entier(6);
+      if (r == 0)
+        e.touche = touches::ECHAP, e.caractere = 27;
+      else if (r == 1)
+        e.touche = touches::ESPACE, e.caractere = ' ';
+      else if (r == 2)
+        e.type = Evenement::Type::touche_relachee, e.touche = touches::ESPACE;
+      else if (r == 3)
+        e.touche = touches::F1;
+      else if (r == 4)
+        e.touche = touches::PLUS, e.caractere = '+';
+      else
+        e.touche = touches::MOINS, e.caractere = '-';
+    }
     return e;
   }
 
@@ -497,7 +516,7 @@ class Verificateur {
                           std::pair{"retour_fenetre", e.retour_fenetre}})
       if (v != 0 && v != 1) ecart(std::string(nom) + " = " + std::to_string(v));
     for (std::size_t k = 0; k < e.questions_epreuves.size(); ++k) {
-      const bool utilisee = k == 1 || k == 2;
+      const bool utilisee = k != 3;  // the mystery number draws its number, it keeps no list
       if (e.questions_epreuves[k] < 0 || (!utilisee && e.questions_epreuves[k] != 0))
         ecart("questions_epreuves(" + std::to_string(k) + ") = " + std::to_string(e.questions_epreuves[k]));
     }
@@ -883,5 +902,10 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   std::printf("all invariants held\n");
+  for (const auto& f : o.fenetres)
+    if (fenetres[f] == 0) {
+      std::printf("the window %s was never reached\n", f.c_str());
+      return 1;
+    }
   return 0;
 }
