@@ -1,6 +1,7 @@
 #include "challenges/commun.h"
 
 #include <fstream>
+#include <random>
 
 namespace vorgal::epreuves {
 
@@ -46,6 +47,11 @@ std::vector<std::string> lettres(const std::string& mot) {
     i += n;
   }
   return out;
+}
+
+void melanger(std::vector<std::string>& mots, int graine) {
+  std::minstd_rand gen(static_cast<std::uint_fast32_t>(graine) + 1);
+  for (std::size_t i = mots.size(); i > 1; --i) std::swap(mots[i - 1], mots[gen() % i]);
 }
 
 Controle& label(Fenetre& f, const std::string& nom, int index, Rect r, Pixel couleur, Police p, Alignement a) {

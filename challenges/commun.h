@@ -26,6 +26,10 @@ std::vector<std::string> couper(const std::string& texte, int n);
 // The letters of a word, one UTF-8 character each.
 std::vector<std::string> lettres(const std::string& mot);
 
+// The words in an order fixed by `graine` (an item's position): every run, and the recorded
+// games, lay out an item the same way.
+void melanger(std::vector<std::string>& mots, int graine);
+
 Controle& label(Fenetre& f, const std::string& nom, int index, Rect r, Pixel couleur, Police p,
                 Alignement a = Alignement::centre);
 // A picture on a control. A picture of another size than the control resizes

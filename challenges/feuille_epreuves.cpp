@@ -8,10 +8,6 @@ namespace {
 const char* const AIDE =
     "Passe délicatement ta main sur les noms des défis afin d'obtenir plus d'informations ou écrase sauvagement "
     "celui qui te semble digne de toi !";
-// Anagrams, word families and animals are announced on the board but not open yet.
-const char* const PORTE_FERMEE =
-    "Hé ! La porte de ce défi est encore fermée à double tour ! Vorgal a dû perdre la clé... ou alors il a peur "
-    "que tu le gagnes. Choisis-en un autre !";
 constexpr std::array<Rect, 6> PLACES_EP{{{21, 118, 297, 25},
                                          {367, 118, 183, 24},
                                          {21, 179, 227, 25},
@@ -94,11 +90,7 @@ void FeuilleEpreuves::survoler(Survol s) {
 void FeuilleEpreuves::cliquer_nom(int k) {
   j_.son().clic();
   Fenetre* w = epreuves[static_cast<std::size_t>(k)];
-  if (!w) {
-    expli2->couleur = BLEU;
-    expli2->texte = PORTE_FERMEE;
-    return;
-  }
+  if (!w) return;
   j_.bureau().montrer(*w);
   j_.afficher_litteral(
       "Certains ont parfois le choix entre prendre leur cerveau ou leur sourire pour venir dans le Temple du "
@@ -119,10 +111,20 @@ void FeuilleEpreuves::retour_au_jeu() {
 }
 
 Temple::Temple(Jeu& j)
-    : jeu(j), feuille(j), lettre(j, feuille.fenetre), suites(j, feuille.fenetre), musique(j, feuille.fenetre) {
+    : jeu(j),
+      feuille(j),
+      lettre(j, feuille.fenetre),
+      suites(j, feuille.fenetre),
+      musique(j, feuille.fenetre),
+      anagrammes(j, feuille.fenetre),
+      familles(j, feuille.fenetre),
+      expressions(j, feuille.fenetre) {
+  feuille.epreuves[0] = &anagrammes.fenetre;
   feuille.epreuves[1] = &lettre.fenetre;
   feuille.epreuves[2] = &musique.fenetre;
   feuille.epreuves[3] = &suites.fenetre;
+  feuille.epreuves[4] = &familles.fenetre;
+  feuille.epreuves[5] = &expressions.fenetre;
 }
 
 Temple& installer_epreuves(Jeu& j) {

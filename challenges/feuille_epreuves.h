@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "challenges/anagrammes.h"
 #include "challenges/commun.h"
+#include "challenges/expressions.h"
+#include "challenges/familles.h"
 #include "challenges/feuille_musique.h"
 #include "challenges/lettre_en_trop.h"
 #include "challenges/suites.h"
@@ -27,7 +30,7 @@ class FeuilleEpreuves {
   Controle* fin = nullptr;
   std::vector<std::string> choix;
   Survol survol = Survol::aucun;
-  // The windows behind names 1 to 3 (the others are not open yet).
+  // The window behind each name.
   std::array<Fenetre*, 6> epreuves{};
 
  private:
@@ -40,7 +43,7 @@ class FeuilleEpreuves {
   Jeu& j_;
 };
 
-// The board and its three windows, as long as the game lives.
+// The board and its six windows, as long as the game lives.
 struct Temple {
   explicit Temple(Jeu& j);
   Temple(const Temple&) = delete;
@@ -51,6 +54,9 @@ struct Temple {
   LettreEnTrop lettre;
   Suites suites;
   FeuilleMusique musique;
+  Anagrammes anagrammes;
+  Familles familles;
+  Expressions expressions;
 };
 
 // Creates the temple of a game, opened by the library's door; it lives as long as the game.

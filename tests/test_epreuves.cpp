@@ -1,4 +1,4 @@
-// The Temple du Savoir: the board, the extra letter, the mystery number and the music of words.
+// The Temple du Savoir: the board and its six challenges.
 #include "challenges/feuille_epreuves.h"
 #include "partie.h"
 #include "saves/sauvegarde.h"
@@ -38,6 +38,14 @@ void ecrire_listes(const fs::path& d) {
   musique.push_back("FIN");
   ecrire(d / "mots_musique.txt", musique);
 
+  ecrire(d / "anagrammes.txt", {"NICHE,CHIEN/CHINE,Le meilleur ami de l'homme.", "LOUPE,POULE,Elle pond.", "FIN"});
+  ecrire(d / "familles.txt",
+         {"TERRE;terrain terrier enterrer atterrir terrasse;tenir tirer terne;Les pieds sur TERRE !",
+          "DENT;dentiste dentier édenté dentelle;dense dinde danse dune;Du mordant !", "FIN"});
+  ecrire(d / "expressions.txt",
+         {"Avoir une faim de ---;loup;lapin mouton canard hibou castor;Avoir très faim.",
+          "Avoir un --- dans la gorge;chat;chien lapin rat hibou cochon;La voix enrouée.", "FIN"});
+
   std::vector<std::string> choix;
   for (int k = 0; k < 6; ++k) choix.push_back("Explication " + std::to_string(k));
   ecrire(d / "choix.txt", choix);
@@ -64,7 +72,33 @@ class TempleDuSavoir : public ::testing::Test {
   LettreEnTrop& lettre() { return p.jeu.temple().lettre; }
   Suites& suites() { return p.jeu.temple().suites; }
   FeuilleMusique& musique() { return p.jeu.temple().musique; }
+  Anagrammes& anagrammes() { return p.jeu.temple().anagrammes; }
+  Familles& familles() { return p.jeu.temple().familles; }
+  Expressions& expressions() { return p.jeu.temple().expressions; }
   Fenetre* active() { return p.jeu.bureau().active(); }
+  // The word built on the anagrams' tiles, each letter from the first tile not taken yet.
+  void former(const std::string& mot) {
+    Anagrammes& a = anagrammes();
+    for (const auto& l : epreuves::lettres(mot))
+      for (int i = 0; i < static_cast<int>(a.mot.size()); ++i)
+        if (a.tuiles[static_cast<std::size_t>(i)]->texte == l &&
+            std::find(a.ordre.begin(), a.ordre.end(), i) == a.ordre.end()) {
+          cliquer(*a.tuiles[static_cast<std::size_t>(i)], a.fenetre);
+          break;
+        }
+  }
+  Controle* mot_affiche(Familles& f, const std::string& m) {
+    for (Controle* c : f.mots)
+      if (c->texte == m) return c;
+    ADD_FAILURE() << "no word " << m;
+    return f.mots[0];
+  }
+  Controle* animal_affiche(const std::string& m) {
+    for (Controle* c : expressions().animaux)
+      if (c->texte == m) return c;
+    ADD_FAILURE() << "no animal " << m;
+    return expressions().animaux[0];
+  }
 
   void cliquer(const Controle& c, Fenetre& f) {
     p.presser(c, GAUCHE, &f);
@@ -134,16 +168,6 @@ TEST_F(TempleDuSavoir, SurvolDuFondAuNomEtRetour) {
   EXPECT_EQ(f.expli2->couleur, BLEU);
 }
 
-TEST_F(TempleDuSavoir, LesDefisNonOuvertsLaissentLaFeuille) {
-  for (int k : {0, 4, 5}) {
-    const long avant = clics(p);
-    ouvrir(k);
-    EXPECT_EQ(active(), &feuille().fenetre) << k;
-    EXPECT_EQ(clics(p), avant + 1) << k;
-    EXPECT_NE(feuille().expli2->texte.find("porte de ce défi est encore fermée"), std::string::npos) << k;
-  }
-}
-
 TEST_F(TempleDuSavoir, RetourAuJeuSansRentrerDansLaSalle) {
   p.etat().score = Pieces::entieres(12);
   p.h.titres.clear();
@@ -191,6 +215,12 @@ TEST_F(TempleDuSavoir, ChaqueEpreuveAfficheSonTitreEtRendLaFeuille) {
        "La Musique des Mots..."},
       {3, [](Temple& t) { return &t.suites.fenetre; }, [](Temple& t) { return t.suites.retour; },
        "Le Nombre Mystérieux..."},
+      {0, [](Temple& t) { return &t.anagrammes.fenetre; }, [](Temple& t) { return t.anagrammes.retour; },
+       "Les Mots Mélangés..."},
+      {4, [](Temple& t) { return &t.familles.fenetre; }, [](Temple& t) { return t.familles.retour; },
+       "Les Familles de Mots..."},
+      {5, [](Temple& t) { return &t.expressions.fenetre; }, [](Temple& t) { return t.expressions.retour; },
+       "Les Expressions Animales..."},
   };
   Temple& t = p.jeu.temple();
   for (const Cas& c : cas) {
@@ -599,6 +629,229 @@ TEST_F(TempleDuSavoir, LesPositionsSontSauvees) {
   cliquer(*lettre().fin_lettre, lettre().fenetre);
   ouvrir(2);
   EXPECT_EQ(musique().mot_note->texte, "PO---TION");
+}
+
+// ---------------------------------------------------------------- the mixed-up words
+
+TEST_F(TempleDuSavoir, MotsMelangesJusteAutreReponseEtFaux) {
+  struct Cas {
+    const char* forme;
+    int score_avant, score_apres;
+    Pixel couleur;
+    std::string commentaire;
+  };
+  const Cas cas[] = {
+      {"CHIEN", 0, 2, BLEU, "Bravo ! Avec les lettres de NICHE, on écrit bien CHIEN !"},
+      // Every answer of the list counts, not only the one the hint means.
+      {"CHINE", 0, 2, BLEU,
+       "Bravo ! Avec les lettres de NICHE, on écrit bien CHINE !\rEt mon indice pensait à CHIEN : deux mots pour le "
+       "prix d'un !"},
+      {"HENIC", 0, 0, ROUGE, "Dommage ! HENIC ne fait pas l'affaire. Avec les lettres de NICHE, je pensais à CHIEN."},
+      {"HENIC", 3, 2, ROUGE,
+       "Dommage ! HENIC ne fait pas l'affaire. Avec les lettres de NICHE, je pensais à CHIEN.\rCette erreur te fait "
+       "perdre 1 pièce !"},
+  };
+  for (const Cas& c : cas) {
+    p.etat().questions_epreuves[0] = 0;
+    p.etat().score = Pieces::entieres(c.score_avant);
+    ouvrir(0);
+    Anagrammes& a = anagrammes();
+    former(c.forme);
+    p.h.attentes.clear();
+    cliquer(*a.valider, a.fenetre);
+    EXPECT_EQ(a.commentaire->texte, c.commentaire) << c.forme;
+    EXPECT_EQ(p.etat().score, Pieces::entieres(c.score_apres)) << c.forme;
+    EXPECT_EQ(a.label_score->texte, std::to_string(c.score_apres));
+    EXPECT_EQ(p.h.attentes, std::vector<int>(12, 150));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(a.forme[static_cast<std::size_t>(i)]->couleur, c.couleur) << c.forme;
+    EXPECT_EQ(p.h.sons.back()[0], c.couleur == BLEU ? 'r' : 'f');
+    EXPECT_EQ(p.etat().questions_epreuves[0], 1);
+    EXPECT_TRUE(a.suite->visible);
+    // A tile pressed now goes on to the next word.
+    cliquer(*a.tuiles[0], a.fenetre);
+    EXPECT_EQ(a.mot, "LOUPE");
+    EXPECT_TRUE(a.ordre.empty());
+    cliquer(*a.retour, a.fenetre);
+  }
+}
+
+TEST_F(TempleDuSavoir, MotsMelangesLettreRepriseEtMotIncomplet) {
+  ouvrir(0);
+  Anagrammes& a = anagrammes();
+  former("CHI");
+  EXPECT_EQ(a.forme[2]->texte, "I");
+  EXPECT_EQ(a.tuiles[1]->texte, "I");  // the tile stays, greyed
+  EXPECT_NE(a.tuiles[1]->couleur, NOIR);
+  cliquer(*a.forme[1], a.fenetre);  // H given back: the built word closes up
+  EXPECT_EQ(a.forme[0]->texte, "C");
+  EXPECT_EQ(a.forme[1]->texte, "I");
+  EXPECT_EQ(a.forme[2]->texte, "");
+  EXPECT_EQ(a.tuiles[3]->couleur, NOIR);
+  // Validating before every letter is placed costs nothing and keeps the word.
+  cliquer(*a.valider, a.fenetre);
+  EXPECT_FALSE(a.repondu);
+  EXPECT_EQ(p.etat().questions_epreuves[0], 0);
+  EXPECT_NE(a.commentaire->texte.find("Toutes les lettres de NICHE doivent servir"), std::string::npos);
+  former("HEN");
+  cliquer(*a.valider, a.fenetre);
+  EXPECT_TRUE(a.repondu);
+  EXPECT_EQ(a.commentaire->texte.rfind("Dommage ! CIHEN ne fait pas l'affaire.", 0), 0u);
+}
+
+// ---------------------------------------------------------------- the word families
+
+TEST_F(TempleDuSavoir, FamillesBonsChoixEtIntrus) {
+  struct Cas {
+    std::vector<std::string> choix;
+    int score_avant, score_apres;
+    char son;
+    std::string verdict;
+  };
+  const Cas cas[] = {
+      {{"terrain", "terrier", "enterrer", "atterrir", "terrasse"},
+       0,
+       5,
+       'r',
+       "Bravo, toute la famille est réunie ! 5 mots sur 5 : +5 pièces.\rLes pieds sur TERRE !"},
+      {{"terrain", "terrier"},
+       0,
+       2,
+       'f',
+       "Pas d'intrus, mais il manque du monde ! 2 mots sur 5 : +2 pièces.\rLes pieds sur TERRE !"},
+      // The coins of the right picks pay for the intruders.
+      {{"terrain", "tenir", "tirer"},
+       0,
+       0,
+       'f',
+       "Oups, des intrus se sont glissés dans la famille ! 1 mot sur 5 : +1 pièce, et 1 pièce de perdue.\r"
+       "Les pieds sur TERRE !"},
+      {{"tenir"},
+       4,
+       3,
+       'f',
+       "Oups, un intrus s'est glissé dans la famille ! Aucun mot de la famille sur les 5, et 1 pièce de perdue.\r"
+       "Les pieds sur TERRE !"},
+  };
+  for (const Cas& c : cas) {
+    p.etat().questions_epreuves[4] = 0;
+    p.etat().score = Pieces::entieres(c.score_avant);
+    ouvrir(4);
+    Familles& f = familles();
+    ASSERT_EQ(f.racine, "TERRE");
+    for (const auto& m : c.choix) cliquer(*mot_affiche(f, m), f.fenetre);
+    cliquer(*f.valider, f.fenetre);
+    EXPECT_EQ(f.commentaire->texte, c.verdict);
+    EXPECT_EQ(p.etat().score, Pieces::entieres(c.score_apres));
+    EXPECT_EQ(p.h.sons.back()[0], c.son);
+    EXPECT_EQ(mot_affiche(f, "terrasse")->couleur, BLEU);  // the family shows, picked or not
+    EXPECT_EQ(mot_affiche(f, "tenir")->couleur,
+              std::find(c.choix.begin(), c.choix.end(), "tenir") != c.choix.end() ? ROUGE : rgb(120, 110, 95));
+    EXPECT_EQ(p.etat().questions_epreuves[4], 1);
+    cliquer(*f.retour, f.fenetre);
+  }
+}
+
+TEST_F(TempleDuSavoir, FamillesUnSecondClicReposeLeMot) {
+  ouvrir(4);
+  Familles& f = familles();
+  Controle* tenir = mot_affiche(f, "tenir");
+  cliquer(*tenir, f.fenetre);
+  EXPECT_TRUE(tenir->fond.has_value());
+  cliquer(*tenir, f.fenetre);
+  EXPECT_FALSE(tenir->fond.has_value());
+  cliquer(*f.valider, f.fenetre);  // nothing picked: no answer yet
+  EXPECT_FALSE(f.repondu);
+  EXPECT_EQ(p.etat().questions_epreuves[4], 0);
+}
+
+// ---------------------------------------------------------------- the animals in expressions
+
+TEST_F(TempleDuSavoir, ExpressionsAnimalJusteEtFaux) {
+  struct Cas {
+    const char* animal;
+    int score_avant, score_apres;
+    Pixel couleur;
+    std::string commentaire;
+  };
+  const Cas cas[] = {
+      {"loup", 0, 2, BLEU, "Bravo, c'est le bon animal !\rAvoir très faim."},
+      {"lapin", 0, 0, ROUGE, "Eh non ! La bonne réponse était « loup ».\rAvoir très faim."},
+      {"castor", 1, 0, ROUGE,
+       "Eh non ! La bonne réponse était « loup ».\rAvoir très faim.\rCette erreur te fait perdre 1 pièce !"},
+  };
+  for (const Cas& c : cas) {
+    p.etat().questions_epreuves[5] = 0;
+    p.etat().score = Pieces::entieres(c.score_avant);
+    ouvrir(5);
+    Expressions& x = expressions();
+    EXPECT_EQ(x.expression->texte, "« Avoir une faim de --- »");
+    std::vector<std::string> montres;
+    for (Controle* a : x.animaux) montres.push_back(a->texte);
+    std::sort(montres.begin(), montres.end());
+    EXPECT_EQ(montres, (std::vector<std::string>{"canard", "castor", "hibou", "lapin", "loup", "mouton"}));
+    cliquer(*animal_affiche(c.animal), x.fenetre);
+    EXPECT_EQ(x.expression->texte, "« Avoir une faim de loup »");
+    EXPECT_EQ(x.expression->couleur, c.couleur);
+    EXPECT_EQ(animal_affiche("loup")->couleur, c.couleur);  // the right animal blinks
+    EXPECT_EQ(x.commentaire->texte, c.commentaire);
+    EXPECT_EQ(p.etat().score, Pieces::entieres(c.score_apres));
+    EXPECT_EQ(p.etat().questions_epreuves[5], 1);
+    // Pressing another animal now goes on instead of answering again.
+    cliquer(*x.animaux[0], x.fenetre);
+    EXPECT_EQ(x.animal, "chat");
+    EXPECT_EQ(p.etat().score, Pieces::entieres(c.score_apres));
+    cliquer(*x.retour, x.fenetre);
+  }
+}
+
+// ---------------------------------------------------------------- what the three share
+
+TEST_F(TempleDuSavoir, LesTroisNouveauxDefisBouclentEtGardentLeurPlace) {
+  Temple& t = p.jeu.temple();
+  struct Cas {
+    int k;
+    Defi* defi;
+    std::function<void()> repondre;
+    std::function<std::string()> item;
+    std::string premier, dernier;
+  };
+  const Cas cas[] = {
+      {0, &t.anagrammes, [&] { former(anagrammes().mot), cliquer(*anagrammes().valider, anagrammes().fenetre); },
+       [&] { return anagrammes().mot; }, "NICHE", "LOUPE"},
+      {4, &t.familles,
+       [&] { cliquer(*familles().mots[0], familles().fenetre), cliquer(*familles().valider, familles().fenetre); },
+       [&] { return familles().racine; }, "TERRE", "DENT"},
+      {5, &t.expressions, [&] { cliquer(*expressions().animaux[0], expressions().fenetre); },
+       [&] { return expressions().animal; }, "loup", "chat"},
+  };
+  for (const Cas& c : cas) {
+    const auto q = static_cast<std::size_t>(c.k);
+    // Leaving before an answer keeps the item.
+    p.etat().questions_epreuves[q] = 1;
+    ouvrir(c.k);
+    EXPECT_EQ(c.item(), c.dernier) << c.k;
+    cliquer(*c.defi->retour, c.defi->fenetre);
+    ouvrir(c.k);
+    EXPECT_EQ(c.item(), c.dernier) << c.k;
+    EXPECT_EQ(p.etat().questions_epreuves[q], 1);
+    // After the last item, the first again.
+    c.repondre();
+    EXPECT_EQ(p.etat().questions_epreuves[q], 2);
+    p.h.appuyer(20, 390);  // the background
+    p.jouer();
+    EXPECT_EQ(c.item(), c.premier) << c.k;
+    EXPECT_EQ(p.etat().questions_epreuves[q], 0);
+    // The position goes into the save and comes back with it.
+    c.repondre();
+    cliquer(*c.defi->retour, c.defi->fenetre);
+    ASSERT_TRUE(ecrire_sauvegarde(p.jeu, 0));
+    p.etat().questions_epreuves[q] = 0;
+    ASSERT_EQ(lire_sauvegarde(p.jeu, 0), ResultatLecture::chargee);
+    EXPECT_EQ(p.etat().questions_epreuves[q], 1);
+    ouvrir(c.k);
+    EXPECT_EQ(c.item(), c.dernier) << c.k;
+    cliquer(*c.defi->retour, c.defi->fenetre);
+  }
 }
 
 }  // namespace

@@ -139,7 +139,8 @@ void comparer_a_la_reference(const std::string& sauvee, const char* nom) {
 TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
   Dossier dossier;
   // The challenges' real word lists: the recorded answers are theirs.
-  for (const char* liste : {"mots.txt", "mots_musique.txt", "choix.txt"})
+  for (const char* liste :
+       {"mots.txt", "mots_musique.txt", "choix.txt", "anagrammes.txt", "familles.txt", "expressions.txt"})
     fs::copy_file(fs::path(VORGAL_DONNEES) / liste, dossier.d / liste);
   Joueur h(dossier.d);
   h.gestes = lire_partie(REJEU / "partie.txt");
@@ -194,7 +195,8 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
   // What the last room needs: the Dagger of Desolation, the spell, the mirror.
   EXPECT_EQ(e.poches,
             (std::array<std::uint8_t, 7>{objet::DAGUE_DE_DESOLATION, objet::SORT, 0, 0, objet::MIROIR, 0, 0}));
-  EXPECT_EQ(e.questions_epreuves, (std::array<std::int16_t, 6>{0, 1, 1, 0, 0, 0}));
+  // One answer in each challenge that keeps a list.
+  EXPECT_EQ(e.questions_epreuves, (std::array<std::int16_t, 6>{1, 1, 1, 0, 1, 1}));
   EXPECT_EQ(e.question_en_cours, 0);
   EXPECT_EQ(e.objet_en_main, 0);
 
@@ -207,7 +209,8 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
 // The game refuses to save a finished game, so its state is written as a save would hold it.
 TEST(Rejeu, PartieGagneeJusquALaFin) {
   Dossier dossier;
-  for (const char* liste : {"mots.txt", "mots_musique.txt", "choix.txt"})
+  for (const char* liste :
+       {"mots.txt", "mots_musique.txt", "choix.txt", "anagrammes.txt", "familles.txt", "expressions.txt"})
     fs::copy_file(fs::path(VORGAL_DONNEES) / liste, dossier.d / liste);
   Joueur h(dossier.d);
   h.gestes = lire_partie(REJEU / "partie.txt");
