@@ -9,7 +9,7 @@ PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev 
   wfrench sox espeak-ng clang clang-format make \
   desktop-file-utils appstream dpkg-dev file
 
-.PHONY: play test build deps bench clean singe fuzz install deb
+.PHONY: play test build deps bench clean singe fuzz install deb recherche
 
 deps:
 	@manque=$$(for p in $(PAQUETS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -32,11 +32,16 @@ test: build
 # 10 000 random inputs over four seeds under the sanitizers (tests/singe/long.sh: 100 000).
 # -O1: a sanitized build that compiles quickly and still runs the monkey fast.
 SANITISEURS := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# The search over every state of the game, from a new game to the ending (hours: not part of `make test`).
+recherche: build
+	$(BUILD)/vorgal_recherche --bavard
+
 singe: deps
 	cmake -S . -B $(SAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
 	  -DVORGAL_SANITIZE=ON -DVORGAL_WERROR=ON -DBUILD_TESTING=OFF
 	cmake --build $(SAN) --target vorgal_singe -j $(JOBS)
-	$(SANITISEURS) $(SAN)/vorgal_singe --graines 1-4 --evenements 2500
+	$(SANITISEURS) $(SAN)/vorgal_singe --graines 1-4 --evenements 2500 \
+	  --fenetres lettre_en_trop,suites,feuille_musique,anagrammes,familles,expressions
 
 # The save reader under libFuzzer (clang); tests/fuzz/lancer.sh [runs] for a longer run.
 fuzz: deps
