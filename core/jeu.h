@@ -37,6 +37,7 @@ struct ModuleSalle {
 struct FenetresSecondaires {
   std::function<void()> montrer_chargement;        // the toolbox
   std::function<void()> montrer_feuille_epreuves;  // the challenge board
+  std::function<void()> montrer_aide;              // the help window (F1, zone_pub)
   std::vector<std::shared_ptr<void>> possessions;  // the windows' own objects, alive as long as the game
 };
 
