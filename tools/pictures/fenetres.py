@@ -278,6 +278,27 @@ def panneau_sac():
     return img
 
 
+def bouton_aide():
+    """The help icon of the right-hand column: a rolled parchment with a question mark, in its niche.
+
+    It covers the brass rosette under the bag, so the column keeps one ornament per gap."""
+    w, h = 40, 46
+    img = _fond_niche(w, h)
+    d = ImageDraw.Draw(img)
+    d.line((2, h - 1, w - 3, h - 1), fill=(130, 95, 62))  # the niche's lit sill, as under the bag
+    c.ombre_douce(img, (7, 36, 35, 44), 0.6, 3)
+    papier = (234, 220, 178)
+    d.rectangle((8, 8, 31, 38), fill=papier, outline=(120, 86, 44))
+    c.degrade(img, (9, 9, 31, 38), (244, 234, 200), (214, 196, 150))
+    # the two rolls, top and bottom, slightly wider than the sheet
+    for y in (5, 35):
+        c.ellipse_ombree(img, (5, y, 34, y + 7), (200, 170, 110), contraste=0.6)
+        d.ellipse((3, y + 1, 8, y + 6), fill=(150, 112, 60), outline=(90, 60, 28))
+        d.ellipse((31, y + 1, 36, y + 6), fill=(150, 112, 60), outline=(90, 60, 28))
+    texte_simple(img, (20, 23), "?", c.police(22, gras=True), (160, 30, 24), ombre=(90, 60, 30))
+    return img
+
+
 def planche_objets():
     img = Image.new("RGB", (370, 450), c.BLANC)
     img.paste(bouton_sac(), (0, 0))
@@ -440,6 +461,7 @@ def tout(dossier):
     fichiers["colmet.png"] = credit(fond, 395, 357, 185, 56, "Images et sons", "le studio")
 
     fichiers["objets.png"] = planche_objets()
+    fichiers["aide.png"] = bouton_aide()
     for n in icones.OBJETS:
         fichiers["%d.png" % n] = icones.curseur(n)
 
