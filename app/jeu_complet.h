@@ -1,8 +1,9 @@
 #pragma once
 // The whole game put together: the core with the four rooms, then the toolbox
-// and the temple, which register themselves in the game's hooks. The program,
+// and the temple, then the help window, which register themselves in the game's hooks. The program,
 // the tests, the monkey and the benchmarks all start from this.
 #include "challenges/feuille_epreuves.h"
+#include "core/aide.h"
 #include "core/jeu.h"
 #include "rooms/salles.h"
 #include "saves/sauvegarde.h"
@@ -11,9 +12,11 @@ namespace vorgal {
 
 class JeuComplet : public Jeu {
  public:
-  explicit JeuComplet(Plateforme& p) : Jeu(p, salles::table()), temple_(installer(*this)) {}
+  explicit JeuComplet(Plateforme& p)
+      : Jeu(p, salles::table()), temple_(installer(*this)), aide_(installer_aide(*this)) {}
 
   Temple& temple() { return temple_; }
+  Aide& aide() { return aide_; }
 
  private:
   static Temple& installer(Jeu& j) {
@@ -22,6 +25,7 @@ class JeuComplet : public Jeu {
   }
 
   Temple& temple_;
+  Aide& aide_;
 };
 
 }  // namespace vorgal

@@ -47,6 +47,22 @@ awk -v e="$ecart" 'BEGIN { exit !(e > 0.02) }' || { echo "the main window is one
 xdotool windowsize --sync "$fenetre" 1200 900 windowmove --sync "$fenetre" 0 0
 sleep 0.5
 clic() { xdotool mousemove --window "$fenetre" $(($1 * 2)) $(($2 * 2)) click 1; sleep 1.2; }
+
+# The help window: the parchment icon opens it over the scene, its return gives the room back.
+clic 571 261
+titre=$(xdotool getwindowname "$fenetre")
+[ "$titre" = "Aide du Manoir de Vorgal" ] || { echo "help caption: '$titre'"; exit 1; }
+import -window "$fenetre" "$travail/aide.png"
+# Its text area is dark ink on the pale parchment, where the night scene stood.
+clair=$(convert "$travail/aide.png" -crop 1100x480+50+210 -colorspace Gray -format '%[fx:mean]' info:)
+scene=$(convert "$travail/ecran.png" -resize 1200x900! -crop 1100x480+50+210 -colorspace Gray -format '%[fx:mean]' info:)
+echo "help window drawn, brightness $clair over the scene's $scene"
+awk -v a="$clair" -v s="$scene" 'BEGIN { exit !(a > 0.6 && a > s + 0.2) }' || { echo "the help window is not shown"; exit 1; }
+[ -n "${VORGAL_CAPTURE_AIDE:-}" ] && cp "$travail/aide.png" "$VORGAL_CAPTURE_AIDE"
+clic 490 371  # Retour au jeu
+titre=$(xdotool getwindowname "$fenetre")
+[ "$titre" = "Le Manoir de Vorgal : Devant le Manoir de Vorgal" ] || { echo "back from help: '$titre'"; exit 1; }
+echo "help window opened and closed"
 clic 218 371  # the roll of wire pricks,
 clic 218 371  # then it is taken
 clic 571 164  # the bag

@@ -474,6 +474,7 @@ def tout(dossier):
     fichiers["charger.png"] = legende(176, 22, "Charger un jeu")
     fichiers["continuer.png"] = bouton(234, 31, "Continuer le jeu")
     fichiers["quitter.png"] = bouton(197, 32, "Quitter le jeu", teinte=(110, 40, 30))
+    fichiers["aide_titre.png"] = titre_fenetre(510, 45, "Aide du Manoir de Vorgal", 32)
     fichiers["epreuves_titre.png"] = titre_fenetre(488, 55, "Le Temple du Savoir", 40)
     noms = [
         ("Les Mots Mélangés", (297, 25)),

@@ -1,0 +1,142 @@
+// The help window: opened from the main window, its three tabs, and the way back.
+#include <functional>
+#include <set>
+
+#include "core/aide.h"
+#include "partie.h"
+
+namespace vorgal::test {
+namespace {
+
+const std::string CAPTION = "Aide du Manoir de Vorgal";
+
+class FenetreAide : public ::testing::Test {
+ protected:
+  FenetreAide() {
+    p.etat().salle = 1;
+    p.jeu.entrer_salle();
+    p.jouer();
+  }
+  Aide& aide() { return p.jeu.aide(); }
+  Fenetre* active() { return p.jeu.bureau().active(); }
+  void ouvrir() {
+    p.presser(*aide().bouton);
+    p.jouer();
+  }
+  void cliquer(const Controle& c) {
+    p.presser(c, GAUCHE, &aide().fenetre);
+    p.jouer();
+  }
+  Partie p;
+};
+
+TEST_F(FenetreAide, LIconeOuvreLaFenetreSurLePremierOnglet) {
+  ASSERT_EQ(p.jeu.principale.trouver("zone_pub"), aide().bouton);
+  const std::string titre_salle = p.jeu.titre();
+  ouvrir();
+  ASSERT_EQ(active(), &aide().fenetre);
+  EXPECT_EQ(p.h.titres.back(), CAPTION);
+  EXPECT_EQ(p.etat().titre_fenetre, titre_salle);
+  ASSERT_TRUE(p.h.confinement.has_value());
+  EXPECT_EQ(*p.h.confinement, aide().fenetre.r);
+  EXPECT_EQ(aide().onglet(), Aide::le_jeu);
+  EXPECT_EQ(aide().texte->texte, Aide::texte_onglet(Aide::le_jeu));
+
+  // Reopened after another tab was read, it starts again on the first one.
+  cliquer(*aide().onglets[Aide::credits]);
+  cliquer(*aide().fin);
+  ouvrir();
+  EXPECT_EQ(aide().onglet(), Aide::le_jeu);
+  EXPECT_EQ(aide().texte->texte, Aide::texte_onglet(Aide::le_jeu));
+}
+
+TEST_F(FenetreAide, LesOngletsChangentLeTexteEtLeSurlignage) {
+  ouvrir();
+  std::set<std::string> vus;
+  for (int k : {Aide::commandes, Aide::credits, Aide::le_jeu, Aide::credits}) {
+    cliquer(*aide().onglets[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(aide().onglet(), k);
+    EXPECT_EQ(aide().texte->texte, Aide::texte_onglet(k));
+    vus.insert(aide().texte->texte);
+    // Only the chosen tab is highlighted, and its lettering differs from the others'.
+    for (int i = 0; i < Aide::NB_ONGLETS; ++i) {
+      const Controle& o = *aide().onglets[static_cast<std::size_t>(i)];
+      const Controle& choisi = *aide().onglets[static_cast<std::size_t>(k)];
+      if (i == k) continue;
+      EXPECT_NE(o.fond, choisi.fond) << i;
+      EXPECT_NE(o.couleur, choisi.couleur) << i;
+    }
+  }
+  EXPECT_EQ(vus.size(), 3u);
+  EXPECT_EQ(active(), &aide().fenetre);
+}
+
+TEST_F(FenetreAide, LeRetourRendLaMainSansRentrerDansLaSalle) {
+  const std::string titre_salle = p.jeu.titre();
+  p.jeu.afficher_litteral("Un indice à garder sous les yeux");
+  ouvrir();
+  cliquer(*aide().onglets[Aide::commandes]);
+  p.h.titres.clear();
+  cliquer(*aide().fin);
+  EXPECT_EQ(active(), &p.jeu.principale);
+  EXPECT_FALSE(aide().fenetre.visible);
+  EXPECT_FALSE(p.h.confinement.has_value());
+  // Only the caption given back: entering the room again would set its caption once more.
+  EXPECT_EQ(p.h.titres, std::vector<std::string>{titre_salle});
+  EXPECT_EQ(p.etat().retour_fenetre, 0);  // consumed by the main window's activation
+  EXPECT_EQ(p.ligne(), "Un indice à garder sous les yeux");
+}
+
+TEST_F(FenetreAide, F1OuvreLAideDepuisLaFenetrePrincipale) {
+  p.h.taper(touches::F1);
+  p.jouer();
+  EXPECT_EQ(active(), &aide().fenetre);
+  EXPECT_EQ(p.h.titres.back(), CAPTION);
+}
+
+// Nothing opens while the main window waits for the player, by the icon or by the hook F1 calls.
+TEST_F(FenetreAide, FermeeQuandLaFenetrePrincipaleAttend) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(Partie&)> preparer;
+  };
+  const std::vector<Cas> cas = {
+      {"question", [](Partie& q) { q.etat().question_en_cours = 1; }},
+      {"objet en main", [](Partie& q) { q.etat().objet_en_main = 5; }},
+      {"sac ouvert", [](Partie& q) { q.jeu.inventaire->visible = true; }},
+  };
+  for (const Cas& c : cas) {
+    Partie q;
+    q.etat().salle = 1;
+    q.jeu.entrer_salle();
+    q.jouer();
+    c.preparer(q);
+    const std::string titre = q.jeu.titre();
+    q.etat().titre_fenetre = "avant";
+    q.jeu.secondaires.montrer_aide();
+    q.jouer();
+    EXPECT_EQ(q.jeu.bureau().active(), &q.jeu.principale) << c.quoi;
+    EXPECT_FALSE(q.jeu.aide().fenetre.visible) << c.quoi;
+    EXPECT_EQ(q.jeu.titre(), titre) << c.quoi;
+    EXPECT_EQ(q.etat().titre_fenetre, "avant") << c.quoi;
+  }
+  // The icon itself, under a pending question.
+  p.etat().question_en_cours = 1;
+  ouvrir();
+  EXPECT_EQ(active(), &p.jeu.principale);
+}
+
+// Opened from another window (the toolbox), the hook leaves it alone.
+TEST_F(FenetreAide, FermeeDepuisUneAutreFenetre) {
+  p.jeu.secondaires.montrer_chargement();
+  p.jouer();
+  Fenetre* boite = active();
+  ASSERT_NE(boite, &p.jeu.principale);
+  p.jeu.secondaires.montrer_aide();
+  p.jouer();
+  EXPECT_EQ(active(), boite);
+  EXPECT_FALSE(aide().fenetre.visible);
+}
+
+}  // namespace
+}  // namespace vorgal::test
