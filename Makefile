@@ -3,7 +3,7 @@ BUILD ?= build
 # The monkey's build: AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 SAN ?= build-san
 JOBS ?= 2
-PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
+PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libespeak-ng-dev \
   libfontconfig1-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 python3-pil python3-numpy python3-xlib hunspell hunspell-fr \
   wfrench sox espeak-ng clang clang-format make \

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +13,7 @@
 
 #include "platform/bureau.h"
 #include "platform/dossiers.h"
+#include "platform/sdl/voix.h"
 
 namespace vorgal {
 
@@ -118,7 +120,7 @@ SdlPlateforme::SdlPlateforme() : sdl_(std::make_unique<Sdl>()), dossier_(dossier
   IMG_Init(IMG_INIT_PNG);
   // No sound device (a server, a test under Xvfb): the game goes on silent.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
-    Mix_AllocateChannels(1);
+    Mix_AllocateChannels(2);  // effects on 0 cut each other, the voice on 1 goes on
     audio_ = true;
   }
   afficher();
@@ -126,6 +128,7 @@ SdlPlateforme::SdlPlateforme() : sdl_(std::make_unique<Sdl>()), dossier_(dossier
 
 SdlPlateforme::~SdlPlateforme() {
   if (audio_) {
+    voix_.reset();
     Mix_HaltChannel(-1);
     sdl_->sons.clear();
     Mix_CloseAudio();
@@ -357,7 +360,22 @@ void SdlPlateforme::jouer_son(const std::filesystem::path& fichier) {
 }
 
 void SdlPlateforme::arreter_son() {
-  if (audio_) Mix_HaltChannel(-1);
+  if (audio_) Mix_HaltChannel(0);  // the voice has taire()
+}
+
+void SdlPlateforme::parler(const std::string& texte) {
+  if (!audio_) return;
+  if (!voix_) voix_ = std::make_unique<Voix>();
+  voix_->parler(texte);
+}
+
+void SdlPlateforme::taire() {
+  if (voix_) voix_->taire();
+}
+
+void SdlPlateforme::volume(int niveau) {
+  volume_ = std::clamp(niveau, 0, 100);
+  if (audio_) Mix_Volume(-1, volume_ * MIX_MAX_VOLUME / 100);
 }
 
 std::pair<int, int> SdlPlateforme::taille_ecran() { return bureau_; }

@@ -17,6 +17,8 @@ union SDL_Event;
 
 namespace vorgal {
 
+class Voix;
+
 class SdlPlateforme : public Plateforme {
  public:
   SdlPlateforme();
@@ -36,6 +38,9 @@ class SdlPlateforme : public Plateforme {
   void curseur(const Image* icone) override;
   void jouer_son(const std::filesystem::path& fichier) override;
   void arreter_son() override;
+  void parler(const std::string& texte) override;
+  void taire() override;
+  void volume(int niveau) override;
   std::pair<int, int> taille_ecran() override;
   bool changer_mode(int largeur, int hauteur) override;
   void titre(const std::string& texte) override;
@@ -61,6 +66,8 @@ class SdlPlateforme : public Plateforme {
   bool remplir_ = false;        // F10: fill the screen, smoothed, instead of whole-pixel steps
   std::pair<int, int> bureau_{800, 600};
   bool audio_ = false;
+  std::unique_ptr<Voix> voix_;  // made at the first remark: espeak loads its data then
+  int volume_ = 100;
 };
 
 }  // namespace vorgal
