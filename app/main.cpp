@@ -8,8 +8,14 @@ int main(int, char**) {
   try {
     vorgal::SdlPlateforme plateforme;
     vorgal::JeuComplet jeu(plateforme);
-    jeu.demarrer();
-    jeu.boucle();
+    try {
+      jeu.demarrer();
+      jeu.boucle();
+    } catch (const vorgal::FinDuProgramme& fin) {
+      // The window as the player leaves it, for the next game.
+      jeu.garder_reglages();
+      return fin.code;
+    }
   } catch (const vorgal::FinDuProgramme& fin) {
     return fin.code;
   } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/etat.h"
+#include "core/reglages.h"
 #include "core/textes.h"
 #include "core/zones.h"
 #include "platform/bureau.h"
@@ -103,6 +104,15 @@ class Jeu {
   void prendre_objet(int o);
   void retour_principale(Fenetre& f);
 
+  // --- Comfort (core/confort.cpp): the voice, the volume, the zones shown, the settings.
+  void touche_principale(const Evenement& e);
+  void touche_relachee_principale(const Evenement& e);
+  const Reglages& reglages() const { return reglages_; }
+  // The window as it is now, with the rest, written to the player's settings.
+  void garder_reglages();
+  Controle* contours = nullptr;    // the zones' frames, while the space bar is held
+  Controle* niveau_son = nullptr;  // the volume or the voice, for a moment over the play area
+
   // --- Ending (core/fin.cpp)
   // Vorgal is defeated: the game is finished and the closing window comes up.
   void montrer_fin();
@@ -138,6 +148,12 @@ class Jeu {
   void appui_sortie(const Appui& a);
   void appui_poche(int i, const Appui& a);
   void clic_disquette();
+  void dire(const std::string& texte);
+  void montrer_contours(bool montrer);
+  void montrer_niveau(const std::string& texte);
+  void cacher_niveau(bool tout_de_suite);
+  void appliquer_volume();
+  void charger_reglages();
 
   Plateforme& p_;
   Bureau bureau_;
@@ -154,6 +170,11 @@ class Jeu {
   int passer_ = 0;
   Controle* intro_texte_ = nullptr;
   Controle* fin_texte_ = nullptr;
+  Reglages reglages_;
+  std::uint64_t niveau_depuis_ = 0;
 };
+
+// A remark as the voice says it: its line breaks become pauses.
+std::string a_dire(const std::string& texte);
 
 }  // namespace vorgal

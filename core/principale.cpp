@@ -14,6 +14,7 @@ Jeu::Jeu(Plateforme& p, std::span<const ModuleSalle> salles)
   creer_intro();
   creer_fin();
   creer_principale();
+  charger_reglages();
 }
 
 void Jeu::titre(const std::string& t) {
@@ -25,6 +26,7 @@ void Jeu::afficher_texte(int n) { afficher_litteral(textes_.texte(n)); }
 
 void Jeu::afficher_litteral(const std::string& t) {
   textes->texte = t;
+  dire(t);
   bureau_.repeindre();
 }
 
@@ -82,8 +84,23 @@ void Jeu::creer_principale() {
         "Faudrait aussi que tu te remues un peu plus intelligemment !");
   };
 
+  // Over everything, and never in the way of a press.
+  contours = &f.ajouter("contours", -1, Genre::image, {0, 0, 544, 401});
+  contours->visible = contours->actif = false;
+  niveau_son = &f.ajouter("niveau_son", -1, Genre::label, {8, 8, 170, 24});
+  niveau_son->fond = rgb(40, 28, 10);
+  niveau_son->couleur = BLANC;
+  niveau_son->police = {11, true};
+  niveau_son->visible = false;
+  niveau_son->sur_clic = [this] { cacher_niveau(true); };
+  f.sur_touche = [this](const Evenement& e) { touche_principale(e); };
+  f.sur_touche_relachee = [this](const Evenement& e) { touche_relachee_principale(e); };
+  f.sur_mouvement = [this](int, int) { cacher_niveau(false); };
+
   f.sur_charger = [this] { initialiser_partie(); };
   f.sur_activer = [this] {
+    // A space bar let go over another window left the frames up.
+    montrer_contours(false);
     couleur_textes(BLEU);
     hasard_.semer(static_cast<std::uint32_t>(hasard_.entier(10000)));
     curseur_.montrer();

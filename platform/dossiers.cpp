@@ -37,4 +37,10 @@ fs::path dossier_joueur_xdg(const char* xdg_data_home, const char* home) {
   return {};
 }
 
+fs::path dossier_reglages_xdg(const char* xdg_config_home, const char* home) {
+  if (const auto xdg = absolu(xdg_config_home)) return *xdg / "vorgal";
+  if (const auto maison = absolu(home)) return *maison / ".config" / "vorgal";
+  return {};
+}
+
 }  // namespace vorgal

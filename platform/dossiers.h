@@ -15,5 +15,7 @@ std::optional<std::filesystem::path> trouver_donnees(const std::filesystem::path
 // empty or relative (the XDG rule); empty when neither gives an absolute folder.
 // Either argument may be null. Nothing is created here: the first save does it.
 std::filesystem::path dossier_joueur_xdg(const char* xdg_data_home, const char* home);
+// The same rule for the player's settings: $XDG_CONFIG_HOME/vorgal, or $HOME/.config/vorgal.
+std::filesystem::path dossier_reglages_xdg(const char* xdg_config_home, const char* home);
 
 }  // namespace vorgal

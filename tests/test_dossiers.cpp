@@ -29,6 +29,10 @@ TEST(DossierJoueur, RegleXdg) {
   for (const Cas& c : cas)
     EXPECT_EQ(dossier_joueur_xdg(c.xdg, c.home), c.attendu)
         << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  // The settings follow the same rule under the configuration folders.
+  EXPECT_EQ(dossier_reglages_xdg("/config", "/home/ana"), "/config/vorgal");
+  EXPECT_EQ(dossier_reglages_xdg("", "/home/ana"), "/home/ana/.config/vorgal");
+  EXPECT_EQ(dossier_reglages_xdg("relatif", nullptr), "");
 }
 
 TEST(DossierDonnees, BesideTheProgramOrInstalled) {

@@ -1,0 +1,139 @@
+// What makes the game easier to play: the companion's voice, the volume, the zones shown
+// while the space bar is held, and the settings that keep them between games.
+#include <algorithm>
+
+#include "core/jeu.h"
+
+namespace vorgal {
+
+namespace {
+constexpr Pixel TRAIT_CLAIR = rgb(255, 236, 120), TRAIT_SOMBRE = rgb(40, 28, 10);
+// How long the volume or voice level stays over the play area, at least.
+constexpr std::uint64_t DUREE_NIVEAU_MS = 1200;
+
+// A frame of two lines, light outside and dark inside, readable on any picture.
+void cadre(Image& im, Rect r) {
+  const Rect a = intersection(r, {0, 0, im.largeur(), im.hauteur()});
+  if (a.w < 3 || a.h < 3) return;
+  for (int i = 0; i < 2; ++i) {
+    const Pixel p = i == 0 ? TRAIT_CLAIR : TRAIT_SOMBRE;
+    const int x1 = a.x + i, y1 = a.y + i, x2 = a.x + a.w - 1 - i, y2 = a.y + a.h - 1 - i;
+    for (int x = x1; x <= x2; ++x) im.set(x, y1, p), im.set(x, y2, p);
+    for (int y = y1; y <= y2; ++y) im.set(x1, y, p), im.set(x2, y, p);
+  }
+}
+}  // namespace
+
+std::string a_dire(const std::string& texte) {
+  std::string s;
+  for (const char c : texte) {
+    if (c != '\r' && c != '|' && c != '\n') {
+      s += c;
+      continue;
+    }
+    // A line break is a pause: a full stop unless the line already ended on one.
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    if (!s.empty() && std::string_view(".!?:;,").find(s.back()) == std::string_view::npos) s += '.';
+    s += ' ';
+  }
+  return s;
+}
+
+void Jeu::dire(const std::string& texte) {
+  if (reglages_.voix && !texte.empty()) p_.parler(a_dire(texte));
+}
+
+void Jeu::touche_principale(const Evenement& e) {
+  if (e.repetition) return;
+  switch (e.touche) {
+    case touches::ESPACE:
+      if (etat_.question_en_cours == 0 && bureau_.active() == &principale) montrer_contours(true);
+      return;
+    case 'V':
+      reglages_.voix = !reglages_.voix;
+      if (reglages_.voix)
+        p_.parler("Voix activée !");
+      else
+        p_.taire();
+      montrer_niveau(reglages_.voix ? "Voix : activée" : "Voix : coupée");
+      break;
+    case touches::PLUS:
+    case touches::MOINS: {
+      const int pas = e.touche == touches::PLUS ? Reglages::PAS_VOLUME : -Reglages::PAS_VOLUME;
+      reglages_.volume = std::clamp(reglages_.volume + pas, 0, Reglages::VOLUME_MAX);
+      reglages_.muet = false;
+      appliquer_volume();
+      montrer_niveau("Volume : " + std::to_string(reglages_.volume) + " %");
+      break;
+    }
+    case 'M':
+      reglages_.muet = !reglages_.muet;
+      appliquer_volume();
+      montrer_niveau(reglages_.muet ? "Son coupé" : "Volume : " + std::to_string(reglages_.volume) + " %");
+      break;
+    case touches::F1:
+      if (etat_.question_en_cours == 0 && etat_.objet_en_main == 0 && secondaires.montrer_aide)
+        secondaires.montrer_aide();
+      return;
+    default:
+      return;
+  }
+  garder_reglages();
+}
+
+void Jeu::touche_relachee_principale(const Evenement& e) {
+  if (e.touche == touches::ESPACE) montrer_contours(false);
+}
+
+void Jeu::montrer_contours(bool montrer) {
+  if (!montrer) {
+    if (!contours->visible) return;
+    contours->visible = false;
+    bureau_.repeindre();
+    return;
+  }
+  Image im(contours->r.w, contours->r.h, TRANSPARENT);
+  for (int k = 0; zones_.existe(k); ++k)
+    if (const Controle& z = zones_.zone(k); z.montre()) cadre(im, z.ecran());
+  contours->image = std::move(im);
+  contours->visible = true;
+  principale.devant(*contours);  // a room's piece brought forward would cover it
+  bureau_.repeindre();
+}
+
+void Jeu::montrer_niveau(const std::string& texte) {
+  niveau_son->texte = texte;
+  niveau_son->visible = true;
+  principale.devant(*niveau_son);
+  niveau_depuis_ = p_.millisecondes();
+  bureau_.repeindre();
+}
+
+void Jeu::cacher_niveau(bool tout_de_suite) {
+  if (!niveau_son->visible) return;
+  if (!tout_de_suite && p_.millisecondes() - niveau_depuis_ < DUREE_NIVEAU_MS) return;
+  niveau_son->visible = false;
+  bureau_.repeindre();
+}
+
+void Jeu::appliquer_volume() { p_.volume(reglages_.muet ? 0 : reglages_.volume); }
+
+void Jeu::charger_reglages() {
+  const auto dossier = p_.dossier_reglages();
+  if (dossier.empty()) return;
+  reglages_ = lire_reglages(dossier / "reglages.txt");
+  appliquer_volume();
+  if (reglages_.plein_ecran || reglages_.largeur > 0)
+    p_.disposer_fenetre(reglages_.plein_ecran, reglages_.largeur, reglages_.hauteur);
+}
+
+void Jeu::garder_reglages() {
+  const auto dossier = p_.dossier_reglages();
+  if (dossier.empty()) return;
+  reglages_.plein_ecran = p_.plein_ecran();
+  const auto [l, h] = p_.taille_fenetre();
+  if (l > 0 && h > 0) reglages_.largeur = l, reglages_.hauteur = h;
+  ecrire_reglages(dossier / "reglages.txt", reglages_);
+}
+
+}  // namespace vorgal

@@ -1,0 +1,22 @@
+#pragma once
+// The player's settings, kept between games in a small text file of "name=value" lines.
+#include <filesystem>
+
+namespace vorgal {
+
+struct Reglages {
+  static constexpr int VOLUME_MAX = 100, PAS_VOLUME = 10;
+  bool voix = false;
+  int volume = VOLUME_MAX;
+  bool muet = false;
+  bool plein_ecran = false;
+  int largeur = 0, hauteur = 0;  // the window's size; 0: the game's own
+  bool operator==(const Reglages&) const = default;
+};
+
+// A missing file, or a line that cannot be read, leaves the defaults for what it would have set.
+Reglages lire_reglages(const std::filesystem::path& fichier);
+// Written whole beside the file then renamed over it, its folder made if needed; false on failure.
+bool ecrire_reglages(const std::filesystem::path& fichier, const Reglages& r);
+
+}  // namespace vorgal
