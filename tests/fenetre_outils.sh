@@ -14,6 +14,8 @@ demarrer_xvfb() {
   xvfb=$!
   for _ in $(seq 100); do [ -s "$travail/affichage" ] && break; sleep 0.05; done
   export DISPLAY=:$(head -n1 "$travail/affichage")
+  # The player's settings of this run only: a voice or a window size left by another run would change it.
+  export XDG_CONFIG_HOME=$travail/config
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 

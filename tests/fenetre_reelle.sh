@@ -18,7 +18,7 @@ fin() {
   rm -rf "$travail"
 }
 trap fin EXIT
-export DISPLAY=$ecran
+export DISPLAY=$ecran XDG_CONFIG_HOME=$travail/config
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$(dirname "$jeu")"

@@ -393,4 +393,28 @@ std::filesystem::path SdlPlateforme::dossier_joueur() {
 
 void SdlPlateforme::titre(const std::string& texte) { SDL_SetWindowTitle(sdl_->fenetre.get(), texte.c_str()); }
 
+std::filesystem::path SdlPlateforme::dossier_reglages() {
+  return dossier_reglages_xdg(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+bool SdlPlateforme::plein_ecran() {
+  return (SDL_GetWindowFlags(sdl_->fenetre.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::pair<int, int> SdlPlateforme::taille_fenetre() {
+  // The size the window has out of full screen, which is what the next start gives back.
+  if (plein_ecran()) return {0, 0};
+  int l = 0, h = 0;
+  SDL_GetWindowSize(sdl_->fenetre.get(), &l, &h);
+  return {l, h};
+}
+
+void SdlPlateforme::disposer_fenetre(bool plein, int largeur, int hauteur) {
+  // A size no screen could show (a hand-edited file) is left alone.
+  if (largeur >= 300 && hauteur >= 225 && largeur <= 16384 && hauteur <= 16384)
+    SDL_SetWindowSize(sdl_->fenetre.get(), largeur, hauteur);
+  SDL_SetWindowFullscreen(sdl_->fenetre.get(), plein ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  appliquer_echelle();
+}
+
 }  // namespace vorgal

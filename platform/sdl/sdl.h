@@ -46,6 +46,10 @@ class SdlPlateforme : public Plateforme {
   void titre(const std::string& texte) override;
   std::filesystem::path dossier() override { return dossier_; }
   std::filesystem::path dossier_joueur() override;
+  std::filesystem::path dossier_reglages() override;
+  bool plein_ecran() override;
+  std::pair<int, int> taille_fenetre() override;
+  void disposer_fenetre(bool plein, int largeur, int hauteur) override;
 
  private:
   struct Sdl;
