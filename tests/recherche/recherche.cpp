@@ -27,6 +27,7 @@
 //   content is a coat with coins, the diary's page, Vorgal's jibes and hexes).
 // - The order of the pockets: an object goes to the first free pocket, and every pocket
 //   can be used alike.
+// - Free toggles and dials, and first presses that only warn (LIBRES), as said there.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -51,24 +52,31 @@ using namespace drapeau;
 
 constexpr std::size_t FUSIONNES[] = {
     // coin hiding places
-    GRAVATS, TROU, TROU_DU_RAT, DALLE, BOTTE, POCHE_DU_MANTEAU, PANTOUFLES, CASQUE,
+    GRAVATS, TROU, MUR, TROU_DU_RAT, DALLE, BOTTE, POCHE_DU_MANTEAU, PANTOUFLES, CASQUE,
     // decorative toggles and cycles
     FENETRE_GAUCHE, FENETRE_DROITE, TABLEAU, BOUGIE_GAUCHE, BOUGIE_DROITE, RIDEAUX_DU_LIT, ARMOIRE, PAGE_DU_JOURNAL,
     MOQUERIES, MAUVAIS_ESSAIS};
-// Flags the player sets at will in their room by pressing one zone again and again (a curtain, the
-// panel, the two dials, the drawer), read by nothing else there: states that differ only there are
-// one, and each is expanded with every value on which the room answers differently (the cabinet's
-// button opens on 4 and 2 only).
+// Flags whose values the search treats as one state, exploring each state with every value on
+// which the room answers differently: those the player sets at will in their room by pressing one
+// zone again and again, over 0 to `max` (a curtain, the panel, the two dials while the cabinet is
+// shut, the drawer, Reptilia and Portilias showing or hiding; the cabinet's button opens on 4 and 2
+// only), and first presses that only warn ("it pricks", "it moves"), read by nothing but their zone.
 struct Libre {
   std::size_t drapeau;
   int salle;
-  std::array<std::uint8_t, 2> valeurs;
+  int max;
+  std::array<std::uint8_t, 2> essais;
+  std::size_t tant_que_zero = SIZE_MAX;  // only while this flag is 0
+  bool libre(const std::array<std::uint8_t, 120>& d) const {
+    return d[drapeau] <= max && (tant_que_zero == SIZE_MAX || d[tant_que_zero] == 0);
+  }
 };
-constexpr Libre LIBRES[] = {{RIDEAU, salle::CAVE_TROLLS, {0, 1}},
-                            {PANNEAU, salle::SALON, {0, 1}},
-                            {CADRAN_GAUCHE, salle::SALON, {0, 4}},
-                            {CADRAN_DROIT, salle::SALON, {0, 2}},
-                            {TIROIR_CONSOLE, salle::COULOIR, {0, 1}}};
+constexpr Libre LIBRES[] = {
+    {RIDEAU, salle::CAVE_TROLLS, 1, {0, 1}},          {PORTILIAS, salle::CAVE_TROLLS, 1, {0, 1}},
+    {REPTILIA, salle::DEVANT_MAISON, 1, {0, 1}},      {PANNEAU, salle::SALON, 1, {0, 1}},
+    {CADRAN_GAUCHE, salle::SALON, 4, {0, 4}, MEUBLE}, {CADRAN_DROIT, salle::SALON, 4, {0, 2}, MEUBLE},
+    {TIROIR_CONSOLE, salle::COULOIR, 1, {0, 1}},      {FIL, salle::DEVANT_MAISON, 1, {0, 1}},
+    {PIQUET, salle::DEVANT_MAISON, 1, {0, 1}}};
 
 // Where the mouse may go with an object in hand.
 constexpr Rect EN_MAIN{0, 0, 525, 400};
@@ -89,7 +97,8 @@ struct Cliche {
   std::string cle() const {
     Cliche c = *this;
     for (std::size_t f : FUSIONNES) c.drapeaux[f] = 0;
-    for (const Libre& l : LIBRES) c.drapeaux[l.drapeau] = 0;
+    for (const Libre& l : LIBRES)
+      if (l.libre(drapeaux)) c.drapeaux[l.drapeau] = 0;
     std::sort(c.poches.begin(), c.poches.end());
     std::string k(1, static_cast<char>(c.salle));
     k.append(reinterpret_cast<const char*>(c.drapeaux.data()), c.drapeaux.size());
@@ -354,10 +363,10 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Cliche>&
 std::vector<Cliche> variantes(const Cliche& c) {
   std::vector<Cliche> out{c};
   for (const Libre& l : LIBRES) {
-    if (l.salle != c.salle) continue;
+    if (l.salle != c.salle || !l.libre(c.drapeaux)) continue;
     std::vector<Cliche> suite;
     for (const Cliche& v : out)
-      for (std::uint8_t x : l.valeurs) {
+      for (std::uint8_t x : l.essais) {
         suite.push_back(v);
         suite.back().drapeaux[l.drapeau] = x;
       }
