@@ -62,7 +62,15 @@ awk -v a="$clair" -v s="$scene" 'BEGIN { exit !(a > 0.6 && a > s + 0.2) }' || { 
 clic 490 371  # Retour au jeu
 titre=$(xdotool getwindowname "$fenetre")
 [ "$titre" = "Le Manoir de Vorgal : Devant le Manoir de Vorgal" ] || { echo "back from help: '$titre'"; exit 1; }
-echo "help window opened and closed"
+# F1 opens it too, and its return hands back again.
+xdotool key F1
+sleep 1.2
+titre=$(xdotool getwindowname "$fenetre")
+[ "$titre" = "Aide du Manoir de Vorgal" ] || { echo "help caption after F1: '$titre'"; exit 1; }
+clic 490 371
+titre=$(xdotool getwindowname "$fenetre")
+[ "$titre" = "Le Manoir de Vorgal : Devant le Manoir de Vorgal" ] || { echo "back from help after F1: '$titre'"; exit 1; }
+echo "help window opened and closed, by its icon and by F1"
 clic 218 371  # the roll of wire pricks,
 clic 218 371  # then it is taken
 clic 571 164  # the bag
