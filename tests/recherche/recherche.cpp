@@ -120,6 +120,16 @@ class Banc final : public Headless {
   void jouer_son(const fs::path&) override {}
   void arreter_son() override {}
   void titre(const std::string&) override {}
+  // A handler that waits for one more press where it holds the mouse (the ghost pressed again
+  // after the damned soul) gets it there, as a player could only give it there.
+  std::optional<Evenement> prochain(bool bloquer) override {
+    if (bloquer && entrees.empty() && confinement && relances < 8) {
+      ++relances;
+      appuyer(confinement->x + confinement->w / 2, confinement->y + confinement->h / 2);
+    }
+    return Headless::prochain(bloquer);
+  }
+  int relances = 0;
 };
 
 struct Appui {
@@ -186,6 +196,12 @@ class Recherche {
 
   // The state entered as loading its save would: its room drawn again from its flags.
   void restaurer(const Cliche& c) {
+    // The temple's board left over the library goes; the closing window needs a new game.
+    for (Fenetre* f = jeu_->bureau().active(); f && f != &jeu_->principale && f != &jeu_->fin;
+         f = jeu_->bureau().active()) {
+      jeu_->bureau().cacher(*f);
+      jeu_->laisser_passer();
+    }
     if (jeu_->bureau().active() != &jeu_->principale) nouveau_jeu();
     Etat& s = e();
     s.salle = c.salle;
@@ -285,18 +301,20 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Cliche>&
   const std::string avant = ecran();
   propre_ = false;
   ++gestes_joues_;
+  banc_->relances = 0;
   for (const auto& t : g.temps)
     if (!jouer_temps(t)) {
-      fautes_.push_back("the game waits for more input after: " + g.nom);
+      fautes_.push_back("the game waits for more input in room " + std::to_string(depart.salle) + " after: " + g.nom);
       nouveau_jeu();
       return;
     }
+  const std::string nom = g.nom + (banc_->relances > 0 ? ", pressed again where the mouse is held" : "");
   Etat& s = e();
   if (s.salle == salle::MONDE && s.score < Pieces::entieres(BOURSE))
     fautes_.push_back("Vorgal's world takes coins: " + g.nom);
   if (s.jeu_termine) {
     arrivees.push_back(Cliche::de(s));
-    noms.push_back(g.nom);
+    noms.push_back(nom);
     fins.push_back(true);
     return;
   }
@@ -355,7 +373,7 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Cliche>&
   // Nothing changed, on the screen either: the next action can start from here.
   propre_ = apres == depart && ecran() == avant;
   arrivees.push_back(apres);
-  noms.push_back(g.nom);
+  noms.push_back(nom);
   fins.push_back(false);
 }
 
