@@ -100,13 +100,8 @@ void FeuilleEpreuves::cliquer_nom(int k) {
 
 void FeuilleEpreuves::retour_au_jeu() {
   j_.son().clic();
-  Etat& e = j_.etat();
-  j_.titre(e.titre_fenetre);
-  j_.principale.visible = true;
-  j_.bureau().cacher(fenetre);
-  j_.curseur().liberer();
+  j_.rendre_la_main(fenetre);
   j_.afficher_litteral("Il me faudra revenir dans le Temple du Savoir lorsque mes ressources faibliront...");
-  e.retour_fenetre = 1;
   j_.afficher_score();
 }
 

@@ -126,12 +126,7 @@ void Aide::activer() {
 
 void Aide::retour_au_jeu() {
   j_.son().clic();
-  Etat& e = j_.etat();
-  j_.titre(e.titre_fenetre);
-  j_.principale.visible = true;
-  j_.bureau().cacher(fenetre);
-  j_.curseur().liberer();
-  e.retour_fenetre = 1;  // the main window comes back as it was: its room is not entered again
+  j_.rendre_la_main(fenetre);
 }
 
 Aide& installer_aide(Jeu& j) {

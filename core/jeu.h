@@ -103,6 +103,9 @@ class Jeu {
   void retirer_objet(int o);
   void prendre_objet(int o);
   void retour_principale(Fenetre& f);
+  // A secondary window opened over the room (the board, the help) goes: the caption kept in
+  // titre_fenetre comes back, and the room shows again without being entered anew.
+  void rendre_la_main(Fenetre& f);
 
   // --- Comfort (core/confort.cpp): the voice, the volume, the zones shown, the settings.
   void touche_principale(const Evenement& e);

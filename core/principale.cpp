@@ -187,6 +187,14 @@ void Jeu::appui_poche(int i, const Appui& a) {
   }
 }
 
+void Jeu::rendre_la_main(Fenetre& f) {
+  titre(etat_.titre_fenetre);
+  principale.visible = true;
+  bureau_.cacher(f);
+  curseur_.liberer();
+  etat_.retour_fenetre = 1;
+}
+
 void Jeu::clic_disquette() {
   couleur_textes(BLEU);
   curseur_.cacher();

@@ -93,8 +93,8 @@ lancer_jeu() {
   [ -n "$fenetre" ] || echec "no window"
 }
 
-# The intro skipped with a click, up to the garden waiting for input.
-passer_intro() {
+# The intro skipped with a click, up to the garden's caption.
+cliquer_intro() {
   sleep 0.3
   xdotool mousemove --window "$fenetre" 300 300 click --delay 0 1
   local titre=
@@ -104,6 +104,11 @@ passer_intro() {
     sleep 0.1
   done
   [ "$titre" = "Le Manoir de Vorgal : Devant le Manoir de Vorgal" ] || echec "caption after the intro: '$titre'"
+}
+
+# ... and on to the garden waiting for input.
+passer_intro() {
+  cliquer_intro
   attendre_repos ""
 }
 

@@ -22,17 +22,9 @@ ecouter() {
   shift
   export SDL_DISKAUDIOFILE=$travail/$nom.raw XDG_CONFIG_HOME=$travail/$nom/config XDG_DATA_HOME=$travail/$nom/data
   lancer_jeu "$(dirname "$jeu")" "$jeu"
-  # The intro skipped with a click, up to the garden's caption; the game may animate
-  # there, so its waits are not watched: a pause lets the intro's last sound die away.
-  sleep 0.3
-  xdotool mousemove --window "$fenetre" 300 300 click --delay 0 1
-  local titre=
-  for _ in $(seq 100); do
-    titre=$(xdotool getwindowname "$fenetre")
-    [ "$titre" = "Le Manoir de Vorgal : Devant le Manoir de Vorgal" ] && break
-    sleep 0.1
-  done
-  [ "$titre" = "Le Manoir de Vorgal : Devant le Manoir de Vorgal" ] || echec "$nom: caption '$titre'"
+  # The game may animate in the garden, so its waits are not watched: a pause lets the
+  # intro's last sound die away.
+  cliquer_intro
   sleep 3
   local debut
   debut=$(stat -c %s "$SDL_DISKAUDIOFILE")
