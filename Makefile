@@ -40,8 +40,8 @@ singe: deps
 	cmake -S . -B $(SAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
 	  -DVORGAL_SANITIZE=ON -DVORGAL_WERROR=ON -DBUILD_TESTING=OFF
 	cmake --build $(SAN) --target vorgal_singe -j $(JOBS)
-	$(SANITISEURS) $(SAN)/vorgal_singe --graines 1-4 --evenements 2500 \
-	  --fenetres lettre_en_trop,suites,feuille_musique,anagrammes,familles,expressions
+	$(SANITISEURS) $(SAN)/vorgal_singe --graines 1-4 --evenements 2500 --partie 300 --salles 1,2,3,4,5,8,9 \
+	  --fenetres lettre_en_trop,suites,feuille_musique,anagrammes,familles,expressions,aide
 
 # The save reader under libFuzzer (clang); tests/fuzz/lancer.sh [runs] for a longer run.
 fuzz: deps

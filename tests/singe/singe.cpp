@@ -4,7 +4,7 @@
 //
 //   vorgal_singe [--graines 1,2,5-8] [--evenements N] [--dossier DIR] [--intro P]
 //                [--partie N] [--reentrance P] [--attente-max N] [--sdl] [--quitter] [--sons]
-//                [--son NAME] [--bavard] [--fenetres a,b,...]
+//                [--son NAME] [--bavard] [--fenetres a,b,...] [--salles 1,2,...]
 //
 // Without --dossier the game reads the build's data and saves into a temporary datas2.
 // --sdl plays on the real backend (SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy for no
@@ -61,6 +61,7 @@ struct Options {
   bool sons = false;                  // list the sounds the game asked for
   std::string son;                    // end the random play once the game has asked for this sound
   std::vector<std::string> fenetres;  // windows the run must have given input to
+  std::vector<int> salles;            // rooms likewise
 };
 
 [[noreturn]] void usage(const char* message) {
@@ -125,6 +126,9 @@ Options lire_options(int argc, char** argv) {
       else if (a == "--fenetres") {
         std::istringstream in(valeur());
         for (std::string f; std::getline(in, f, ',');) o.fenetres.push_back(f);
+      } else if (a == "--salles") {
+        std::istringstream in(valeur());
+        for (std::string s; std::getline(in, s, ',');) o.salles.push_back(std::stoi(s));
       } else
         usage(("unknown option " + a).c_str());
     } catch (const std::logic_error&) {
@@ -331,19 +335,17 @@ class Generateur {
       e.touche = 'A' + l, e.caractere = static_cast<char>('a' + l);
     } else {
       // Escape, the space bar held and let go, help, the volume.
-      const int r = entier(6);
-      if (r == 0)
+      const int r = entier(10);
+      if (r <= 3)
         e.touche = touches::ECHAP, e.caractere = 27;
-      else if (r == 1)
+      else if (r <= 5)
         e.touche = touches::ESPACE, e.caractere = ' ';
-      else if (r == 2)
+      else if (r <= 7)
         e.type = Evenement::Type::touche_relachee, e.touche = touches::ESPACE;
-      else if (r == 3)
-        e.touche = touches::F1;
-      else if (r == 4)
-        e.touche = touches::PLUS, e.caractere = '+';
+      else if (r == 8)
+        e.touche = chance(0.5) ? touches::F1 : 'V';
       else
-        e.touche = touches::MOINS, e.caractere = '-';
+        e.touche = chance(0.5) ? touches::PLUS : touches::MOINS, e.caractere = e.touche == touches::PLUS ? '+' : '-';
     }
     return e;
   }
@@ -690,6 +692,20 @@ class Seance {
     try {
       demarrer(jeu);
       jeu.laisser_passer();
+      // Half the games that start in the library start in the temple, as its door would open it,
+      // and in one of its challenges in turn: reached only through one zone and one name each,
+      // the six windows would otherwise get few inputs.
+      if (jeu.etat().salle == salle::BIBLIO && jeu.bureau().active() == &jeu.principale && g_.chance(0.5)) {
+        jeu.etat().titre_fenetre = jeu.titre();
+        jeu.secondaires.montrer_feuille_epreuves();
+        jeu.laisser_passer();
+        const auto k = static_cast<std::size_t>((contexte_.graine + temples_++) % 7);
+        FeuilleEpreuves& feuille = jeu.temple().feuille;
+        if (k < feuille.ep.size()) {
+          g_.presser_sur(p.file(), *feuille.ep[k], feuille.fenetre, GAUCHE);
+          jeu.laisser_passer();
+        }
+      }
       v.au_repos();
       while (!assez() && fin == Fin::limite) {
         if (g_.evenements - debut >= o_.partie) {
@@ -850,6 +866,7 @@ class Seance {
   Contexte contexte_;
   std::unique_ptr<Singe<Base>> plateforme_;
   bool sauve_tente_ = false, sauve_ = false;
+  unsigned temples_ = 0;  // games started in the temple
 };
 
 }  // namespace
@@ -902,6 +919,11 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   std::printf("all invariants held\n");
+  for (int s : o.salles)
+    if (s < 0 || s >= static_cast<int>(salles.size()) || salles[static_cast<std::size_t>(s)] == 0) {
+      std::printf("room %d was never reached\n", s);
+      return 1;
+    }
   for (const auto& f : o.fenetres)
     if (fenetres[f] == 0) {
       std::printf("the window %s was never reached\n", f.c_str());
