@@ -21,7 +21,8 @@
 //   challenges pay without end; the search checks that the library, the temple's room, stays
 //   reachable from every state before Vorgal's world, and that nothing in that world costs a
 //   coin. The flags of coin hiding places are then read by nothing but their own zone, whose
-//   press only hands out coins: they are merged too.
+//   press only hands out coins: they are merged too, and so is Mycrolas's secret, which he tells
+//   for coins and which nothing else reads.
 // - Decorative toggles and cycles: flags that only choose a zone's picture or its next
 //   remark (windows, candles, the picture, the bed curtains and the wardrobe whose only
 //   content is a coat with coins, the diary's page, Vorgal's jibes and hexes).
@@ -51,8 +52,8 @@ namespace fs = std::filesystem;
 using namespace drapeau;
 
 constexpr std::size_t FUSIONNES[] = {
-    // coin hiding places
-    GRAVATS, TROU, MUR, TROU_DU_RAT, DALLE, BOTTE, POCHE_DU_MANTEAU, PANTOUFLES, CASQUE,
+    // coin hiding places, and Mycrolas's secret, a clue that only costs coins
+    SECRET, GRAVATS, TROU, MUR, TROU_DU_RAT, DALLE, BOTTE, POCHE_DU_MANTEAU, PANTOUFLES, CASQUE,
     // decorative toggles and cycles
     FENETRE_GAUCHE, FENETRE_DROITE, TABLEAU, BOUGIE_GAUCHE, BOUGIE_DROITE, RIDEAUX_DU_LIT, ARMOIRE, PAGE_DU_JOURNAL,
     MOQUERIES, MAUVAIS_ESSAIS};
