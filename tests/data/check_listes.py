@@ -142,6 +142,22 @@ def verifier_debut_et_fin(nom, lignes, debut, nb):
             faute(nom, i, '"FIN" before the end of the list')
 
 
+def articles(nom, lignes, forme):
+    """(line number, fields) of each item before FIN, as `forme` names its fields: with
+    commas the last field runs to the end of the line (a hint may hold commas), with
+    semicolons every field is its own. A line of another shape is a fault, and skipped."""
+    sep = ";" if ";" in forme else ","
+    n = forme.count(sep) + 1
+    for i, l in enumerate(lignes, 1):
+        if l == "FIN":
+            continue
+        parts = l.split(sep, n - 1) if sep == "," else l.split(sep)
+        if len(parts) != n:
+            faute(nom, i, f"expected {forme}: {l}")
+            continue
+        yield i, parts
+
+
 def verifier_indice(nom, i, indice, quoi="hint", longueur=None):
     if not indice.strip():
         faute(nom, i, f"empty {quoi}")
@@ -159,13 +175,7 @@ def verifier_mots(dossier, dico):
     verifier_debut_et_fin(nom, lignes, DEBUT_MOTS, NB_MOTS)
     vus = {}
     indices = []
-    for i, l in enumerate(lignes, 1):
-        if l == "FIN":
-            continue
-        parts = l.split(",", 2)
-        if len(parts) != 3:
-            faute(nom, i, f"expected WORD,SHORTER,HINT: {l}")
-            continue
+    for i, parts in articles(nom, lignes, "WORD,SHORTER,HINT"):
         mot, court, indice = parts
         if not re.fullmatch(r"[A-Z]{4,11}", mot):
             faute(nom, i, f"WORD must be 4 to 11 capital letters without accents: {mot}")
@@ -193,13 +203,7 @@ def verifier_musique(dossier, dico):
     verifier_debut_et_fin(nom, lignes, DEBUT_MUSIQUE, NB_MUSIQUE)
     vus = {}
     indices = []
-    for i, l in enumerate(lignes, 1):
-        if l == "FIN":
-            continue
-        parts = l.split(",", 3)
-        if len(parts) != 4:
-            faute(nom, i, f"expected MASKED,N,WORD,HINT: {l}")
-            continue
+    for i, parts in articles(nom, lignes, "MASKED,N,WORD,HINT"):
         masque, n, mot, indice = parts
         if not re.fullmatch(r"[0-6]", n):
             faute(nom, i, f"N must be one digit 0 to 6: {n}")
@@ -234,13 +238,7 @@ def verifier_anagrammes(dossier, dico):
         par_lettres["".join(sorted(m))].add(m)
     mots, lettres_vues = {}, {}
     indices = []
-    for i, l in enumerate(lignes, 1):
-        if l == "FIN":
-            continue
-        parts = l.split(",", 2)
-        if len(parts) != 3:
-            faute(nom, i, f"expected WORD,ANSWERS,HINT: {l}")
-            continue
+    for i, parts in articles(nom, lignes, "WORD,ANSWERS,HINT"):
         mot, liste, indice = parts
         reponses = liste.split("/")
         if not re.fullmatch(r"[A-Z]{4,9}", mot):
@@ -283,13 +281,7 @@ def verifier_familles(dossier, mots):
     verifier_fin(nom, lignes, MIN_FAMILLES)
     racines = {}
     remarques = []
-    for i, l in enumerate(lignes, 1):
-        if l == "FIN":
-            continue
-        parts = l.split(";")
-        if len(parts) != 4:
-            faute(nom, i, f"expected ROOT;FAMILY;INTRUDERS;REMARK: {l}")
-            continue
+    for i, parts in articles(nom, lignes, "ROOT;FAMILY;INTRUDERS;REMARK"):
         racine, famille, intrus, remarque = parts
         famille, intrus = famille.split(" "), intrus.split(" ")
         if not re.fullmatch(MAJUSCULES + "+", racine):
@@ -328,13 +320,7 @@ def verifier_expressions(dossier, mots):
     verifier_fin(nom, lignes, MIN_EXPRESSIONS)
     vues = {}
     textes = []
-    for i, l in enumerate(lignes, 1):
-        if l == "FIN":
-            continue
-        parts = l.split(";")
-        if len(parts) != 4:
-            faute(nom, i, f"expected EXPRESSION;ANIMAL;OTHERS;MEANING: {l}")
-            continue
+    for i, parts in articles(nom, lignes, "EXPRESSION;ANIMAL;OTHERS;MEANING"):
         expression, animal, autres, sens = parts
         autres = autres.split(" ")
         if i == 1 and (expression, animal) != PREMIERE_EXPRESSION:
