@@ -1,6 +1,8 @@
 #pragma once
 // The whole state of one game: the one instance every window and room reads.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,11 +35,112 @@ class Pieces {
   std::int64_t brut_ = 0;
 };
 
+// What an action looks at in the state. The game never watches; the search over game states does,
+// to know in which states an action behaves alike.
+class Temoin {
+ public:
+  virtual ~Temoin() = default;
+  virtual void drapeau(std::size_t k) = 0;  // flag k, read or written
+  virtual void objet(int o) = 0;            // whether the bag holds object o
+  virtual void plein() = 0;                 // whether the bag is full
+  virtual void sac() = 0;                   // the whole bag, pocket by pocket
+};
+
+// The progress flags. A copy keeps the values, never the watcher.
+class Drapeaux {
+ public:
+  using Tableau = std::array<std::uint8_t, 120>;
+  Drapeaux() = default;
+  Drapeaux(const Tableau& t) : t_(t) {}  // NOLINT: a plain table converts
+  Drapeaux(const Drapeaux& o) : t_(o.t_) {}
+  Drapeaux& operator=(const Drapeaux& o) {
+    t_ = o.t_;
+    return *this;
+  }
+  std::uint8_t& operator[](std::size_t k) {
+    if (temoin_) temoin_->drapeau(k);
+    return t_[k];
+  }
+  std::uint8_t operator[](std::size_t k) const {
+    if (temoin_) temoin_->drapeau(k);
+    return t_[k];
+  }
+  // Unwatched: the save file, comparisons.
+  operator const Tableau&() const { return t_; }  // NOLINT
+  static constexpr std::size_t size() { return 120; }
+  auto begin() const { return t_.begin(); }
+  auto end() const { return t_.end(); }
+  friend bool operator==(const Drapeaux& a, const Drapeaux& b) { return a.t_ == b.t_; }
+  void observer(Temoin* t) { temoin_ = t; }
+
+ private:
+  Tableau t_{};
+  Temoin* temoin_ = nullptr;
+};
+
+// The seven pockets of the bag, 0 for an empty one. The game asks what it needs (is this object
+// there, is the bag full) so that a watcher learns no more than that.
+class Poches {
+ public:
+  using Tableau = std::array<std::uint8_t, 7>;
+  Poches() = default;
+  Poches(const Tableau& t) : t_(t) {}  // NOLINT: a plain table converts
+  Poches(const Poches& o) : t_(o.t_) {}
+  Poches& operator=(const Poches& o) {
+    t_ = o.t_;
+    return *this;
+  }
+  bool contient(int o) const {
+    if (temoin_) temoin_->objet(o);
+    return std::find(t_.begin(), t_.end(), o) != t_.end();
+  }
+  bool pleine() const {
+    if (temoin_) temoin_->plein();
+    return std::find(t_.begin(), t_.end(), 0) == t_.end();
+  }
+  // The object in pocket i: which pocket holds it matters to nobody, only that it is there.
+  int dans(std::size_t i) const {
+    if (temoin_) t_[i] != 0 ? temoin_->objet(t_[i]) : temoin_->sac();
+    return t_[i];
+  }
+  // Into the first free pocket; lost when the bag is full (the rooms check first).
+  void ajouter(int o) {
+    if (temoin_) temoin_->plein(), temoin_->objet(o);
+    auto libre = std::find(t_.begin(), t_.end(), 0);
+    if (libre != t_.end()) *libre = static_cast<std::uint8_t>(o);
+  }
+  void retirer(int o) {
+    if (temoin_) temoin_->objet(o);
+    auto it = std::find(t_.begin(), t_.end(), o);
+    if (it != t_.end()) *it = 0;
+  }
+  void vider() { t_.fill(0); }
+  std::uint8_t& operator[](std::size_t i) {
+    if (temoin_) temoin_->sac();
+    return t_[i];
+  }
+  std::uint8_t operator[](std::size_t i) const {
+    if (temoin_) temoin_->sac();
+    return t_[i];
+  }
+  // Unwatched: the pictures of the pockets, the save file, comparisons.
+  operator const Tableau&() const { return t_; }  // NOLINT
+  static constexpr std::size_t size() { return 7; }
+  auto begin() const { return t_.begin(); }
+  auto end() const { return t_.end(); }
+  friend bool operator==(const Poches& a, const Poches& b) { return a.t_ == b.t_; }
+  void observer(Temoin* t) { temoin_ = t; }
+
+ private:
+  Tableau t_{};
+  Temoin* temoin_ = nullptr;
+};
+
 struct Etat {
   // Progress and inventory (saved).
   std::uint8_t salle = 0;
-  std::array<std::uint8_t, 120> drapeaux{};
-  std::array<std::uint8_t, 7> poches{};
+  Drapeaux drapeaux;
+  Poches poches;
   Pieces score;
   std::array<std::int16_t, 6> questions_epreuves{};
 

@@ -9,7 +9,7 @@ void Jeu::initialiser_partie() {
   e.question_en_cours = 0;
   // Flags 115 to 119 are left alone: they are still zero at start-up.
   for (int k = 0; k <= 114; ++k) e.drapeaux[k] = 0;
-  e.poches.fill(0);
+  e.poches.vider();
   e.salle = 1;
   planches_.charger_planches();
   e.reserve_chaine_1 = "000000";

@@ -173,7 +173,7 @@ void Jeu::appui_sortie(const Appui& a) {
 
 void Jeu::appui_poche(int i, const Appui& a) {
   son_.clic();
-  const int o = etat_.poches[static_cast<std::size_t>(i)];
+  const int o = etat_.poches.dans(static_cast<std::size_t>(i));
   if (a.bouton == DROIT) {
     if (o != 0)
       afficher_litteral(textes_.objet(o));

@@ -28,16 +28,10 @@ void Jeu::ramasser_objet(int c, int r, int o) {
   const int s = hasard_.entier(3);
   flash_sac(*sac, planches_, bureau_, son_, c, r, o > 0 ? SONS[s] : nullptr);
   if (o <= 0) return;
-  auto& p = etat_.poches;
-  auto libre = std::find(p.begin(), p.end(), 0);
-  if (libre != p.end()) *libre = static_cast<std::uint8_t>(o);
+  etat_.poches.ajouter(o);
 }
 
-void Jeu::retirer_objet(int o) {
-  auto& p = etat_.poches;
-  auto it = std::find(p.begin(), p.end(), o);
-  if (it != p.end()) *it = 0;
-}
+void Jeu::retirer_objet(int o) { etat_.poches.retirer(o); }
 
 void Jeu::prendre_objet(int o) {
   Etat& e = etat_;

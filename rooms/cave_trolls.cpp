@@ -17,8 +17,7 @@ constexpr int EPEE = objet::EPEE_ENCHANTEE, CLE = objet::CLE_AZUR;
 
 bool pret_pour_vorgal(const Script& s) {
   const auto& p = s.e.poches;
-  const auto a = [&](int o) { return std::find(p.begin(), p.end(), o) != p.end(); };
-  return a(objet::DAGUE_DE_DESOLATION) && a(objet::SORT) && a(objet::MIROIR);
+  return p.contient(objet::DAGUE_DE_DESOLATION) && p.contient(objet::SORT) && p.contient(objet::MIROIR);
 }
 
 // Scenery: the text is the zone index plus the offset. Zones 14 to 20 are the

@@ -44,8 +44,7 @@ constexpr Ligne SCENE[] = {
 // So while the far end is dark and the bag holds no matches, a second box waits in the drawer.
 bool allumettes_au_tiroir(const Script& s) {
   if (s.d[ALLUMETTES_PRISES] == 0) return true;
-  const auto& p = s.e.poches;
-  return s.d[APPLIQUE_DU_FOND] == 0 && std::find(p.begin(), p.end(), objet::ALLUMETTES) == p.end();
+  return s.d[APPLIQUE_DU_FOND] == 0 && !s.e.poches.contient(objet::ALLUMETTES);
 }
 void tiroir(Script& s) { s.piece(allumettes_au_tiroir(s) ? pieces::TIROIR_AVEC_ALLUMETTES : pieces::TIROIR_VIDE, 9); }
 void porte_de_la_niche(Script& s) {

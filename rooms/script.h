@@ -66,7 +66,7 @@ class Script {
 
   Jeu& j;
   Etat& e;
-  std::array<std::uint8_t, 120>& d;  // the progress flags
+  Drapeaux& d;  // the progress flags
   const int index, bouton;
   const float x, y;
   bool fait = false;     // an object was used successfully: small bonus at the end
@@ -111,7 +111,7 @@ class Script {
   void effriter(int z) { j.animations().effriter(j.zone(z), j.principale); }
   void ramasser(int c, int rang, int o) { j.ramasser_objet(c, rang, o); }
   // An object given to a full bag would be lost: the hand-out waits, with a word, for a free pocket.
-  bool sac_plein() const { return std::find(e.poches.begin(), e.poches.end(), 0) == e.poches.end(); }
+  bool sac_plein() const { return e.poches.pleine(); }
   bool place_dans_le_sac() {
     if (!sac_plein()) return true;
     texte(273);

@@ -764,8 +764,8 @@ class Seance {
                               salle::COULOIR,       salle::CHAMBRE,     salle::MONDE};
     e.salle = static_cast<std::uint8_t>(SALLES[static_cast<std::size_t>(contexte_.partie) % std::size(SALLES)]);
     if (g_.chance(0.6))
-      for (auto& poche : e.poches)
-        if (g_.chance(0.7)) poche = static_cast<std::uint8_t>(objet_au_hasard(e.salle));
+      for (std::size_t k = 0; k < e.poches.size(); ++k)
+        if (g_.chance(0.7)) e.poches[k] = static_cast<std::uint8_t>(objet_au_hasard(e.salle));
     if (g_.chance(0.6)) e.score += g_.entier(400);
     if (g_.chance(0.5))
       for (std::size_t k = 0; k < e.drapeaux.size(); ++k)
