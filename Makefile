@@ -3,7 +3,7 @@ BUILD ?= build
 # The monkey's build: AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 SAN ?= build-san
 JOBS ?= 2
-PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libespeak-ng-dev \
+PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libespeak-ng-dev libbdd-dev \
   libfontconfig1-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 python3-pil python3-numpy python3-xlib hunspell hunspell-fr \
   wfrench sox espeak-ng clang clang-format make \
@@ -32,7 +32,7 @@ test: build
 # 10 000 random inputs over four seeds under the sanitizers (tests/singe/long.sh: 100 000).
 # -O1: a sanitized build that compiles quickly and still runs the monkey fast.
 SANITISEURS := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
-# The search over every state of the game, from a new game to the ending (hours: not part of `make test`).
+# The search over every state of the game, from a new game to the ending, telling how it goes (`make test` runs it quietly).
 recherche: build
 	$(BUILD)/vorgal_recherche --bavard
 

@@ -1,44 +1,59 @@
-// The whole game explored breadth first, from a new game, through the headless backend:
-// every distinct state is entered (as loading its save would), then every press is tried
-// on it: each zone of the room, each object of the bag on each zone, the exit, the bag.
-// A passage question is answered both ways, a zone that holds the mouse (a character who
-// waits to be pressed, the keypad) is pressed until it lets go. Then it proves that the
-// ending is reached, and that from every state explored it can still be reached: no order
-// of play locks the player out.
+// The whole game explored from a new game through the headless backend, and the proof that no
+// order of play locks the player out: from every state a player can reach, the ending can still be
+// reached.
 //
-//   vorgal_recherche [--max-etats N] [--bavard]
+// The game is played for real. A state is entered as loading its save would, then every action is
+// tried on it: each zone of the room, each object of the bag on each zone, each object looked at in
+// the bag, the exit; a passage question is answered both ways, a character who holds the mouse is
+// pressed again, Bodislav's keypad gets the clues' code and a wrong one.
 //
-// With --max-etats the search stops early: what it checks along the way still holds (no
-// action leaves the game waiting for input, a window open or the mouse held; entering a room
-// as a load does changes nothing; Vorgal's world never takes a coin), nothing more.
+// While an action plays, the flags and the bag are watched. The game is deterministic in its state,
+// so what the action looked at (which flags, whether the bag holds such object, whether it is full,
+// with the room and what entering it looked at) is all its outcome depends on: one play tells the
+// outcome in every state that agrees on those. The states are therefore handled as sets, in binary
+// decision diagrams: reached breadth first, layer by layer, each action's outcome taken from the plays
+// whose conditions cover the state, and a state that no play covers yet is played. The rooms' progress
+// is mostly independent, so the states reached are many while the plays stay few.
+// Then backwards: the states from which the ending can be reached must hold every state reached; the
+// temple's library must stay reachable from every state before Vorgal's world.
 //
-// Exit code: 0 proved, 1 a dead end or a broken assumption (each is printed, with the
-// presses that lead to it from a new game), 2 the search itself failed.
+//   vorgal_recherche [--max-jeux N] [--bavard]
+//
+// With --max-jeux the search stops after N states played: what it checks along the way still holds
+// (no action leaves the game waiting for input, a window open or the mouse held; entering a room as a
+// load does changes nothing; Vorgal's world never takes a coin; no object twice in the bag), nothing more.
+//
+// Exit code: 0 proved, 1 a dead end or a broken assumption (each is printed, with the actions that
+// lead to it from a new game), 2 the search itself failed.
 //
 // What is merged, and why (states that differ only there count as one):
-// - Coins. Every state is explored with a purse that pays for everything, so the score is
-//   not part of a state. A player short of coins earns them in the Temple du Savoir, whose
-//   challenges pay without end; the search checks that the library, the temple's room, stays
-//   reachable from every state before Vorgal's world, and that nothing in that world costs a
-//   coin. The flags of coin hiding places are then read by nothing but their own zone, whose
-//   press only hands out coins: they are merged too, and so is Mycrolas's secret, which he tells
-//   for coins and which nothing else reads.
-// - Decorative toggles and cycles: flags that only choose a zone's picture or its next
-//   remark (windows, candles, the picture, the bed curtains and the wardrobe whose only
-//   content is a coat with coins, the diary's page, Vorgal's jibes and hexes).
-// - The order of the pockets: an object goes to the first free pocket, and every pocket
-//   can be used alike.
-// - Free toggles and dials, and first presses that only warn (LIBRES), as said there.
+// - Coins. Every state is played with a purse that pays for everything, so the score is not part of
+//   a state. A player short of coins earns them in the Temple du Savoir, whose challenges pay without
+//   end; the search checks that the library, the temple's room, stays reachable from every state
+//   before Vorgal's world, and that nothing in that world costs a coin. The flags of coin hiding
+//   places are then read by nothing but their own zone, whose press only hands out coins: they are
+//   merged too, and so is Mycrolas's secret, which he tells for coins and which nothing else reads.
+// - Decorative toggles and cycles: flags that only choose a zone's picture or its next remark
+//   (windows, candles, the picture, the bed curtains and the wardrobe whose only content is a coat
+//   with coins, the diary's page, Vorgal's jibes and hexes).
+// - The order of the pockets: an object goes to the first free pocket, and every pocket can be used
+//   alike. States are played with the objects in increasing order.
+// Remarks and sounds drawn at random never touch a flag.
+#include <bdd.h>
+
 #include <algorithm>
+#include <bitset>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/jeu_complet.h"
@@ -57,28 +72,6 @@ constexpr std::size_t FUSIONNES[] = {
     // decorative toggles and cycles
     FENETRE_GAUCHE, FENETRE_DROITE, TABLEAU, BOUGIE_GAUCHE, BOUGIE_DROITE, RIDEAUX_DU_LIT, ARMOIRE, PAGE_DU_JOURNAL,
     MOQUERIES, MAUVAIS_ESSAIS};
-// Flags whose values the search treats as one state, exploring each state with every value on
-// which the room answers differently: those the player sets at will in their room by pressing one
-// zone again and again, over 0 to `max` (a curtain, the panel, the two dials while the cabinet is
-// shut, the drawer, Reptilia and Portilias showing or hiding; the cabinet's button opens on 4 and 2
-// only), and first presses that only warn ("it pricks", "it moves"), read by nothing but their zone.
-struct Libre {
-  std::size_t drapeau;
-  int salle;
-  int max;
-  std::array<std::uint8_t, 2> essais;
-  std::size_t tant_que_zero = SIZE_MAX;  // only while this flag is 0
-  bool libre(const std::array<std::uint8_t, 120>& d) const {
-    return d[drapeau] <= max && (tant_que_zero == SIZE_MAX || d[tant_que_zero] == 0);
-  }
-};
-constexpr Libre LIBRES[] = {
-    {RIDEAU, salle::CAVE_TROLLS, 1, {0, 1}},          {PORTILIAS, salle::CAVE_TROLLS, 1, {0, 1}},
-    {REPTILIA, salle::DEVANT_MAISON, 1, {0, 1}},      {PANNEAU, salle::SALON, 1, {0, 1}},
-    {CADRAN_GAUCHE, salle::SALON, 4, {0, 4}, MEUBLE}, {CADRAN_DROIT, salle::SALON, 4, {0, 2}, MEUBLE},
-    {TIROIR_CONSOLE, salle::COULOIR, 1, {0, 1}},      {FIL, salle::DEVANT_MAISON, 1, {0, 1}},
-    {PIQUET, salle::DEVANT_MAISON, 1, {0, 1}}};
-
 // Where the mouse may go with an object in hand.
 constexpr Rect EN_MAIN{0, 0, 525, 400};
 // More than every payment of the game put together.
@@ -95,16 +88,18 @@ struct Cliche {
   bool operator==(const Cliche&) const = default;
 
   static Cliche de(const Etat& e) { return {e.salle, e.drapeaux, e.poches}; }
-  std::string cle() const {
+  // As a state is kept: merged flags at 0, the objects in increasing order, the empty pockets last.
+  Cliche normale() const {
     Cliche c = *this;
     for (std::size_t f : FUSIONNES) c.drapeaux[f] = 0;
-    for (const Libre& l : LIBRES)
-      if (l.libre(drapeaux)) c.drapeaux[l.drapeau] = 0;
-    std::sort(c.poches.begin(), c.poches.end());
-    std::string k(1, static_cast<char>(c.salle));
-    k.append(reinterpret_cast<const char*>(c.drapeaux.data()), c.drapeaux.size());
-    k.append(reinterpret_cast<const char*>(c.poches.data()), c.poches.size());
-    return k;
+    std::sort(c.poches.begin(), c.poches.end(), [](int a, int b) { return a != 0 && (b == 0 || a < b); });
+    return c;
+  }
+  bool doublon() const {
+    for (std::size_t i = 0; i < poches.size(); ++i)
+      for (std::size_t j = i + 1; j < poches.size(); ++j)
+        if (poches[i] != 0 && poches[i] == poches[j]) return true;
+    return false;
   }
 };
 
@@ -156,16 +151,175 @@ std::optional<Appui> point(Fenetre& f, const Controle& c, int bouton = GAUCHE, R
   return std::nullopt;
 }
 
-struct Noeud {
-  Cliche cliche;
-  int parent = -1;
-  std::string geste;  // the action from the parent
-  std::vector<int> suivants;
+// What a play looked at in the state.
+struct Lu {
+  std::bitset<120> drapeaux;
+  std::bitset<64> objets;  // whether the bag holds each
+  bool plein = false;      // whether the bag is full
+  bool sac = false;        // the whole bag
+  Lu& operator|=(const Lu& o) {
+    drapeaux |= o.drapeaux;
+    objets |= o.objets;
+    plein |= o.plein;
+    sac |= o.sac;
+    return *this;
+  }
+};
+
+// Once the action has led to another room, what entering it looks at is not the action's business:
+// entering a room changes nothing (checked on every state played), so the outcome is the room.
+class Lecteur final : public Temoin {
+ public:
+  void drapeau(std::size_t k) override {
+    if (regarde()) lu.drapeaux.set(k);
+  }
+  void objet(int o) override {
+    if (!regarde()) return;
+    if (o > 0 && o < 64)
+      lu.objets.set(static_cast<std::size_t>(o));
+    else
+      lu.sac = true;
+  }
+  void plein() override {
+    if (regarde()) lu.plein = true;
+  }
+  void sac() override {
+    if (regarde()) lu.sac = true;
+  }
+  bool regarde() const { return actif && (!etat || etat->salle == salle); }
+  Lu lu;
+  bool actif = true;
+  const Etat* etat = nullptr;  // the room left behind, when set
+  int salle = 0;
+};
+
+// The states as sets: the room in 4 variables, each flag in 8, then whether the bag holds each
+// object 1 to 63.
+namespace vars {
+constexpr int SALLE = 0, DRAPEAUX = 4, OBJETS = DRAPEAUX + 120 * 8, TOUTES = OBJETS + 63;
+constexpr int objet(int o) { return OBJETS + o - 1; }
+}  // namespace vars
+
+bdd valeur(int premier, int bits, unsigned v) {
+  bdd r = bddtrue;
+  for (int b = bits - 1; b >= 0; --b) r &= (v >> b) & 1U ? bdd_ithvar(premier + b) : bdd_nithvar(premier + b);
+  return r;
+}
+bdd salle_vaut(int s) { return valeur(vars::SALLE, 4, static_cast<unsigned>(s)); }
+bdd drapeau_vaut(std::size_t k, unsigned v) { return valeur(vars::DRAPEAUX + static_cast<int>(k) * 8, 8, v); }
+bdd tient(int o, bool oui) { return oui ? bdd_ithvar(vars::objet(o)) : bdd_nithvar(vars::objet(o)); }
+bool tenu(const Cliche& c, int o) { return std::find(c.poches.begin(), c.poches.end(), o) != c.poches.end(); }
+
+// Exactly seven objects held: counted from the last object up.
+bdd sac_plein() {
+  std::array<bdd, 9> exactement;  // exactly n of the objects from o on
+  exactement.fill(bddfalse);
+  exactement[0] = bddtrue;
+  for (int o = 63; o >= 1; --o) {
+    std::array<bdd, 9> avant;
+    for (std::size_t n = 0; n < avant.size(); ++n)
+      avant[n] = bdd_ite(tient(o, true), n > 0 ? exactement[n - 1] : bddfalse, exactement[n]);
+    exactement = avant;
+  }
+  return exactement[7];
+}
+
+bdd etat(const Cliche& c) {
+  bdd r = salle_vaut(c.salle);
+  for (std::size_t k = 0; k < 120; ++k) r &= drapeau_vaut(k, c.drapeaux[k]);
+  for (int o = 1; o < 64; ++o) r &= tient(o, tenu(c, o));
+  return r;
+}
+
+// The state of a full assignment.
+Cliche decoder(const bdd& un) {
+  std::vector<char> bits(vars::TOUTES, 0);
+  for (bdd n = bdd_fullsatone(un); n != bddtrue && n != bddfalse;) {
+    const int v = bdd_var(n);
+    const bool haut = bdd_high(n) != bddfalse;
+    bits[static_cast<std::size_t>(v)] = haut;
+    n = haut ? bdd_high(n) : bdd_low(n);
+  }
+  const auto lire = [&](int premier, int nb) {
+    unsigned v = 0;
+    for (int b = 0; b < nb; ++b) v |= static_cast<unsigned>(bits[static_cast<std::size_t>(premier + b)]) << b;
+    return static_cast<std::uint8_t>(v);
+  };
+  Cliche c;
+  c.salle = lire(vars::SALLE, 4);
+  for (std::size_t k = 0; k < 120; ++k) c.drapeaux[k] = lire(vars::DRAPEAUX + static_cast<int>(k) * 8, 8);
+  std::size_t p = 0;
+  for (int o = 1; o < 64; ++o)
+    if (bits[static_cast<std::size_t>(vars::objet(o))]) {
+      if (p == c.poches.size()) throw std::runtime_error("more than seven objects in a state");
+      c.poches[p++] = static_cast<std::uint8_t>(o);
+    }
+  return c;
+}
+
+// How many states a set holds (each state sets every variable).
+double compter(const bdd& etats) { return etats == bddfalse ? 0 : std::round(std::exp2(bdd_satcountln(etats))); }
+
+std::string decrire(const Cliche& c) {
+  std::string s = "room " + std::to_string(c.salle) + ", flags";
+  for (std::size_t k = 0; k < 120; ++k)
+    if (c.drapeaux[k]) s += " " + std::to_string(k) + "=" + std::to_string(c.drapeaux[k]);
+  s += ", bag";
+  for (int o : c.poches)
+    if (o) s += " " + std::to_string(o);
+  return s;
+}
+
+// The states in which a play from `depart` that looked at `lu` goes the same way.
+bdd garde(const Cliche& depart, const Lu& lu) {
+  bdd g = salle_vaut(depart.salle);
+  for (std::size_t k = 0; k < 120; ++k)
+    if (lu.drapeaux[k]) g &= drapeau_vaut(k, depart.drapeaux[k]);
+  for (int o = 1; o < 64; ++o)
+    if (lu.sac || lu.objets[static_cast<std::size_t>(o)]) g &= tient(o, tenu(depart, o));
+  if (lu.plein && !lu.sac) {
+    static const bdd plein = sac_plein();
+    g &= std::find(depart.poches.begin(), depart.poches.end(), 0) == depart.poches.end() ? plein : !plein;
+  }
+  return g;
+}
+
+// What an outcome writes: the variables it sets and their values; the end of the game writes nothing.
+struct Effet {
+  bdd garde = bddfalse;  // the states where some play ends this way
+  bdd vars = bddtrue;
+  bdd valeurs = bddtrue;
   bool fin = false;
+  struct Jeu {
+    Cliche depart;
+    Lu lu;
+    std::string nom;
+  };
+  std::vector<Jeu> plays;  // each play's state, what it looked at and name, for the paths
+
+  bdd image(const bdd& s) const { return bdd_appex(s, garde, bddop_and, vars) & valeurs; }
+  bdd antecedents(const bdd& s) const { return garde & bdd_appex(s, valeurs, bddop_and, vars); }
+};
+
+// One outcome of one action played.
+struct Feuille {
+  Cliche arrivee;
+  std::string nom;
+  bool fin = false;
+  bool faute = false;
+  Lu lu;
+};
+
+// The states entered in a room: what entering looked at, which actions it offered, which objects it held.
+struct Entree {
+  bdd garde;
+  std::set<std::string> gestes;
+  std::bitset<64> tenus;
 };
 
 struct Options {
-  std::size_t max_etats = 0;  // 0: no limit
+  std::size_t max_jeux = 0;     // 0: no limit
+  std::size_t controles = 200;  // states drawn at random and played whole at the end
   bool bavard = false;
 };
 
@@ -197,6 +351,7 @@ class Recherche {
 
   // The state entered as loading its save would: its room drawn again from its flags.
   void restaurer(const Cliche& c) {
+    lecteur_.etat = nullptr;  // entering looks at the room entered
     // The temple's board left over the library goes; the closing window needs a new game.
     for (Fenetre* f = jeu_->bureau().active(); f && f != &jeu_->principale && f != &jeu_->fin;
          f = jeu_->bureau().active()) {
@@ -208,6 +363,8 @@ class Recherche {
     s.salle = c.salle;
     s.drapeaux = c.drapeaux;
     s.poches = c.poches;
+    s.drapeaux.observer(&lecteur_);
+    s.poches.observer(&lecteur_);
     s.score = Pieces::entieres(BOURSE);
     s.objet_en_main = s.question_en_cours = s.clic_recu = 0;
     s.texte_travail.clear();
@@ -232,26 +389,42 @@ class Recherche {
   }
 
   std::vector<Geste> gestes();
-  // Plays the action from the state; its end states (a question answered both ways gives two).
-  void jouer(const Cliche& depart, const Geste& g, std::vector<Cliche>& arrivees, std::vector<std::string>& noms,
-             std::vector<bool>& fins);
+  void jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>& feuilles);
   bool jouer_temps(const std::vector<Appui>& t);
-  std::vector<bool> remonter(const std::vector<bool>& cibles) const;
-  std::string chemin(int n) const;
-  int conclure(std::size_t explores);
+  void jouer_etat(const Cliche& depart);
+  void noter(const Cliche& depart, const Feuille& f, const bdd& g);
+  bdd sans_geste(const Entree& en, int salle, const std::string& geste) const;
+  void couvrir(const bdd& etats);
+  bdd remonter(const bdd& cibles, const bdd& dans) const;
+  std::string chemin(const bdd& un) const;
+  void faute(const std::string& f) {
+    if (fautes_.insert(f).second && o_.bavard) std::printf("fault: %s\n", f.c_str());
+  }
+  void controler(const bdd& atteints);
+  int conclure(const bdd& atteints);
 
   Options o_;
   fs::path dossier_;
   std::unique_ptr<Banc> banc_;
   std::unique_ptr<JeuComplet> jeu_;
-  std::vector<Noeud> noeuds_;
-  std::unordered_map<std::string, int> index_;
-  std::vector<std::string> fautes_;
-  std::size_t gestes_joues_ = 0;
-  bool propre_ = false;  // the game shows the state being expanded, as restored
+  Lecteur lecteur_;
+  Lu entree_;  // what entering the state being played looked at
+  std::map<std::string, Effet> effets_;
+  std::map<std::pair<int, std::string>, bdd> couvert_;  // where each action's outcome is known, by room
+  std::map<int, std::vector<Entree>> entrees_;
+  std::map<int, bdd> entres_;                      // by room, the states whose actions are all known
+  std::map<std::pair<int, int>, bdd> objets_vus_;  // by room and object, the states whose actions with it are known
+  bdd initial_;
+  std::set<std::string> fautes_;
+  std::size_t jeux_ = 0, gestes_joues_ = 0;
+  bool propre_ = false;  // the game shows the state being played, as restored
+  bool coupe_ = false;   // stopped by --max-jeux
+  std::mt19937 hasard_{19};
+  int noeuds_ordonnes_ = 0;  // the size of the states reached when the variables last moved
 };
 
 std::vector<Geste> Recherche::gestes() {
+  lecteur_.actif = false;  // the search reads the screen and the bag for itself
   Fenetre& f = jeu_->principale;
   std::vector<Geste> out;
   std::vector<std::pair<int, Appui>> zones, zones_en_main;
@@ -262,27 +435,29 @@ std::vector<Geste> Recherche::gestes() {
   for (const auto& [k, p] : zones) out.push_back({"zone " + std::to_string(k), {{p}}});
   if (auto p = point(f, *jeu_->sortie)) out.push_back({"exit", {{*p}}});
   const auto sac = point(f, *jeu_->sac);
-  if (!sac) return out;
-  jeu_->inventaire->visible = true;
-  std::array<std::optional<Appui>, 7> poches;
-  for (int i = 0; i < 7; ++i) poches[static_cast<std::size_t>(i)] = point(f, *jeu_->poche[static_cast<std::size_t>(i)]);
-  const auto fermer = point(f, *jeu_->fermer_sac);
-  jeu_->inventaire->visible = false;
-  // The bag looked into: every pocket's description, then closed.
-  Geste regard{"bag: look", {{*sac}}};
-  for (const auto& p : poches)
-    if (p) regard.temps.push_back({{p->x, p->y, DROIT}});
-  if (fermer) regard.temps.push_back({*fermer});
-  out.push_back(regard);
-  std::vector<int> vus;
-  for (int i = 0; i < 7; ++i) {
-    const int o = e().poches[static_cast<std::size_t>(i)];
-    const auto& p = poches[static_cast<std::size_t>(i)];
-    if (o == 0 || !p || std::find(vus.begin(), vus.end(), o) != vus.end()) continue;
-    vus.push_back(o);
-    for (const auto& [k, z] : zones_en_main)
-      out.push_back({"object " + std::to_string(o) + " on zone " + std::to_string(k), {{*sac}, {*p, z}}});
+  if (sac) {
+    jeu_->inventaire->visible = true;
+    std::array<std::optional<Appui>, 7> poches;
+    for (std::size_t i = 0; i < 7; ++i) poches[i] = point(f, *jeu_->poche[i]);
+    const auto fermer = point(f, *jeu_->fermer_sac);
+    jeu_->inventaire->visible = false;
+    out.push_back({"bag: open and close", {{*sac}, {*fermer}}});
+    const Poches::Tableau& tenus = e().poches;
+    for (std::size_t i = 0; i < 7; ++i) {
+      const int o = tenus[i];
+      if (o == 0) continue;
+      const auto& p = poches[i];
+      if (!p || !fermer) {
+        faute("object " + std::to_string(o) + " cannot be taken from the bag in room " + std::to_string(e().salle));
+        continue;
+      }
+      const std::string objet = "object " + std::to_string(o);
+      out.push_back({"bag: look at " + objet, {{*sac}, {{p->x, p->y, DROIT}}, {*fermer}}});
+      for (const auto& [k, z] : zones_en_main)
+        out.push_back({objet + " on zone " + std::to_string(k), {{*sac}, {*p, z}}});
+    }
   }
+  lecteur_.actif = true;
   return out;
 }
 
@@ -296,27 +471,30 @@ bool Recherche::jouer_temps(const std::vector<Appui>& t) {
   return true;
 }
 
-void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Cliche>& arrivees,
-                      std::vector<std::string>& noms, std::vector<bool>& fins) {
+void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>& feuilles) {
   if (!propre_) restaurer(depart);
+  lecteur_.lu = entree_;
+  lecteur_.etat = &e();
+  lecteur_.salle = depart.salle;
   const std::string avant = ecran();
   propre_ = false;
   ++gestes_joues_;
   banc_->relances = 0;
+  const auto echec = [&](const std::string& f) {
+    faute(f);
+    feuilles.push_back({depart, g.nom, false, true, lecteur_.lu});
+  };
   for (const auto& t : g.temps)
     if (!jouer_temps(t)) {
-      fautes_.push_back("the game waits for more input in room " + std::to_string(depart.salle) + " after: " + g.nom);
+      echec("the game waits for more input in room " + std::to_string(depart.salle) + " after: " + g.nom);
       nouveau_jeu();
       return;
     }
   const std::string nom = g.nom + (banc_->relances > 0 ? ", pressed again where the mouse is held" : "");
   Etat& s = e();
-  if (s.salle == salle::MONDE && s.score < Pieces::entieres(BOURSE))
-    fautes_.push_back("Vorgal's world takes coins: " + g.nom);
+  if (s.salle == salle::MONDE && s.score < Pieces::entieres(BOURSE)) faute("Vorgal's world takes coins: " + g.nom);
   if (s.jeu_termine) {
-    arrivees.push_back(Cliche::de(s));
-    noms.push_back(nom);
-    fins.push_back(true);
+    feuilles.push_back({Cliche::de(s), nom, true, false, lecteur_.lu});
     return;
   }
   // The temple's board, over the library: back to the manor by its own label.
@@ -324,11 +502,11 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Cliche>&
     if (auto p = point(jeu_->temple().feuille.fenetre, *jeu_->temple().feuille.fin)) {
       Geste suite = g;
       suite.temps.push_back({*p});
-      return jouer(depart, suite, arrivees, noms, fins);
+      return jouer(depart, suite, feuilles);
     }
   }
   if (jeu_->bureau().active() != &jeu_->principale) {
-    fautes_.push_back("a window stays open after: " + g.nom);
+    echec("a window stays open after: " + g.nom);
     nouveau_jeu();
     return;
   }
@@ -342,7 +520,7 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Cliche>&
         suite.nom += b == DROIT ? ", yes" : ", no";
         suite.temps.push_back({{centre.x, centre.y, b}});
         propre_ = false;
-        jouer(depart, suite, arrivees, noms, fins);
+        jouer(depart, suite, feuilles);
       }
       return;
     }
@@ -355,7 +533,7 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Cliche>&
         for (const char* c = code; *c; ++c)
           suite.temps.push_back({{jeu_->principale.r.x + z.x + 4 + 20 * (*c - '0') + 10, z.y + z.h / 2}});
         propre_ = false;
-        jouer(depart, suite, arrivees, noms, fins);
+        jouer(depart, suite, feuilles);
       }
       return;
     }
@@ -364,146 +542,323 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Cliche>&
     suite.nom += ", again";
     suite.temps.push_back({centre});
     propre_ = false;
-    return jouer(depart, suite, arrivees, noms, fins);
+    return jouer(depart, suite, feuilles);
   }
   if (banc_->confinement) {
-    fautes_.push_back("the mouse stays held after: " + g.nom);
+    echec("the mouse stays held after: " + g.nom);
     return;
   }
   const Cliche apres = Cliche::de(s);
+  if (apres.doublon()) faute("an object twice in the bag after: " + g.nom);
   // Nothing changed, on the screen either: the next action can start from here.
   propre_ = apres == depart && ecran() == avant;
-  arrivees.push_back(apres);
-  noms.push_back(nom);
-  fins.push_back(false);
+  feuilles.push_back({apres.normale(), nom, false, false, lecteur_.lu});
 }
 
-// The state with each combination of the values its room's free flags answer on.
-std::vector<Cliche> variantes(const Cliche& c) {
-  std::vector<Cliche> out{c};
-  for (const Libre& l : LIBRES) {
-    if (l.salle != c.salle || !l.libre(c.drapeaux)) continue;
-    std::vector<Cliche> suite;
-    for (const Cliche& v : out)
-      for (std::uint8_t x : l.essais) {
-        suite.push_back(v);
-        suite.back().drapeaux[l.drapeau] = x;
-      }
-    out = std::move(suite);
-  }
-  return out;
-}
-
-int Recherche::lancer() {
-  const auto debut = std::chrono::steady_clock::now();
-  const Cliche initial = Cliche::de(e());
-  noeuds_.push_back({initial, -1, {}, {}, false});
-  index_.emplace(initial.cle(), 0);
-  std::size_t explores = 0;
-  for (std::size_t n = 0; n < noeuds_.size(); ++n) {
-    if (noeuds_[n].fin) continue;
-    if (o_.max_etats && explores >= o_.max_etats) break;
-    ++explores;
-    for (const Cliche& depart : variantes(noeuds_[n].cliche)) {
-      restaurer(depart);
-      if (Cliche::de(e()) != depart)
-        fautes_.push_back("entering the room changes the state of node " + std::to_string(n));
-      propre_ = true;
-      for (const Geste& g : gestes()) {
-        std::vector<Cliche> arrivees;
-        std::vector<std::string> noms;
-        std::vector<bool> fins;
-        jouer(depart, g, arrivees, noms, fins);
-        for (std::size_t i = 0; i < arrivees.size(); ++i) {
-          const std::string k = arrivees[i].cle() + (fins[i] ? "F" : "");
-          auto [it, neuf] = index_.emplace(k, static_cast<int>(noeuds_.size()));
-          if (neuf) noeuds_.push_back({arrivees[i], static_cast<int>(n), noms[i], {}, fins[i]});
-          auto& s = noeuds_[n].suivants;
-          if (it->second != static_cast<int>(n) && std::find(s.begin(), s.end(), it->second) == s.end())
-            s.push_back(it->second);
-        }
-      }
+// The outcome of one play, kept with the states where it holds.
+void Recherche::noter(const Cliche& depart, const Feuille& f, const bdd& g) {
+  if (f.faute) return;
+  std::string cle;
+  Effet w;
+  if (f.fin) {
+    cle = "end";
+    w.fin = true;
+  } else {
+    const Cliche& a = f.arrivee;
+    if (a.salle != depart.salle) {
+      cle += "s" + std::to_string(a.salle);
+      w.vars &= bdd_makeset(std::vector<int>{0, 1, 2, 3}.data(), 4);
+      w.valeurs &= salle_vaut(a.salle);
     }
-    if (o_.bavard && explores % 1000 == 0)
-      std::printf("%zu states explored, %zu known, %zu actions\n", explores, noeuds_.size(), gestes_joues_),
-          std::fflush(stdout);
+    for (std::size_t k = 0; k < 120; ++k)
+      if (a.drapeaux[k] != depart.drapeaux[k]) {
+        cle += " d" + std::to_string(k) + "=" + std::to_string(a.drapeaux[k]);
+        std::vector<int> v(8);
+        for (int b = 0; b < 8; ++b) v[static_cast<std::size_t>(b)] = vars::DRAPEAUX + static_cast<int>(k) * 8 + b;
+        w.vars &= bdd_makeset(v.data(), 8);
+        w.valeurs &= drapeau_vaut(k, a.drapeaux[k]);
+      }
+    for (int o = 1; o < 64; ++o)
+      if (tenu(a, o) != tenu(depart, o)) {
+        cle += " o" + std::to_string(o) + (tenu(a, o) ? "+" : "-");
+        int v = vars::objet(o);
+        w.vars &= bdd_makeset(&v, 1);
+        w.valeurs &= tient(o, tenu(a, o));
+      }
+    if (cle.empty()) return;  // nothing changed
   }
-  const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-  std::printf("%zu states explored (%zu known), %zu actions played, %.1f s\n", explores, noeuds_.size(), gestes_joues_,
-              secondes);
-  return conclure(explores);
+  auto [it, neuf] = effets_.emplace(cle, w);
+  it->second.garde |= g;
+  it->second.plays.push_back({depart, f.lu, f.nom});
 }
 
-// The states from which one of the targets can be reached, over the explored transitions.
-std::vector<bool> Recherche::remonter(const std::vector<bool>& cibles) const {
-  std::vector<std::vector<int>> avant(noeuds_.size());
-  for (std::size_t n = 0; n < noeuds_.size(); ++n)
-    for (int s : noeuds_[n].suivants) avant[static_cast<std::size_t>(s)].push_back(static_cast<int>(n));
-  std::vector<bool> atteint = cibles;
-  std::deque<int> file;
-  for (std::size_t n = 0; n < cibles.size(); ++n)
-    if (cibles[n]) file.push_back(static_cast<int>(n));
-  while (!file.empty()) {
-    const int n = file.front();
-    file.pop_front();
-    for (int p : avant[static_cast<std::size_t>(n)])
-      if (!atteint[static_cast<std::size_t>(p)]) {
-        atteint[static_cast<std::size_t>(p)] = true;
-        file.push_back(p);
+// Where an action a state did not offer is known not to be there: it depends on what entering looked at,
+// and for an object on whether the bag holds it.
+bdd Recherche::sans_geste(const Entree& en, int salle, const std::string& geste) const {
+  int o = 0;
+  if (std::sscanf(geste.c_str(), "object %d on", &o) == 1 ||
+      std::sscanf(geste.c_str(), "bag: look at object %d", &o) == 1) {
+    if (!en.tenus[static_cast<std::size_t>(o)]) return salle_vaut(salle) & tient(o, false);
+    return en.garde & tient(o, true);
+  }
+  return en.garde;
+}
+
+void Recherche::jouer_etat(const Cliche& depart) {
+  ++jeux_;
+  lecteur_.lu = {};
+  restaurer(depart);
+  entree_ = lecteur_.lu;
+  if (Cliche::de(e()).normale() != depart)
+    faute("entering room " + std::to_string(depart.salle) + " changes the state");
+  propre_ = true;
+  const int salle = depart.salle;
+  Entree en{garde(depart, entree_), {}, {}};
+  for (int o : depart.poches)
+    if (o) en.tenus.set(static_cast<std::size_t>(o));
+  for (const Geste& g : gestes()) {
+    std::vector<Feuille> feuilles;
+    jouer(depart, g, feuilles);
+    bdd couvre = bddtrue;
+    for (const Feuille& f : feuilles) {
+      const bdd gf = garde(depart, f.lu);
+      couvre &= gf;
+      noter(depart, f, gf);
+    }
+    en.gestes.insert(g.nom);
+    auto [it, neuf] = couvert_.emplace(std::make_pair(salle, g.nom), bddfalse);
+    it->second |= couvre;
+    // An action seen for the first time: the rooms entered before did not offer it.
+    if (neuf)
+      for (const Entree& avant : entrees_[salle]) it->second |= sans_geste(avant, salle, g.nom);
+  }
+  for (auto& [cle, b] : couvert_)
+    if (cle.first == salle && !en.gestes.count(cle.second)) b |= sans_geste(en, salle, cle.second);
+  auto [it, neuf] = entres_.emplace(salle, bddfalse);
+  it->second |= en.garde;
+  for (int o : depart.poches)
+    if (o) objets_vus_.emplace(std::make_pair(salle, o), bddfalse).first->second |= en.garde & tient(o, true);
+  entrees_[salle].push_back(std::move(en));
+  if (o_.bavard && jeux_ % 100 == 0)
+    std::printf("%zu states played, %zu actions, %zu outcomes\n", jeux_, gestes_joues_, effets_.size()),
+        std::fflush(stdout);
+}
+
+// Plays states of the set until every action's outcome is known in all of them.
+void Recherche::couvrir(const bdd& etats) {
+  // Plays one state of `reste` at a time, until `connus()` holds all of them.
+  const auto jusqua = [&](const bdd& ici, const auto& connus) {
+    for (bdd reste = ici & !connus(); reste != bddfalse; reste = ici & !connus()) {
+      if (o_.max_jeux && jeux_ >= o_.max_jeux) {
+        coupe_ = true;
+        return;
       }
+      jouer_etat(decoder(reste));
+    }
+  };
+  for (int s = 1; s < 16 && !coupe_; ++s) {
+    const bdd ici = etats & salle_vaut(s);
+    if (ici == bddfalse) continue;
+    jusqua(ici, [&] { return entres_.emplace(s, bddfalse).first->second; });
+    // The actions with an object depend on the object held, besides what entering looked at.
+    for (int o = 1; o < 64 && !coupe_; ++o)
+      jusqua(ici & tient(o, true), [&] { return objets_vus_.emplace(std::make_pair(s, o), bddfalse).first->second; });
+    // An action first seen here is known, where it was not offered, in every state entered before.
+    std::vector<std::string> gestes;
+    for (auto it = couvert_.lower_bound({s, ""}); it != couvert_.end() && it->first.first == s; ++it)
+      gestes.push_back(it->first.second);
+    for (std::size_t i = 0; i < gestes.size() && !coupe_; ++i) {
+      jusqua(ici, [&] { return couvert_.at({s, gestes[i]}); });
+      for (auto it = couvert_.lower_bound({s, ""}); it != couvert_.end() && it->first.first == s; ++it)
+        if (std::find(gestes.begin(), gestes.end(), it->first.second) == gestes.end())
+          gestes.push_back(it->first.second);
+    }
+  }
+}
+
+// The states of `dans` from which one of `cibles` can be reached; in a round each outcome also
+// starts from what those before it found.
+bdd Recherche::remonter(const bdd& cibles, const bdd& dans) const {
+  bdd atteint = cibles & dans;
+  for (bdd front = atteint; front != bddfalse;) {
+    bdd tour = bddfalse;
+    for (const auto& [cle, w] : effets_) {
+      if (w.fin) continue;
+      const bdd n = w.antecedents(front) & dans & !atteint;
+      atteint |= n;
+      front |= n;
+      tour |= n;
+    }
+    front = tour;
   }
   return atteint;
 }
 
-std::string Recherche::chemin(int n) const {
+// The fewest actions that lead to the state from a new game: the layers of states one action further
+// each, then back from the state one layer at a time.
+std::string Recherche::chemin(const bdd& un) const {
+  std::vector<bdd> couches{initial_};
+  for (bdd vus = initial_; (couches.back() & un) == bddfalse;) {
+    bdd suivants = bddfalse;
+    for (const auto& [cle, w] : effets_)
+      if (!w.fin) suivants |= w.image(couches.back());
+    suivants &= !vus;
+    if (suivants == bddfalse) return "\n    (not reached)";
+    vus |= suivants;
+    couches.push_back(suivants);
+  }
   std::vector<std::string> pas;
-  for (; n > 0; n = noeuds_[static_cast<std::size_t>(n)].parent)
-    pas.push_back(noeuds_[static_cast<std::size_t>(n)].geste);
-  std::string s;
-  for (auto it = pas.rbegin(); it != pas.rend(); ++it) s += "\n    " + *it;
-  return s;
-}
-
-int Recherche::conclure(std::size_t explores) {
-  if (o_.bavard) {
-    // Which flags the known states spread over: where merges would pay.
-    for (std::size_t f = 0; f < 120; ++f) {
-      std::array<std::size_t, 256> n{};
-      for (const Noeud& nd : noeuds_) ++n[nd.cliche.drapeaux[f]];
-      std::string s;
-      for (std::size_t v = 0; v < 256; ++v)
-        if (n[v] && n[v] != noeuds_.size()) s += " " + std::to_string(v) + ":" + std::to_string(n[v]);
-      if (!s.empty()) std::printf("flag %zu:%s\n", f, s.c_str());
+  bdd ici = un;
+  for (std::size_t i = couches.size() - 1; i-- > 0;) {
+    for (const auto& [cle, w] : effets_) {
+      if (w.fin) continue;
+      const bdd avant = couches[i] & w.antecedents(ici);
+      if (avant == bddfalse) continue;
+      ici = bdd_fullsatone(avant);
+      for (const auto& j : w.plays)
+        if ((garde(j.depart, j.lu) & ici) != bddfalse) {
+          pas.push_back(j.nom);
+          break;
+        }
+      break;
     }
   }
-  if (explores < noeuds_.size() && o_.max_etats) {
+  std::string s;
+  for (auto it = pas.rbegin(); it != pas.rend(); ++it) s += "\n    " + *it;
+  return s + "\n    into: " + decrire(decoder(un));
+}
+
+int Recherche::lancer() {
+  const auto debut = std::chrono::steady_clock::now();
+  initial_ = etat(Cliche::de(e()).normale());
+  bdd atteints = initial_, nouveaux = initial_;
+  double t_jeux = 0, t_images = 0, t_ordre = 0;
+  const auto chrono = [](double& t, const auto& f) {
+    const auto d = std::chrono::steady_clock::now();
+    f();
+    t += std::chrono::duration<double>(std::chrono::steady_clock::now() - d).count();
+  };
+  std::size_t tours = 0;
+  while (!coupe_) {
+    chrono(t_jeux, [&] { couvrir(nouveaux); });
+    if (coupe_) break;
+    // Everything the outcomes known so far lead to from the new states; in a round each outcome also
+    // starts from what those before it found.
+    bdd ajout = bddfalse;
+    for (bdd front = nouveaux; front != bddfalse; ++tours) {
+      bdd tour = bddfalse;
+      chrono(t_images, [&] {
+        for (const auto& [cle, w] : effets_) {
+          if (w.fin) continue;
+          const bdd n = w.image(front) & !atteints;
+          atteints |= n;
+          front |= n;
+          tour |= n;
+        }
+      });
+      front = tour;
+      ajout |= tour;
+      // The variables move again whenever the set has grown fourfold since: moving them costs.
+      if (const int n = bdd_nodecount(atteints); n > 4 * noeuds_ordonnes_ && n > 20000) {
+        chrono(t_ordre, [] { bdd_reorder(BDD_REORDER_SIFT); });
+        noeuds_ordonnes_ = bdd_nodecount(atteints);
+      }
+    }
+    if (o_.bavard)
+      std::printf(
+          "%.0f states reached (%d nodes) in %zu rounds, %zu states played; %.0f s playing, %.0f s images, %.0f s "
+          "ordering\n",
+          compter(atteints), bdd_nodecount(atteints), tours, jeux_, t_jeux, t_images, t_ordre),
+          std::fflush(stdout);
+    if (ajout == bddfalse) break;
+    nouveaux = ajout;
+  }
+  const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  std::printf("%.0f states reached; %zu states played, %zu actions, %zu outcomes; %.1f s\n", compter(atteints), jeux_,
+              gestes_joues_, effets_.size(), secondes);
+  return conclure(atteints);
+}
+
+// A state of the set drawn at random: down the diagram, a branch that holds states at each step.
+bdd tirer(const bdd& etats, std::mt19937& hasard) {
+  bdd cube = bddtrue;
+  for (bdd n = etats; n != bddtrue && n != bddfalse;) {
+    const bool haut = bdd_low(n) == bddfalse || (bdd_high(n) != bddfalse && hasard() % 2);
+    cube &= haut ? bdd_ithvar(bdd_var(n)) : bdd_nithvar(bdd_var(n));
+    n = haut ? bdd_high(n) : bdd_low(n);
+  }
+  return bdd_fullsatone(etats & cube);
+}
+
+// States drawn at random, played whole, and their outcomes compared with what the sets say: a
+// check of the watching itself, which a read it missed would fail.
+void Recherche::controler(const bdd& atteints) {
+  for (std::size_t i = 0; i < o_.controles; ++i) {
+    const bdd un = tirer(atteints, hasard_);
+    const Cliche depart = decoder(un);
+    bdd reels = bddfalse, prevus = bddfalse;
+    std::map<int, std::string> noms;
+    bool fin_reelle = false, fin_prevue = false;
+    restaurer(depart);
+    propre_ = true;
+    for (const Geste& g : gestes()) {
+      std::vector<Feuille> feuilles;
+      jouer(depart, g, feuilles);
+      for (const Feuille& f : feuilles) {
+        if (f.fin)
+          fin_reelle = true;
+        else if (!f.faute)
+          reels |= etat(f.arrivee);
+        if (!f.fin && !f.faute && o_.bavard) noms[etat(f.arrivee).id()] = f.nom;
+      }
+    }
+    for (const auto& [cle, w] : effets_) {
+      if (w.fin)
+        fin_prevue = fin_prevue || (w.garde & un) != bddfalse;
+      else
+        prevus |= w.image(un);
+    }
+    reels &= !un;
+    prevus &= !un;
+    if (reels != prevus || fin_reelle != fin_prevue) {
+      faute("the sets foresee other outcomes than the game plays from: " + decrire(depart));
+      if (o_.bavard) {
+        if (const bdd r = reels & !prevus; r != bddfalse)
+          std::printf("  played, not foreseen: %s after %s\n", decrire(decoder(r)).c_str(),
+                      noms[bdd_fullsatone(r).id()].c_str());
+        if (const bdd p = prevus & !reels; p != bddfalse)
+          std::printf("  foreseen, not played: %s\n", decrire(decoder(p)).c_str());
+      }
+    }
+  }
+}
+
+int Recherche::conclure(const bdd& atteints) {
+  if (coupe_) {
     // Only the checks made along the way hold; whether the ending stays reachable needs every state.
-    std::printf("stopped at %zu states of %zu known: the checks along the way held, the ending is not proved\n",
-                explores, noeuds_.size());
+    std::printf("stopped after %zu states played: the checks along the way held, the ending is not proved\n", jeux_);
     for (const auto& f : fautes_) std::printf("fault: %s\n", f.c_str());
     return fautes_.empty() ? 0 : 1;
   }
-  std::vector<bool> fins(noeuds_.size()), biblio(noeuds_.size());
-  std::size_t nb_fins = 0;
-  for (std::size_t n = 0; n < noeuds_.size(); ++n) {
-    fins[n] = noeuds_[n].fin;
-    nb_fins += fins[n];
-    biblio[n] = !noeuds_[n].fin && noeuds_[n].cliche.salle == salle::BIBLIO;
-  }
-  const auto vers_fin = remonter(fins), vers_biblio = remonter(biblio);
-  std::size_t impasses = 0, sans_temple = 0;
-  for (std::size_t n = 0; n < noeuds_.size(); ++n) {
-    const Noeud& nd = noeuds_[n];
-    if (!vers_fin[n] && impasses++ < 3)
-      fautes_.push_back("dead end: the ending cannot be reached after" + chemin(static_cast<int>(n)));
-    if (!nd.fin && nd.cliche.salle != salle::MONDE && !vers_biblio[n] && sans_temple++ < 3)
-      fautes_.push_back("no way back to the temple's library after" + chemin(static_cast<int>(n)));
-  }
-  if (nb_fins == 0) fautes_.push_back("the ending is never reached");
-  std::printf("%zu ways into the ending, %zu dead ends, %zu states cut off from the temple\n", nb_fins, impasses,
-              sans_temple);
+  bdd fins = bddfalse;
+  for (const auto& [cle, w] : effets_)
+    if (w.fin) fins |= w.garde;
+  fins &= atteints;
+  controler(atteints);
+  const bdd vers_fin = remonter(fins, atteints);
+  const bdd impasses = atteints & !vers_fin;
+  const bdd hors_monde = atteints & !salle_vaut(salle::MONDE);
+  const bdd vers_biblio = remonter(atteints & salle_vaut(salle::BIBLIO), atteints);
+  const bdd sans_temple = hors_monde & !vers_biblio;
+  if (fins == bddfalse) faute("the ending is never reached");
+  if (impasses != bddfalse) faute("dead end: the ending cannot be reached after" + chemin(bdd_fullsatone(impasses)));
+  if (sans_temple != bddfalse) faute("no way back to the temple's library after" + chemin(bdd_fullsatone(sans_temple)));
+  std::printf("%.0f states one action from the ending, %.0f dead ends, %.0f states cut off from the temple\n",
+              compter(fins), compter(impasses), compter(sans_temple));
+  if (o_.bavard)
+    for (const auto& [cle, w] : effets_) std::printf("outcome %s: %zu plays\n", cle.c_str(), w.plays.size());
   for (const auto& f : fautes_) std::printf("fault: %s\n", f.c_str());
-  if (fautes_.empty()) std::printf("proved: from every state explored, the ending can be reached\n");
+  if (fautes_.empty()) std::printf("proved: from every state reached, the ending can be reached\n");
   return fautes_.empty() ? 0 : 1;
 }
 
@@ -511,8 +866,10 @@ Options lire_options(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--max-etats" && i + 1 < argc)
-      o.max_etats = std::stoul(argv[++i]);
+    if (a == "--max-jeux" && i + 1 < argc)
+      o.max_jeux = std::stoul(argv[++i]);
+    else if (a == "--controles" && i + 1 < argc)
+      o.controles = std::stoul(argv[++i]);
     else if (a == "--bavard")
       o.bavard = true;
     else
@@ -526,6 +883,16 @@ Options lire_options(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
+    bdd_init(1 << 20, 1 << 18);
+    bdd_setmaxincrease(1 << 22);
+    bdd_setvarnum(vorgal::vars::TOUTES);
+    bdd_gbc_hook(nullptr);
+    // Variables move, a flag's eight bits together, to keep the sets small: an object held goes best
+    // beside the flags of its chain, which no fixed order knows in advance.
+    bdd_intaddvarblock(vorgal::vars::SALLE, vorgal::vars::SALLE + 3, 1);
+    for (int k = 0; k < 120; ++k)
+      bdd_intaddvarblock(vorgal::vars::DRAPEAUX + 8 * k, vorgal::vars::DRAPEAUX + 8 * k + 7, 1);
+    for (int o = 1; o < 64; ++o) bdd_intaddvarblock(vorgal::vars::objet(o), vorgal::vars::objet(o), 1);
     vorgal::Recherche r(vorgal::lire_options(argc, argv));
     return r.lancer();
   } catch (const std::exception& ex) {
