@@ -271,13 +271,16 @@ std::string decrire(const Cliche& c) {
 }
 
 // The states in which a play from `depart` that looked at `lu` goes the same way.
-bdd garde(const Cliche& depart, const Lu& lu) {
+// `deja`: the conditions of what was looked at before (entering the room), whose BDD is built once.
+bdd garde(const Cliche& depart, const Lu& lu, const Lu& deja = {}) {
   bdd g = salle_vaut(depart.salle);
   for (std::size_t k = 0; k < 120; ++k)
-    if (lu.drapeaux[k]) g &= drapeau_vaut(k, depart.drapeaux[k]);
-  for (int o = 1; o < 64; ++o)
-    if (lu.sac || lu.objets[static_cast<std::size_t>(o)]) g &= tient(o, tenu(depart, o));
-  if (lu.plein && !lu.sac) {
+    if (lu.drapeaux[k] && !deja.drapeaux[k]) g &= drapeau_vaut(k, depart.drapeaux[k]);
+  for (int o = 1; o < 64; ++o) {
+    const auto i = static_cast<std::size_t>(o);
+    if ((lu.sac || lu.objets[i]) && !(deja.sac || deja.objets[i])) g &= tient(o, tenu(depart, o));
+  }
+  if (lu.plein && !lu.sac && !deja.plein && !deja.sac) {
     static const bdd plein = sac_plein();
     g &= std::find(depart.poches.begin(), depart.poches.end(), 0) == depart.poches.end() ? plein : !plein;
   }
@@ -621,7 +624,7 @@ void Recherche::jouer_etat(const Cliche& depart) {
     jouer(depart, g, feuilles);
     bdd couvre = bddtrue;
     for (const Feuille& f : feuilles) {
-      const bdd gf = garde(depart, f.lu);
+      const bdd gf = en.garde & garde(depart, f.lu, entree_);
       couvre &= gf;
       noter(depart, f, gf);
     }
