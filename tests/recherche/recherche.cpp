@@ -46,9 +46,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -157,13 +155,6 @@ struct Lu {
   std::bitset<64> objets;  // whether the bag holds each
   bool plein = false;      // whether the bag is full
   bool sac = false;        // the whole bag
-  Lu& operator|=(const Lu& o) {
-    drapeaux |= o.drapeaux;
-    objets |= o.objets;
-    plein |= o.plein;
-    sac |= o.sac;
-    return *this;
-  }
 };
 
 // Once the action has led to another room, what entering it looks at is not the action's business:
