@@ -46,17 +46,35 @@ class Temoin {
   virtual void sac() = 0;                   // the whole bag, pocket by pocket
 };
 
-// The progress flags. A copy keeps the values, never the watcher.
-class Drapeaux {
+// A table of small values that a watcher may follow; a copy keeps the values, never the watcher.
+template <std::size_t N>
+class Surveille {
  public:
-  using Tableau = std::array<std::uint8_t, 120>;
-  Drapeaux() = default;
-  Drapeaux(const Tableau& t) : t_(t) {}  // NOLINT: a plain table converts
-  Drapeaux(const Drapeaux& o) : t_(o.t_) {}
-  Drapeaux& operator=(const Drapeaux& o) {
+  using Tableau = std::array<std::uint8_t, N>;
+  Surveille() = default;
+  Surveille(const Tableau& t) : t_(t) {}  // NOLINT: a plain table converts
+  Surveille(const Surveille& o) : t_(o.t_) {}
+  Surveille& operator=(const Surveille& o) {
     t_ = o.t_;
     return *this;
   }
+  // Unwatched: the save file, pictures, comparisons.
+  operator const Tableau&() const { return t_; }  // NOLINT
+  static constexpr std::size_t size() { return N; }
+  auto begin() const { return t_.begin(); }
+  auto end() const { return t_.end(); }
+  friend bool operator==(const Surveille& a, const Surveille& b) { return a.t_ == b.t_; }
+  void observer(Temoin* t) { temoin_ = t; }
+
+ protected:
+  Tableau t_{};
+  Temoin* temoin_ = nullptr;
+};
+
+// The progress flags.
+class Drapeaux : public Surveille<120> {
+ public:
+  using Surveille::Surveille;
   std::uint8_t& operator[](std::size_t k) {
     if (temoin_) temoin_->drapeau(k);
     return t_[k];
@@ -65,31 +83,13 @@ class Drapeaux {
     if (temoin_) temoin_->drapeau(k);
     return t_[k];
   }
-  // Unwatched: the save file, comparisons.
-  operator const Tableau&() const { return t_; }  // NOLINT
-  static constexpr std::size_t size() { return 120; }
-  auto begin() const { return t_.begin(); }
-  auto end() const { return t_.end(); }
-  friend bool operator==(const Drapeaux& a, const Drapeaux& b) { return a.t_ == b.t_; }
-  void observer(Temoin* t) { temoin_ = t; }
-
- private:
-  Tableau t_{};
-  Temoin* temoin_ = nullptr;
 };
 
 // The seven pockets of the bag, 0 for an empty one. The game asks what it needs (is this object
 // there, is the bag full) so that a watcher learns no more than that.
-class Poches {
+class Poches : public Surveille<7> {
  public:
-  using Tableau = std::array<std::uint8_t, 7>;
-  Poches() = default;
-  Poches(const Tableau& t) : t_(t) {}  // NOLINT: a plain table converts
-  Poches(const Poches& o) : t_(o.t_) {}
-  Poches& operator=(const Poches& o) {
-    t_ = o.t_;
-    return *this;
-  }
+  using Surveille::Surveille;
   bool contient(int o) const {
     if (temoin_) temoin_->objet(o);
     return std::find(t_.begin(), t_.end(), o) != t_.end();
@@ -123,17 +123,6 @@ class Poches {
     if (temoin_) temoin_->sac();
     return t_[i];
   }
-  // Unwatched: the pictures of the pockets, the save file, comparisons.
-  operator const Tableau&() const { return t_; }  // NOLINT
-  static constexpr std::size_t size() { return 7; }
-  auto begin() const { return t_.begin(); }
-  auto end() const { return t_.end(); }
-  friend bool operator==(const Poches& a, const Poches& b) { return a.t_ == b.t_; }
-  void observer(Temoin* t) { temoin_ = t; }
-
- private:
-  Tableau t_{};
-  Temoin* temoin_ = nullptr;
 };
 
 struct Etat {
