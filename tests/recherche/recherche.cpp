@@ -10,18 +10,22 @@
 // While an action plays, the flags and the bag are watched. The game is deterministic in its state,
 // so what the action looked at (which flags, whether the bag holds such object, whether it is full,
 // with the room and what entering it looked at) is all its outcome depends on: one play tells the
-// outcome in every state that agrees on those. The states are therefore handled as sets, in binary
-// decision diagrams: reached breadth first, layer by layer, each action's outcome taken from the plays
-// whose conditions cover the state, and a state that no play covers yet is played. The rooms' progress
-// is mostly independent, so the states reached are many while the plays stay few.
+// outcome in every state that agrees on those. Once the action has led into another room it is no
+// longer watched, since entering a room changes nothing (checked on every state played). The states
+// are therefore handled as sets, in binary decision diagrams: the reached set grows by the outcomes
+// known, and a state for which no play tells an action's outcome yet is played. The rooms' progress is
+// mostly independent, so the states reached are many while the plays stay few.
 // Then backwards: the states from which the ending can be reached must hold every state reached; the
-// temple's library must stay reachable from every state before Vorgal's world.
+// temple's library must stay reachable from every state before Vorgal's world. Last, states drawn at
+// random are played whole: their outcomes must be those the sets foresee, which a look the watching
+// missed would break.
 //
-//   vorgal_recherche [--max-jeux N] [--bavard]
+//   vorgal_recherche [--max-jeux N] [--controles N] [--bavard]
 //
 // With --max-jeux the search stops after N states played: what it checks along the way still holds
 // (no action leaves the game waiting for input, a window open or the mouse held; entering a room as a
 // load does changes nothing; Vorgal's world never takes a coin; no object twice in the bag), nothing more.
+// --controles: how many states are drawn at random at the end (200).
 //
 // Exit code: 0 proved, 1 a dead end or a broken assumption (each is printed, with the actions that
 // lead to it from a new game), 2 the search itself failed.
