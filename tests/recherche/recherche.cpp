@@ -288,12 +288,12 @@ struct Effet {
   bdd vars = bddtrue;
   bdd valeurs = bddtrue;
   bool fin = false;
-  struct Jeu {
+  struct Source {
     Cliche depart;
     Lu lu;
     std::string nom;
   };
-  std::vector<Jeu> plays;  // each play's state, what it looked at and name, for the paths
+  std::vector<Source> sources;  // each play's state, what it looked at and name, for the paths
 
   bdd image(const bdd& s) const { return bdd_appex(s, garde, bddop_and, vars) & valeurs; }
   bdd antecedents(const bdd& s) const { return garde & bdd_appex(s, valeurs, bddop_and, vars); }
@@ -587,7 +587,7 @@ void Recherche::noter(const Cliche& depart, const Feuille& f, const bdd& g) {
   }
   auto [it, neuf] = effets_.emplace(cle, w);
   it->second.garde |= g;
-  it->second.plays.push_back({depart, f.lu, f.nom});
+  it->second.sources.push_back({depart, f.lu, f.nom});
 }
 
 // Where an action a state did not offer is known not to be there: it depends on what entering looked at,
@@ -713,7 +713,7 @@ std::string Recherche::chemin(const bdd& un) const {
       const bdd avant = couches[i] & w.antecedents(ici);
       if (avant == bddfalse) continue;
       ici = bdd_fullsatone(avant);
-      for (const auto& j : w.plays)
+      for (const auto& j : w.sources)
         if ((garde(j.depart, j.lu) & ici) != bddfalse) {
           pas.push_back(j.nom);
           break;
@@ -854,7 +854,7 @@ int Recherche::conclure(const bdd& atteints) {
   std::printf("%.0f states one action from the ending, %.0f dead ends, %.0f states cut off from the temple\n",
               compter(fins), compter(impasses), compter(sans_temple));
   if (o_.bavard)
-    for (const auto& [cle, w] : effets_) std::printf("outcome %s: %zu plays\n", cle.c_str(), w.plays.size());
+    for (const auto& [cle, w] : effets_) std::printf("outcome %s: %zu plays\n", cle.c_str(), w.sources.size());
   for (const auto& f : fautes_) std::printf("fault: %s\n", f.c_str());
   if (fautes_.empty()) std::printf("proved: from every state reached, the ending can be reached\n");
   return fautes_.empty() ? 0 : 1;
