@@ -20,12 +20,14 @@
 // random are played whole: their outcomes must be those the sets foresee, which a look the watching
 // missed would break.
 //
-//   vorgal_recherche [--max-jeux N] [--controles N] [--bavard]
+//   vorgal_recherche [--max-jeux N] [--controles N] [--piege S O Z] [--bavard]
 //
 // With --max-jeux the search stops after N states played: what it checks along the way still holds
 // (no action leaves the game waiting for input, a window open or the mouse held; entering a room as a
 // load does changes nothing; Vorgal's world never takes a coin; no object twice in the bag), nothing more.
 // --controles: how many states are drawn at random at the end (200).
+// --piege S O Z: object O is lost when used on zone Z of room S, a trap laid in the game as the search
+// sees it; the tests check that the search then finds the dead end.
 //
 // Exit code: 0 proved, 1 a dead end or a broken assumption (each is printed, with the actions that
 // lead to it from a new game), 2 the search itself failed.
@@ -53,6 +55,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -318,6 +321,12 @@ struct Entree {
 struct Options {
   std::size_t max_jeux = 0;     // 0: no limit
   std::size_t controles = 200;  // states drawn at random and played whole at the end
+  // A trap laid in the game as the search sees it, to show that a dead end is found.
+  struct Piege {
+    int salle = 0, objet = 0, zone = 0;
+    std::string geste() const { return "object " + std::to_string(objet) + " on zone " + std::to_string(zone); }
+  };
+  std::optional<Piege> piege;
   bool bavard = false;
 };
 
@@ -546,8 +555,10 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>
     echec("the mouse stays held after: " + g.nom);
     return;
   }
-  const Cliche apres = Cliche::de(s);
+  Cliche apres = Cliche::de(s);
   if (apres.doublon()) faute("an object twice in the bag after: " + g.nom);
+  if (o_.piege && depart.salle == o_.piege->salle && g.nom.rfind(o_.piege->geste(), 0) == 0)
+    std::replace(apres.poches.begin(), apres.poches.end(), static_cast<std::uint8_t>(o_.piege->objet), std::uint8_t{0});
   // Nothing changed, on the screen either: the next action can start from here.
   propre_ = apres == depart && ecran() == avant;
   feuilles.push_back({apres.normale(), nom, false, false, lecteur_.lu});
@@ -866,6 +877,8 @@ Options lire_options(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--max-jeux" && i + 1 < argc)
       o.max_jeux = std::stoul(argv[++i]);
+    else if (a == "--piege" && i + 3 < argc)
+      o.piege = Options::Piege{std::stoi(argv[i + 1]), std::stoi(argv[i + 2]), std::stoi(argv[i + 3])}, i += 3;
     else if (a == "--controles" && i + 1 < argc)
       o.controles = std::stoul(argv[++i]);
     else if (a == "--bavard")
