@@ -285,11 +285,33 @@ bdd garde(const Cliche& depart, const Lu& lu, const Lu& deja = {}) {
   return g;
 }
 
+// What changed from one state to the other, as a name: the same name, the same outcome.
+std::string ecarts(const Cliche& depart, const Cliche& a) {
+  std::string s;
+  if (a.salle != depart.salle) s += "s" + std::to_string(a.salle);
+  for (std::size_t k = 0; k < 120; ++k)
+    if (a.drapeaux[k] != depart.drapeaux[k]) s += " d" + std::to_string(k) + "=" + std::to_string(a.drapeaux[k]);
+  for (int o = 1; o < 64; ++o)
+    if (tenu(a, o) != tenu(depart, o)) s += " o" + std::to_string(o) + (tenu(a, o) ? "+" : "-");
+  return s;
+}
+
+// The values the second state gives the variables in which it differs from the first.
+bdd valeurs_ecrites(const Cliche& depart, const Cliche& a) {
+  bdd v = bddtrue;
+  if (a.salle != depart.salle) v &= salle_vaut(a.salle);
+  for (std::size_t k = 0; k < 120; ++k)
+    if (a.drapeaux[k] != depart.drapeaux[k]) v &= drapeau_vaut(k, a.drapeaux[k]);
+  for (int o = 1; o < 64; ++o)
+    if (tenu(a, o) != tenu(depart, o)) v &= tient(o, tenu(a, o));
+  return v;
+}
+
 // What an outcome writes: the variables it sets and their values; the end of the game writes nothing.
 struct Effet {
-  bdd garde = bddfalse;  // the states where some play ends this way
-  bdd vars = bddtrue;
-  bdd valeurs = bddtrue;
+  bdd garde = bddfalse;   // the states where some play ends this way
+  bdd valeurs = bddtrue;  // the values written
+  bdd vars = bddtrue;     // the variables written
   bool fin = false;
   struct Source {
     Cliche depart;
@@ -419,7 +441,7 @@ class Recherche {
   std::map<std::string, Effet> effets_;
   std::map<std::pair<int, std::string>, bdd> couvert_;  // where each action's outcome is known, by room
   std::map<int, std::vector<Entree>> entrees_;
-  std::map<int, bdd> entres_;                      // by room, the states whose actions are all known
+  std::map<int, bdd> connus_;  // by room, the states whose actions are all known (entrees_ as one set)
   std::map<std::pair<int, int>, bdd> objets_vus_;  // by room and object, the states whose actions with it are known
   bdd initial_;
   std::set<std::string> fautes_;
@@ -567,38 +589,17 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>
 // The outcome of one play, kept with the states where it holds.
 void Recherche::noter(const Cliche& depart, const Feuille& f, const bdd& g) {
   if (f.faute) return;
-  std::string cle;
-  Effet w;
-  if (f.fin) {
-    cle = "end";
-    w.fin = true;
-  } else {
-    const Cliche& a = f.arrivee;
-    if (a.salle != depart.salle) {
-      cle += "s" + std::to_string(a.salle);
-      w.vars &= bdd_makeset(std::vector<int>{0, 1, 2, 3}.data(), 4);
-      w.valeurs &= salle_vaut(a.salle);
-    }
-    for (std::size_t k = 0; k < 120; ++k)
-      if (a.drapeaux[k] != depart.drapeaux[k]) {
-        cle += " d" + std::to_string(k) + "=" + std::to_string(a.drapeaux[k]);
-        std::vector<int> v(8);
-        for (int b = 0; b < 8; ++b) v[static_cast<std::size_t>(b)] = vars::DRAPEAUX + static_cast<int>(k) * 8 + b;
-        w.vars &= bdd_makeset(v.data(), 8);
-        w.valeurs &= drapeau_vaut(k, a.drapeaux[k]);
-      }
-    for (int o = 1; o < 64; ++o)
-      if (tenu(a, o) != tenu(depart, o)) {
-        cle += " o" + std::to_string(o) + (tenu(a, o) ? "+" : "-");
-        int v = vars::objet(o);
-        w.vars &= bdd_makeset(&v, 1);
-        w.valeurs &= tient(o, tenu(a, o));
-      }
-    if (cle.empty()) return;  // nothing changed
+  const std::string cle = f.fin ? "end" : ecarts(depart, f.arrivee);
+  if (cle.empty()) return;  // nothing changed
+  auto [it, neuf] = effets_.try_emplace(cle);
+  Effet& w = it->second;
+  if (neuf) {
+    w.fin = f.fin;
+    if (!f.fin) w.valeurs = valeurs_ecrites(depart, f.arrivee);
+    w.vars = bdd_support(w.valeurs);
   }
-  auto [it, neuf] = effets_.emplace(cle, w);
-  it->second.garde |= g;
-  it->second.sources.push_back({depart, f.lu, f.nom});
+  w.garde |= g;
+  w.sources.push_back({depart, f.lu, f.nom});
 }
 
 // Where an action a state did not offer is known not to be there: it depends on what entering looked at,
@@ -643,7 +644,7 @@ void Recherche::jouer_etat(const Cliche& depart) {
   }
   for (auto& [cle, b] : couvert_)
     if (cle.first == salle && !en.gestes.count(cle.second)) b |= sans_geste(en, salle, cle.second);
-  auto [it, neuf] = entres_.emplace(salle, bddfalse);
+  auto [it, neuf] = connus_.emplace(salle, bddfalse);
   it->second |= en.garde;
   for (int o : depart.poches)
     if (o) objets_vus_.emplace(std::make_pair(salle, o), bddfalse).first->second |= en.garde & tient(o, true);
@@ -668,7 +669,7 @@ void Recherche::couvrir(const bdd& etats) {
   for (int s = 1; s < 16 && !coupe_; ++s) {
     const bdd ici = etats & salle_vaut(s);
     if (ici == bddfalse) continue;
-    jusqua(ici, [&] { return entres_.emplace(s, bddfalse).first->second; });
+    jusqua(ici, [&] { return connus_.emplace(s, bddfalse).first->second; });
     // The actions with an object depend on the object held, besides what entering looked at.
     for (int o = 1; o < 64 && !coupe_; ++o)
       jusqua(ici & tient(o, true), [&] { return objets_vus_.emplace(std::make_pair(s, o), bddfalse).first->second; });
