@@ -1,22 +1,14 @@
-# The whole set-up on a fresh Debian 12 machine: `make play` or `make test`.
+# The whole set-up on a fresh Debian 12 machine: `sh faire.sh play` or `sh faire.sh test` (it
+# installs make first when it is missing, then runs the target here).
 BUILD ?= build
 # The monkey's build: AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 SAN ?= build-san
 JOBS ?= 2
-PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libespeak-ng-dev libbdd-dev \
-  libfontconfig1-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev \
-  xvfb xdotool imagemagick x11-utils python3 python3-pil python3-numpy python3-xlib hunspell hunspell-fr \
-  wfrench sox espeak-ng clang clang-format make \
-  desktop-file-utils appstream dpkg-dev file
-
 .PHONY: play test build deps bench clean singe fuzz install deb recherche
 
+# The packages of paquets.txt that are missing, installed with apt-get (sudo for a player).
 deps:
-	@manque=$$(for p in $(PAQUETS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
-	if [ -n "$$manque" ]; then \
-	  echo "Installing: $$manque"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$manque; \
-	fi
+	@sh faire.sh deps
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,11 +1,13 @@
 #pragma once
 // The player's settings, kept between games in a small text file of "name=value" lines.
 #include <filesystem>
+#include <ios>
 
 namespace vorgal {
 
 struct Reglages {
   static constexpr int VOLUME_MAX = 100, PAS_VOLUME = 10;
+  static constexpr std::streamsize TAILLE_MAX_FICHIER = 4096;
   bool voix = false;
   int volume = VOLUME_MAX;
   bool muet = false;
@@ -14,7 +16,8 @@ struct Reglages {
   bool operator==(const Reglages&) const = default;
 };
 
-// A missing file, or a line that cannot be read, leaves the defaults for what it would have set.
+// A missing file, or a line that cannot be read, leaves the defaults for what it would have set;
+// only the file's first TAILLE_MAX_FICHIER bytes are read.
 Reglages lire_reglages(const std::filesystem::path& fichier);
 // Written whole beside the file then renamed over it, its folder made if needed; false on failure.
 bool ecrire_reglages(const std::filesystem::path& fichier, const Reglages& r);

@@ -80,9 +80,12 @@ class Plateforme {
   virtual void titre(const std::string& texte) = 0;
   // The folder that holds datas1 and datas2.
   virtual std::filesystem::path dossier() = 0;
-  // The player's own folder ($XDG_DATA_HOME/vorgal): the saves go there when datas2
-  // cannot be written (an installed game). Empty: there is none. May not exist yet.
+  // The player's own folder ($XDG_DATA_HOME/vorgal): the saves of an installed game go there,
+  // and those of a build whose datas2 cannot be written. Empty: there is none. May not exist yet.
   virtual std::filesystem::path dossier_joueur() = 0;
+  // Whether the data folder belongs to an installation (../share/vorgal): the package manager owns
+  // it, so nothing is written there, whoever plays.
+  virtual bool donnees_installees() { return false; }
   // Where the player's settings live ($XDG_CONFIG_HOME/vorgal). Empty: none are kept.
   virtual std::filesystem::path dossier_reglages() { return {}; }
   // The window as the player left it, to be given back at the next start.

@@ -1,5 +1,6 @@
-// The five slots: one file each in datas2 (or in the player's folder when datas2
-// is read-only), written whole or not at all.
+// The five slots: one file each, written whole or not at all. A build keeps them in its datas2
+// (the player's folder when datas2 is read-only); an installed game keeps them in the player's
+// folder, and still reads those an earlier version left in its datas2.
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -71,20 +72,29 @@ bool inscriptible(const fs::path& dossier) {
 }  // namespace
 
 fs::path dossier_sauvegardes(Jeu& j) {
+  const fs::path joueur = j.plateforme().dossier_joueur();
+  // The installation belongs to the package manager, even for a root player.
+  if (j.plateforme().donnees_installees()) return joueur;
   const fs::path datas2 = j.datas2();
   if (inscriptible(datas2)) return datas2;
-  const fs::path joueur = j.plateforme().dossier_joueur();
   return joueur.empty() ? datas2 : joueur;
 }
 
 fs::path fichier_emplacement(Jeu& j, int emplacement) {
-  return dossier_sauvegardes(j) / (std::to_string(emplacement) + ".sav");
+  const std::string nom = std::to_string(emplacement) + ".sav";
+  const fs::path dossier = dossier_sauvegardes(j);
+  std::error_code ec;
+  if (!dossier.empty() && fs::exists(dossier / nom, ec)) return dossier / nom;
+  // A game saved by an earlier version into the installed datas2: still the player's.
+  if (j.plateforme().donnees_installees() && fs::exists(j.datas2() / nom, ec)) return j.datas2() / nom;
+  return dossier.empty() ? fs::path{} : dossier / nom;
 }
 
 bool emplacement_occupe(Jeu& j, int emplacement) {
   if (!emplacement_valide(emplacement)) return false;
+  const fs::path f = fichier_emplacement(j, emplacement);
   std::error_code ec;
-  return fs::exists(fichier_emplacement(j, emplacement), ec);
+  return !f.empty() && fs::exists(f, ec);
 }
 
 bool ecrire_sauvegarde(Jeu& j, int emplacement) {
@@ -92,6 +102,7 @@ bool ecrire_sauvegarde(Jeu& j, int emplacement) {
   j.son().reseme_horloge();
   const std::string octets = composer_sauvegarde(Sauvegarde::de(j.etat()), j.hasard());
   const fs::path dossier = dossier_sauvegardes(j);
+  if (dossier.empty()) return false;  // installed, and no home to save into
   // The player's folder appears with the first save, not before; datas2 is never made here.
   std::error_code ec;
   if (dossier != j.datas2()) fs::create_directories(dossier, ec);

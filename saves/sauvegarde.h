@@ -55,8 +55,11 @@ std::string vers_cp1252(std::string_view utf8);
 std::string depuis_cp1252(std::string_view octets);
 
 // --- The slots (saves/emplacements.cpp)
-// datas2 when this user can write it (a build), else the player's folder (an installed game).
+// Where saves are written: the player's folder for an installed game (empty when there is none);
+// for a build, datas2 when this user can write it, else the player's folder.
 std::filesystem::path dossier_sauvegardes(Jeu& j);
+// The file a slot is read from: the one written where saves go, else, for an installed game, one an
+// earlier version left in the installed datas2.
 std::filesystem::path fichier_emplacement(Jeu& j, int emplacement);
 bool emplacement_occupe(Jeu& j, int emplacement);
 // Reseeds from the clock and writes the slot through a temporary file, so that

@@ -3,8 +3,9 @@
 # the metainfo validated, the icons at their sizes, then the installed program started
 # from another folder under Xvfb with HOME and XDG_DATA_HOME in a temporary folder.
 # The intro shows; a save made in the toolbox lands in $XDG_DATA_HOME/vorgal (made by
-# that save, not before); nothing is written under the install prefix; a new start
-# loads that save back (the loaded game saves the same values again).
+# that save, not before); nothing is written under the install prefix; a new start,
+# as the user running the tests (root in CI, who could write the installed datas2), loads
+# that save back (the loaded game saves the same values again), still into the player's folder.
 # Usage: tests/installation.sh path/to/build
 set -Eeuo pipefail
 build=$(readlink -f "$1")
@@ -52,6 +53,9 @@ if [ "$(id -u)" -eq 0 ]; then
   lancer+=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
 lancer+=("$prefixe/bin/vorgal")
+# The second run as the one running the tests: root, for CI, who could write the installed datas2
+# and must not.
+lancer_soi=(env HOME="$maison" XDG_DATA_HOME="$donnees" "$prefixe/bin/vorgal")
 inventaire() { (cd "$dest" && find . -printf '%p %s %T@\n' | sort); }
 inventaire >"$travail/avant.txt"
 
@@ -82,8 +86,8 @@ quitter_par_la_boite
 echo "saved into \$XDG_DATA_HOME/vorgal/0.sav (score $score), quit: exit code 0"
 diff "$travail/avant.txt" <(inventaire) || echec "the game wrote under the install prefix"
 
-echo "second run: a new game, the load of slot 1, a save in slot 2"
-lancer_jeu "$travail/ailleurs" "${lancer[@]}"
+echo "second run, as $(id -un): a new game, the load of slot 1, a save in slot 2"
+lancer_jeu "$travail/ailleurs" "${lancer_soi[@]}"
 passer_intro
 appui 565 375 gauche  # the floppy disk
 appui 272 216 gauche  # load digit 1: the question

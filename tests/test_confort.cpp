@@ -3,6 +3,7 @@
 #include "core/noms.h"
 #include "core/reglages.h"
 #include "partie.h"
+#include "platform/ecran.h"
 
 namespace vorgal::test {
 namespace {
@@ -159,6 +160,32 @@ TEST(Reglages, UnFichierAbimeLaisseLesValeursParDefaut) {
     EXPECT_EQ(lire_reglages(f), attendu) << texte;
   }
   EXPECT_EQ(lire_reglages(dossier.d / "absent.txt"), Reglages{});
+  // A huge file is read no further than its first few kilobytes.
+  std::ofstream(f, std::ios::binary) << "volume=30\n"
+                                     << std::string(10 * Reglages::TAILLE_MAX_FICHIER, 'x') << "\nvoix=oui\n";
+  Reglages debut;
+  debut.volume = 30;
+  EXPECT_EQ(lire_reglages(f), debut);
+}
+
+TEST(TailleFenetre, WholeStepsThatTheScreenShows) {
+  struct Cas {
+    Taille gardee, utile, attendue;
+  };
+  const Cas cas[] = {
+      {{0, 0}, {1280, 1000}, {1200, 900}},  // a first game on a large screen: twice the canvas
+      {{0, 0}, {1920, 1050}, {1200, 900}},  // the height decides
+      {{0, 0}, {1920, 1400}, {1800, 1350}},
+      {{0, 0}, {800, 600}, {600, 450}},
+      {{0, 0}, {500, 400}, {600, 450}},             // smaller than the canvas: the canvas all the same
+      {{900, 700}, {1280, 1000}, {900, 700}},       // what the player left, shown whole
+      {{16384, 16384}, {1280, 1000}, {1200, 900}},  // a hand-edited file
+      {{1300, 900}, {1280, 1000}, {1200, 900}},     // a larger screen than this one
+      {{300, 225}, {1280, 1000}, {1200, 900}},      // smaller than the canvas
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(taille_a_rendre(c.gardee, c.utile), c.attendue)
+        << c.gardee.l << "x" << c.gardee.h << " on " << c.utile.l << "x" << c.utile.h;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Where the game finds its data and where the saves go: a build keeps everything
 // in its own folder; an installed game reads ../share/vorgal and saves into the
 // player's folder, made by the first save only.
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "partie.h"
@@ -11,6 +13,11 @@ namespace vorgal::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string lire(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(DossierJoueur, RegleXdg) {
   struct Cas {
@@ -102,6 +109,40 @@ TEST_F(SauvegardesInstallees, AWritableDatas2KeepsTheSaves) {
   confirmer(f, "sauver_jeu", 0);
   EXPECT_TRUE(fs::exists(p.jeu.datas2() / "0.sav"));
   EXPECT_FALSE(fs::exists(p.h.joueur));
+}
+
+// Installed, as root plays it: datas2 can be written, yet belongs to the package manager. A game an
+// earlier version saved there stays listed and loadable; every save goes to the player's folder.
+TEST_F(SauvegardesInstallees, AnInstalledGameNeverWritesItsDataButReadsItsOldSaves) {
+  fs::remove(p.jeu.datas2());
+  fs::create_directory(p.jeu.datas2());
+  p.h.installees = true;
+  p.etat().score = Pieces::entieres(80);
+  const Sauvegarde ancienne = Sauvegarde::de(p.etat());
+  ASSERT_TRUE(ecrire_sauvegarde(p.jeu, 3));
+  fs::rename(p.h.joueur / "3.sav", p.jeu.datas2() / "3.sav");
+  const std::string octets_anciens = lire(p.jeu.datas2() / "3.sav");
+
+  Fenetre& f = ouvrir_boite();
+  EXPECT_TRUE(f.trouver("charger_jeu", 3)->actif) << "the old save is listed";
+  p.etat().score = Pieces::entieres(7);
+  confirmer(f, "charger_jeu", 3);
+  EXPECT_EQ(Sauvegarde::de(p.etat()), ancienne);
+
+  // Saved again into the same slot: the player's folder takes it, and is read first from then on.
+  p.etat().score = Pieces::entieres(120);
+  Fenetre& g = ouvrir_boite();
+  confirmer(g, "sauver_jeu", 3);
+  EXPECT_TRUE(fs::exists(p.h.joueur / "3.sav"));
+  EXPECT_EQ(fichier_emplacement(p.jeu, 3), p.h.joueur / "3.sav");
+  EXPECT_EQ(lire(p.jeu.datas2() / "3.sav"), octets_anciens);
+  EXPECT_EQ(std::distance(fs::directory_iterator(p.jeu.datas2()), fs::directory_iterator()), 1);
+
+  // No home at all: nothing is saved, and still nothing is written into the installation.
+  p.h.joueur.clear();
+  EXPECT_FALSE(ecrire_sauvegarde(p.jeu, 4));
+  EXPECT_FALSE(fs::exists(p.jeu.datas2() / "4.sav"));
+  EXPECT_TRUE(emplacement_occupe(p.jeu, 3)) << "the old save is still read";
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ class Headless : public Plateforme {
   // None unless a test gives one: a read-only datas2 then refuses saves.
   std::filesystem::path joueur;
   std::filesystem::path dossier_joueur() override { return joueur; }
+  bool installees = false;
+  bool donnees_installees() override { return installees; }
 
  private:
   std::filesystem::path dossier_;

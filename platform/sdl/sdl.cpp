@@ -13,6 +13,7 @@
 
 #include "platform/bureau.h"
 #include "platform/dossiers.h"
+#include "platform/ecran.h"
 #include "platform/sdl/voix.h"
 
 namespace vorgal {
@@ -77,11 +78,15 @@ std::pair<int, char> touche_jeu(SDL_Keycode k) {
 
 // Beside the program in a build, under ../share/vorgal once installed. Without its
 // data the game would open a blank window: better to stop and say where it looked.
-std::filesystem::path dossier_des_donnees() {
+struct DonneesTrouvees {
+  std::filesystem::path dossier;
+  bool installees = false;
+};
+DonneesTrouvees dossier_des_donnees() {
   const std::unique_ptr<char, Liberer<SDL_free>> base(SDL_GetBasePath());
   if (!base) throw std::runtime_error(std::string("cannot find the program's own folder: ") + SDL_GetError());
   const std::filesystem::path programme = base.get();
-  if (const auto d = trouver_donnees(programme)) return *d;
+  if (const auto d = trouver_donnees(programme)) return {*d, *d != programme};
   throw std::runtime_error("game data (datas1) not found in " + programme.string() + " nor in " +
                            (programme / ".." / "share" / "vorgal").lexically_normal().string());
 }
@@ -96,17 +101,17 @@ struct SdlPlateforme::Sdl {
   std::vector<Pixel> dernier;
 };
 
-SdlPlateforme::SdlPlateforme() : sdl_(std::make_unique<Sdl>()), dossier_(dossier_des_donnees()) {
+SdlPlateforme::SdlPlateforme() : sdl_(std::make_unique<Sdl>()) {
+  const DonneesTrouvees donnees = dossier_des_donnees();
+  dossier_ = donnees.dossier;
+  installees_ = donnees.installees;
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close button opens the toolbox
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0) bureau_ = {mode.w, mode.h};
-  int echelle = 1;
-  while (LARGEUR_CANEVAS * (echelle + 1) <= bureau_.first * 9 / 10 &&
-         HAUTEUR_CANEVAS * (echelle + 1) <= bureau_.second * 9 / 10)
-    ++echelle;
-  sdl_->fenetre.reset(SDL_CreateWindow("Le Manoir de Vorgal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       LARGEUR_CANEVAS * echelle, HAUTEUR_CANEVAS * echelle, SDL_WINDOW_RESIZABLE));
+  const Taille taille = taille_initiale(utile());
+  sdl_->fenetre.reset(SDL_CreateWindow("Le Manoir de Vorgal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, taille.l,
+                                       taille.h, SDL_WINDOW_RESIZABLE));
   if (!sdl_->fenetre) throw std::runtime_error(SDL_GetError());
   sdl_->rendu.reset(SDL_CreateRenderer(sdl_->fenetre.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!sdl_->rendu) sdl_->rendu.reset(SDL_CreateRenderer(sdl_->fenetre.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -409,10 +414,18 @@ std::pair<int, int> SdlPlateforme::taille_fenetre() {
   return {l, h};
 }
 
+// The screen's area that windows may take (without panels and docks), the whole screen when the
+// system does not say.
+Taille SdlPlateforme::utile() const {
+  SDL_Rect r;
+  if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) return {r.w, r.h};
+  return {bureau_.first, bureau_.second};
+}
+
 void SdlPlateforme::disposer_fenetre(bool plein, int largeur, int hauteur) {
-  // A size no screen could show (a hand-edited file) is left alone.
-  if (largeur >= 300 && hauteur >= 225 && largeur <= 16384 && hauteur <= 16384)
-    SDL_SetWindowSize(sdl_->fenetre.get(), largeur, hauteur);
+  // A size this screen cannot show whole (another screen since, a hand-edited file) gives the first size.
+  const Taille t = taille_a_rendre({largeur, hauteur}, utile());
+  SDL_SetWindowSize(sdl_->fenetre.get(), t.l, t.h);
   SDL_SetWindowFullscreen(sdl_->fenetre.get(), plein ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   appliquer_echelle();
 }

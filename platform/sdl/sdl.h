@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ecran.h"
 #include "platform/plateforme.h"
 
 struct SDL_Window;
@@ -46,6 +47,7 @@ class SdlPlateforme : public Plateforme {
   void titre(const std::string& texte) override;
   std::filesystem::path dossier() override { return dossier_; }
   std::filesystem::path dossier_joueur() override;
+  bool donnees_installees() override { return installees_; }
   std::filesystem::path dossier_reglages() override;
   bool plein_ecran() override;
   std::pair<int, int> taille_fenetre() override;
@@ -59,10 +61,12 @@ class SdlPlateforme : public Plateforme {
   void appliquer_confinement();
   void appliquer_curseur();
   void appliquer_echelle();
+  Taille utile() const;
   Mix_Chunk* son(const std::filesystem::path& fichier);
 
   std::unique_ptr<Sdl> sdl_;
   std::filesystem::path dossier_;
+  bool installees_ = false;
   std::deque<Evenement> en_attente_;
   int compteur_ = 0;
   std::optional<Rect> confinement_;

@@ -1,16 +1,25 @@
 #!/usr/bin/python3
 """Every program and Python module that the tests, tools and benchmarks use comes from a Debian package that
-the Makefile installs (its PAQUETS list, or a package those depend on). A machine that happens to have a
+the set-up installs (the lists paquets*.txt, or a package those depend on). A machine that happens to have a
 package by hand would otherwise pass here and fail on a fresh install.
 
-Usage: check_paquets.py [project root]   (default: the current folder)"""
+Usage: check_paquets.py [project root] [--cache FILE]   (default: the current folder)
+With --cache, a run whose inputs (the lists, the scanned files, the installed packages) are those of the
+last passing run says so and stops: the full check takes most of a minute."""
+import hashlib
 import os
 import re
 import subprocess
 import sys
 from pathlib import Path
 
-RACINE = Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+ARGS = sys.argv[1:]
+CACHE = None
+if "--cache" in ARGS:
+    i = ARGS.index("--cache")
+    CACHE = Path(ARGS[i + 1])
+    del ARGS[i:i + 2]
+RACINE = Path(ARGS[0] if ARGS else ".").resolve()
 DOSSIERS = ("tests", "tools", "bench", ".ci")
 # A shell word that stands where a command starts: line start, after ; & | ( ` or $(.
 COMMANDE = re.compile(r"(?:^\s*|[;&|(`]\s*|\$\(\s*)(?:(?:if|then|do|else|while|until|time|exec|!)\s+)?"
@@ -25,12 +34,29 @@ def sortie(*cmd):
     return subprocess.run(cmd, capture_output=True, text=True).stdout
 
 
+def listes():
+    return sorted(RACINE.glob("paquets*.txt"))
+
+
 def paquets_listes():
-    texte = (RACINE / "Makefile").read_text()
-    m = re.search(r"^PAQUETS\s*:?=\s*((?:.*\\\n)*.*)$", texte, re.M)
-    if not m:
-        sys.exit("Makefile: no PAQUETS list")
-    return set(re.findall(r"[a-z0-9][a-z0-9+.-]+", m.group(1)))
+    paquets = set()
+    for liste in listes():
+        texte = re.sub(r"#.*", "", liste.read_text())
+        paquets |= set(re.findall(r"[a-z0-9][a-z0-9+.-]+", texte))
+    if not paquets:
+        sys.exit("no package list paquets*.txt")
+    return paquets
+
+
+def empreinte():
+    """What the check's answer depends on: the lists, the scanned files, the installed packages."""
+    h = hashlib.sha256()
+    for liste in listes():
+        h.update(liste.read_bytes())
+    for f, texte in fichiers():
+        h.update(str(f).encode() + b"\0" + texte.encode())
+    h.update(Path("/var/lib/dpkg/status").read_bytes())
+    return h.hexdigest()
 
 
 def fermeture(paquets):
@@ -94,7 +120,7 @@ def verifier_module(nom, fichier, installes):
         return None  # the standard library
     paquet = paquet_de(chemin)
     if paquet and paquet not in installes:
-        return f"Python module {nom} ({fichier}) comes from {paquet}, which the Makefile does not install"
+        return f"Python module {nom} ({fichier}) comes from {paquet}, which the package lists do not install"
     return None
 
 
@@ -102,16 +128,20 @@ def verifier_programme(nom, fichier, installes):
     chemin = sortie("bash", "-c", f"command -v {nom}").strip()
     if not chemin and sortie("apt-cache", "show", "--no-all-versions", nom):
         # Not on this machine, yet a package of that name exists: the script would fail on a fresh one.
-        return f"program {nom} ({fichier}) is not installed; the Makefile should install package {nom}"
+        return f"program {nom} ({fichier}) is not installed; the package lists should name {nom}"
     if not chemin.startswith(("/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/")):
         return None  # a shell builtin, a function, a variable or a word that is no command
     paquet = paquet_de(chemin)
     if paquet and paquet not in installes and not indispensable(paquet):
-        return f"program {nom} ({fichier}) comes from {paquet}, which the Makefile does not install"
+        return f"program {nom} ({fichier}) comes from {paquet}, which the package lists do not install"
     return None
 
 
 def main():
+    cle = empreinte() if CACHE else None
+    if CACHE and CACHE.exists() and CACHE.read_text() == cle:
+        print("nothing changed since the last passing check")
+        return 0
     installes = fermeture(paquets_listes())
     modules, programmes = utilisations()
     fautes = [v for nom, f in sorted(modules.items()) if (v := verifier_module(nom, f, installes))]
@@ -119,7 +149,11 @@ def main():
     for faute in fautes:
         print(faute)
     print(f"{len(modules)} Python modules and {len(programmes)} shell words checked")
-    return 1 if fautes else 0
+    if fautes:
+        return 1
+    if CACHE:
+        CACHE.write_text(cle)
+    return 0
 
 
 if __name__ == "__main__":

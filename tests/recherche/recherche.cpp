@@ -20,17 +20,25 @@
 // random are played whole: their outcomes must be those the sets foresee, which a look the watching
 // missed would break.
 //
-//   vorgal_recherche [--max-jeux N] [--controles N] [--piege S O Z] [--bavard]
+//   vorgal_recherche [--max-jeux N] [--controles N] [--piege S O Z] [--ordre FICHIER] [--apprendre FICHIER]
+//                    [--bavard]
 //
 // With --max-jeux the search stops after N states played: what it checks along the way still holds
 // (no action leaves the game waiting for input, a window open or the mouse held; entering a room as a
 // load does changes nothing; Vorgal's world never takes a coin; no object twice in the bag), nothing more.
 // --controles: how many states are drawn at random at the end (200).
-// --piege S O Z: object O is lost when used on zone Z of room S, a trap laid in the game as the search
-// sees it; the tests check that the search then finds the dead end.
+// --piege S O Z: once the game is proved, a trap is laid in it as the search sees it (object O is lost
+// when used on zone Z of room S) and the search goes on from what it knows: it must then find the dead
+// end and the way to it through the trap, which shows that it finds a real one. The plays already made
+// stay known, so the trap costs only the states it opens.
+// --ordre: the variables' order to start from, one variable a line from the top (tests/recherche/ordre.txt
+// by default), learnt by an earlier run: moving the variables while the sets grow costs about a quarter of a
+// run, so with a learnt order they move only if the sets grow far beyond what that order kept them to.
+// A missing or stale file (another number of variables) only costs time. --apprendre writes the order the
+// run ended with: `make recherche-ordre` renews the file after the game's flags or objects change.
 //
-// Exit code: 0 proved, 1 a dead end or a broken assumption (each is printed, with the actions that
-// lead to it from a new game), 2 the search itself failed.
+// Exit code: 0 proved (and the trap's dead end found), 1 a dead end or a broken assumption (each is
+// printed, with the actions that lead to it from a new game), 2 the search itself failed.
 //
 // What is merged, and why (states that differ only there count as one):
 // - Coins. Every state is played with a purse that pays for everything, so the score is not part of
@@ -53,11 +61,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -349,12 +359,16 @@ struct Options {
     std::string geste() const { return "object " + std::to_string(objet) + " on zone " + std::to_string(zone); }
   };
   std::optional<Piege> piege;
+  std::string ordre = VORGAL_ORDRE;
+  std::string apprendre;
   bool bavard = false;
 };
 
 class Recherche {
  public:
-  explicit Recherche(Options o) : o_(o) {
+  Recherche(Options o, bool ordre_appris) : o_(o) {
+    // A learnt order already keeps the sets small: the variables move again only if they grow far beyond.
+    if (ordre_appris) noeuds_ordonnes_ = NOEUDS_ORDRE_APPRIS;
     dossier_ = fs::temp_directory_path() / ("vorgal_recherche_" + std::to_string(::getpid()));
     fs::remove_all(dossier_);
     fs::create_directories(dossier_ / "datas2");
@@ -431,6 +445,8 @@ class Recherche {
   }
   void controler(const bdd& atteints);
   int conclure(const bdd& atteints);
+  bdd explorer();
+  int pieger();
 
   Options o_;
   fs::path dossier_;
@@ -448,8 +464,10 @@ class Recherche {
   std::size_t jeux_ = 0, gestes_joues_ = 0;
   bool propre_ = false;  // the game shows the state being played, as restored
   bool coupe_ = false;   // stopped by --max-jeux
+  std::optional<Options::Piege> piege_;  // laid once the game is proved
   std::mt19937 hasard_{19};
   int noeuds_ordonnes_ = 0;  // the size of the states reached when the variables last moved
+  static constexpr int NOEUDS_ORDRE_APPRIS = 1 << 20;
 };
 
 std::vector<Geste> Recherche::gestes() {
@@ -579,8 +597,8 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>
   }
   Cliche apres = Cliche::de(s);
   if (apres.doublon()) faute("an object twice in the bag after: " + g.nom);
-  if (o_.piege && depart.salle == o_.piege->salle && g.nom.rfind(o_.piege->geste(), 0) == 0)
-    std::replace(apres.poches.begin(), apres.poches.end(), static_cast<std::uint8_t>(o_.piege->objet), std::uint8_t{0});
+  if (piege_ && depart.salle == piege_->salle && g.nom.rfind(piege_->geste(), 0) == 0)
+    std::replace(apres.poches.begin(), apres.poches.end(), static_cast<std::uint8_t>(piege_->objet), std::uint8_t{0});
   // Nothing changed, on the screen either: the next action can start from here.
   propre_ = apres == depart && ecran() == avant;
   feuilles.push_back({apres.normale(), nom, false, false, lecteur_.lu});
@@ -738,9 +756,9 @@ std::string Recherche::chemin(const bdd& un) const {
   return s + "\n    into: " + decrire(decoder(un));
 }
 
-int Recherche::lancer() {
+// Every state the outcomes lead to from a new game, the states whose outcomes are not known yet played.
+bdd Recherche::explorer() {
   const auto debut = std::chrono::steady_clock::now();
-  initial_ = etat(Cliche::de(e()).normale());
   bdd atteints = initial_, nouveaux = initial_;
   double t_jeux = 0, t_images = 0, t_ordre = 0;
   const auto chrono = [](double& t, const auto& f) {
@@ -786,7 +804,85 @@ int Recherche::lancer() {
   const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   std::printf("%.0f states reached; %zu states played, %zu actions, %zu outcomes; %.1f s\n", compter(atteints), jeux_,
               gestes_joues_, effets_.size(), secondes);
-  return conclure(atteints);
+  return atteints;
+}
+
+int Recherche::lancer() {
+  initial_ = etat(Cliche::de(e()).normale());
+  const int preuve = conclure(explorer());
+  if (!o_.piege || coupe_) return preuve;
+  return pieger() == 0 ? preuve : 1;
+}
+
+// The state a known outcome leads to from `depart`: its name says what it wrote.
+Cliche arrivee(const Cliche& depart, const std::string& cle) {
+  Cliche a = depart;
+  std::istringstream mots(cle);
+  for (std::string m; mots >> m;) {
+    const int n = std::stoi(m.substr(1));
+    if (m[0] == 's') {
+      a.salle = static_cast<std::uint8_t>(n);
+    } else if (m[0] == 'd') {
+      a.drapeaux[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(std::stoi(m.substr(m.find('=') + 1)));
+    } else if (m.back() == '+') {
+      *std::find(a.poches.begin(), a.poches.end(), 0) = static_cast<std::uint8_t>(n);
+    } else {
+      *std::find(a.poches.begin(), a.poches.end(), n) = 0;
+    }
+  }
+  return a.normale();
+}
+
+// The trap laid in the game as the search sees it, once the game itself is proved: every outcome known
+// stays that of the same play, the trap's own plays lose the object, so only the states the trap opens
+// are played. The search must then find the dead end, and the way to it through the trap: 0 if it does.
+int Recherche::pieger() {
+  piege_ = o_.piege;
+  const std::string geste = piege_->geste();
+  const auto pris = [&](const Effet::Source& j) {
+    return j.depart.salle == piege_->salle && j.nom.rfind(geste, 0) == 0;
+  };
+  std::vector<std::pair<Effet::Source, Cliche>> pieges;
+  for (auto it = effets_.begin(); it != effets_.end();) {
+    Effet& w = it->second;
+    if (w.fin || std::none_of(w.sources.begin(), w.sources.end(), pris)) {
+      ++it;
+      continue;
+    }
+    std::vector<Effet::Source> restent;
+    w.garde = bddfalse;
+    for (Effet::Source& j : w.sources) {
+      if (pris(j)) {
+        pieges.emplace_back(j, arrivee(j.depart, it->first));
+        continue;
+      }
+      w.garde |= garde(j.depart, j.lu);
+      restent.push_back(std::move(j));
+    }
+    w.sources = std::move(restent);
+    it = w.sources.empty() ? effets_.erase(it) : std::next(it);
+  }
+  for (auto& [j, a] : pieges) {
+    std::replace(a.poches.begin(), a.poches.end(), static_cast<std::uint8_t>(piege_->objet), std::uint8_t{0});
+    noter(j.depart, {a.normale(), j.nom, false, false, j.lu}, garde(j.depart, j.lu));
+  }
+  std::printf("trap laid: object %d lost on zone %d of room %d (%zu plays)\n", piege_->objet, piege_->zone,
+              piege_->salle, pieges.size());
+  fautes_.clear();
+  const bdd atteints = explorer();
+  for (const auto& f : fautes_) std::printf("fault: %s\n", f.c_str());
+  bdd fins = bddfalse;
+  for (const auto& [cle, w] : effets_)
+    if (w.fin) fins |= w.garde;
+  const bdd impasses = atteints & !remonter(fins & atteints, atteints);
+  if (impasses == bddfalse) {
+    std::printf("the trap's dead end was not found\n");
+    return 1;
+  }
+  const std::string c = chemin(bdd_fullsatone(impasses));
+  std::printf("trap: dead end: the ending cannot be reached after%s\n", c.c_str());
+  if (c.find(geste) == std::string::npos) return 1;
+  return fautes_.empty() ? 0 : 1;
 }
 
 // A state of the set drawn at random: down the diagram, a branch that holds states at each step.
@@ -882,6 +978,10 @@ Options lire_options(int argc, char** argv) {
       o.piege = Options::Piege{std::stoi(argv[i + 1]), std::stoi(argv[i + 2]), std::stoi(argv[i + 3])}, i += 3;
     else if (a == "--controles" && i + 1 < argc)
       o.controles = std::stoul(argv[++i]);
+    else if (a == "--ordre" && i + 1 < argc)
+      o.ordre = argv[++i];
+    else if (a == "--apprendre" && i + 1 < argc)
+      o.apprendre = argv[++i];
     else if (a == "--bavard")
       o.bavard = true;
     else
@@ -890,23 +990,48 @@ Options lire_options(int argc, char** argv) {
   return o;
 }
 
+// The order a file gives, from the top: every variable once, each flag's eight bits together.
+std::optional<std::vector<int>> lire_ordre(const std::string& fichier) {
+  std::ifstream in(fichier);
+  std::vector<int> ordre;
+  for (int v; in >> v;) ordre.push_back(v);
+  if (ordre.size() != static_cast<std::size_t>(vars::TOUTES)) return std::nullopt;
+  std::vector<bool> vu(ordre.size(), false);
+  for (const int v : ordre) {
+    if (v < 0 || v >= vars::TOUTES || vu[static_cast<std::size_t>(v)]) return std::nullopt;
+    vu[static_cast<std::size_t>(v)] = true;
+  }
+  return ordre;
+}
+
+bool ecrire_ordre(const std::string& fichier) {
+  std::ofstream out(fichier);
+  for (int niveau = 0; niveau < vars::TOUTES; ++niveau) out << bdd_level2var(niveau) << "\n";
+  return static_cast<bool>(out.flush());
+}
+
 }  // namespace
 }  // namespace vorgal
 
 int main(int argc, char** argv) {
+  using namespace vorgal;
   try {
+    const Options options = lire_options(argc, argv);
     bdd_init(1 << 20, 1 << 18);
     bdd_setmaxincrease(1 << 22);
-    bdd_setvarnum(vorgal::vars::TOUTES);
+    bdd_setvarnum(vars::TOUTES);
     bdd_gbc_hook(nullptr);
+    auto ordre = lire_ordre(options.ordre);
+    if (ordre) bdd_setvarorder(ordre->data());
     // Variables move, a flag's eight bits together, to keep the sets small: an object held goes best
     // beside the flags of its chain, which no fixed order knows in advance.
-    bdd_intaddvarblock(vorgal::vars::SALLE, vorgal::vars::SALLE + 3, 1);
-    for (int k = 0; k < 120; ++k)
-      bdd_intaddvarblock(vorgal::vars::DRAPEAUX + 8 * k, vorgal::vars::DRAPEAUX + 8 * k + 7, 1);
-    for (int o = 1; o < 64; ++o) bdd_intaddvarblock(vorgal::vars::objet(o), vorgal::vars::objet(o), 1);
-    vorgal::Recherche r(vorgal::lire_options(argc, argv));
-    return r.lancer();
+    bdd_intaddvarblock(vars::SALLE, vars::SALLE + 3, 1);
+    for (int k = 0; k < 120; ++k) bdd_intaddvarblock(vars::DRAPEAUX + 8 * k, vars::DRAPEAUX + 8 * k + 7, 1);
+    for (int o = 1; o < 64; ++o) bdd_intaddvarblock(vars::objet(o), vars::objet(o), 1);
+    Recherche r(options, ordre.has_value());
+    const int code = r.lancer();
+    if (!options.apprendre.empty() && !ecrire_ordre(options.apprendre)) return 2;
+    return code;
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "vorgal_recherche: %s\n", ex.what());
     return 2;

@@ -1,0 +1,37 @@
+#!/bin/sh
+# The whole set-up on a fresh Debian 12, before make itself is there: installs the packages
+# that are missing (make among them), then runs the Makefile's target.
+#   sh faire.sh play | test | deb | ...   any target of the Makefile
+#   sh faire.sh deps [web]                 only the packages
+# As root the packages are installed directly; a player with sudo is asked once; anyone else is
+# told the one line to run, and nothing is done.
+set -eu
+cd "$(dirname "$0")"
+
+listes=paquets.txt
+case " $* " in
+  *" web "* | *" test "*) [ -f paquets-web.txt ] && listes="$listes paquets-web.txt" ;;
+esac
+
+manque=""
+for p in $(sed 's/#.*//' $listes); do
+  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed' || manque="$manque $p"
+done
+
+if [ -n "$manque" ]; then
+  commande="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y$manque"
+  echo "Packages to install:$manque"
+  if [ "$(id -u)" -eq 0 ]; then
+    sh -c "$commande"
+  elif command -v sudo >/dev/null 2>&1; then
+    echo "sudo asks for your password once, to install them."
+    sudo sh -c "$commande"
+  else
+    echo "These packages are missing, and installing them needs root. As root, run:" >&2
+    echo "  $commande" >&2
+    exit 1
+  fi
+fi
+
+[ "${1:-}" = deps ] && exit 0
+exec make "$@"
