@@ -4,7 +4,7 @@ BUILD ?= build
 # The monkey's build: AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 SAN ?= build-san
 JOBS ?= 2
-.PHONY: play test build deps bench clean singe fuzz install deb recherche
+.PHONY: play test build deps bench clean singe singe-build fuzz install deb recherche recherche-ordre
 
 # The packages of paquets.txt that are missing, installed with apt-get (sudo for a player).
 deps:
@@ -17,23 +17,28 @@ build: deps
 play: build
 	cd $(BUILD) && ./vorgal
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) singe
+# The sanitized monkey runs among the other tests (ctest `singe`), beside the search over game states.
+test: build singe-build
+	cd $(BUILD) && VORGAL_SINGE=$(abspath $(SAN))/vorgal_singe ctest --output-on-failure -j $(JOBS)
 
 # 10 000 random inputs over four seeds under the sanitizers (tests/singe/long.sh: 100 000).
 # -O1: a sanitized build that compiles quickly and still runs the monkey fast.
-SANITISEURS := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 # The search over every state of the game, from a new game to the ending, telling how it goes (`make test` runs it quietly).
 recherche: build
-	$(BUILD)/vorgal_recherche --bavard
+	$(BUILD)/vorgal_recherche --bavard --piege 5 15 22
 
-singe: deps
+# The search's variable order learnt anew (after the game's flags or objects change): the search
+# starts from it, and pays for moving the variables only if the sets outgrow it.
+recherche-ordre: build
+	$(BUILD)/vorgal_recherche --bavard --ordre /dev/null --apprendre tests/recherche/ordre.txt
+
+singe-build: deps
 	cmake -S . -B $(SAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
 	  -DVORGAL_SANITIZE=ON -DVORGAL_WERROR=ON -DBUILD_TESTING=OFF
 	cmake --build $(SAN) --target vorgal_singe -j $(JOBS)
-	$(SANITISEURS) $(SAN)/vorgal_singe --graines 1-4 --evenements 2500 --partie 300 --salles 1,2,3,4,5,8,9 \
-	  --fenetres lettre_en_trop,suites,feuille_musique,anagrammes,familles,expressions,aide
+
+singe: singe-build
+	bash tests/singe/court.sh $(SAN)/vorgal_singe
 
 # The save reader under libFuzzer (clang); tests/fuzz/lancer.sh [runs] for a longer run.
 fuzz: deps

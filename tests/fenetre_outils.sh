@@ -8,9 +8,11 @@ fenetre=
 xvfb=
 
 # Xvfb picks a free display itself and writes its number: other tests may hold some.
+# On this screen the first window is the canvas itself, one screen pixel a canvas pixel, as the
+# presses of the tests are given.
 demarrer_xvfb() {
   exec {affichage}>"$travail/affichage"
-  Xvfb -displayfd "$affichage" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd "$affichage" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$travail/affichage" ] && break; sleep 0.05; done
   export DISPLAY=:$(head -n1 "$travail/affichage")

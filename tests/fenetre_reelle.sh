@@ -42,6 +42,22 @@ echo "main window drawn, grey deviation $ecart"
 awk -v e="$ecart" 'BEGIN { exit !(e > 0.02) }' || { echo "the main window is one flat colour"; exit 1; }
 [ -n "${VORGAL_CAPTURE:-}" ] && cp "$travail/ecran.png" "$VORGAL_CAPTURE"
 
+# The first window: the largest whole multiple of the canvas on this 1280 x 1024 screen.
+geometrie() { xwininfo -id "$fenetre" | sed -n 's/^ *-geometry //p'; }
+[ "$(geometrie)" = 1200x900+40+62 ] || { echo "first window: $(geometrie), not 1200x900 centred"; exit 1; }
+# Full screen and back with no window manager (none runs here): the window takes the screen, the
+# picture whole in it (the floppy disk's corner is drawn), then its own size and place again.
+xdotool key F11
+sleep 0.8
+[ "$(geometrie)" = 1280x1024+0+0 ] || { echo "full screen: $(geometrie)"; exit 1; }
+import -window root "$travail/plein.png"
+coin=$(convert "$travail/plein.png" -crop 60x60+1150+880 -colorspace Gray -format '%[fx:standard_deviation]' info:)
+awk -v e="$coin" 'BEGIN { exit !(e > 0.02) }' || { echo "full screen: the picture's corner is not drawn"; exit 1; }
+xdotool key F11
+sleep 0.8
+[ "$(geometrie)" = 1200x900+40+62 ] || { echo "back from full screen: $(geometrie)"; exit 1; }
+echo "first window 1200 x 900; full screen and back"
+
 # The held object is drawn at the window's scale and acts at its middle: at two screen pixels a
 # canvas pixel, the 32 x 32 icon becomes 64 x 64 with its hot spot at (32, 32).
 xdotool windowsize --sync "$fenetre" 1200 900 windowmove --sync "$fenetre" 0 0

@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <SDL_syswm.h>
+#ifdef SDL_VIDEO_DRIVER_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -74,6 +79,29 @@ std::pair<int, char> touche_jeu(SDL_Keycode k) {
     default:
       return {static_cast<int>(k & 0xFFFF), 0};
   }
+}
+
+// Whether the X server runs no window manager (which would name itself on the root window).
+bool sans_gestionnaire_de_fenetres(SDL_Window* f) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(f, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* d = info.info.x11.display;
+  const Atom verif = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  if (verif == None) return true;
+  Atom type = None;
+  int format = 0;
+  unsigned long n = 0, reste = 0;
+  unsigned char* valeur = nullptr;
+  const int r =
+      XGetWindowProperty(d, DefaultRootWindow(d), verif, 0, 1, False, XA_WINDOW, &type, &format, &n, &reste, &valeur);
+  if (valeur) XFree(valeur);
+  return r != Success || n == 0;
+#else
+  (void)f;
+  return false;
+#endif
 }
 
 // Beside the program in a build, under ../share/vorgal once installed. Without its
@@ -209,9 +237,7 @@ std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
       const SDL_Keycode k = ev.key.keysym.sym;
       const bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
       if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
-        const bool plein = (SDL_GetWindowFlags(sdl_->fenetre.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(sdl_->fenetre.get(), plein ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        appliquer_echelle();
+        basculer_plein_ecran(!plein_ecran());
         afficher();
         return std::nullopt;
       }
@@ -403,7 +429,7 @@ std::filesystem::path SdlPlateforme::dossier_reglages() {
 }
 
 bool SdlPlateforme::plein_ecran() {
-  return (SDL_GetWindowFlags(sdl_->fenetre.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return plein_emule_ || (SDL_GetWindowFlags(sdl_->fenetre.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 std::pair<int, int> SdlPlateforme::taille_fenetre() {
@@ -426,7 +452,35 @@ void SdlPlateforme::disposer_fenetre(bool plein, int largeur, int hauteur) {
   // A size this screen cannot show whole (another screen since, a hand-edited file) gives the first size.
   const Taille t = taille_a_rendre({largeur, hauteur}, utile());
   SDL_SetWindowSize(sdl_->fenetre.get(), t.l, t.h);
-  SDL_SetWindowFullscreen(sdl_->fenetre.get(), plein ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  basculer_plein_ecran(plein);
+}
+
+// Full screen is the window manager's to give. Without one (a kiosk, a bare X server) SDL's request
+// changes nothing on the screen while SDL believes the window is screen-sized, and draws the picture
+// cut by the window's edge: there the window is made borderless and screen-sized by hand instead,
+// and its own size and place are put back on the way out.
+void SdlPlateforme::basculer_plein_ecran(bool plein) {
+  SDL_Window* f = sdl_->fenetre.get();
+  if (plein == plein_ecran()) return appliquer_echelle();
+  if (plein) {
+    SDL_GetWindowSize(f, &fenetree_.l, &fenetree_.h);
+    SDL_GetWindowPosition(f, &fenetree_x_, &fenetree_y_);
+  }
+  if (!sans_gestionnaire_de_fenetres(f)) {
+    SDL_SetWindowFullscreen(f, plein ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (plein) {
+    SDL_Rect ecran{0, 0, bureau_.first, bureau_.second};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(f)), &ecran);
+    SDL_SetWindowBordered(f, SDL_FALSE);
+    SDL_SetWindowPosition(f, ecran.x, ecran.y);
+    SDL_SetWindowSize(f, ecran.w, ecran.h);
+  }
+  plein_emule_ = plein && sans_gestionnaire_de_fenetres(f);
+  if (!plein && fenetree_.l > 0) {
+    SDL_SetWindowBordered(f, SDL_TRUE);
+    SDL_SetWindowSize(f, fenetree_.l, fenetree_.h);
+    SDL_SetWindowPosition(f, fenetree_x_, fenetree_y_);
+  }
   appliquer_echelle();
 }
 

@@ -61,6 +61,7 @@ class SdlPlateforme : public Plateforme {
   void appliquer_confinement();
   void appliquer_curseur();
   void appliquer_echelle();
+  void basculer_plein_ecran(bool plein);
   Taille utile() const;
   Mix_Chunk* son(const std::filesystem::path& fichier);
 
@@ -72,6 +73,9 @@ class SdlPlateforme : public Plateforme {
   std::optional<Rect> confinement_;
   std::optional<Image> icone_;  // the object in hand, kept to redraw it at a new scale
   bool remplir_ = false;        // F10: fill the screen, smoothed, instead of whole-pixel steps
+  Taille fenetree_;             // the window's size and place out of full screen, to give back
+  int fenetree_x_ = 0, fenetree_y_ = 0;
+  bool plein_emule_ = false;  // full screen made by hand, with no window manager to give it
   std::pair<int, int> bureau_{800, 600};
   bool audio_ = false;
   std::unique_ptr<Voix> voix_;  // made at the first remark: espeak loads its data then

@@ -447,6 +447,9 @@ class Recherche {
   int conclure(const bdd& atteints);
   bdd explorer();
   int pieger();
+  bool pris_au_piege(const Cliche& depart, const std::string& nom) const {
+    return depart.salle == o_.piege->salle && nom.rfind(o_.piege->geste(), 0) == 0;
+  }
 
   Options o_;
   fs::path dossier_;
@@ -462,9 +465,10 @@ class Recherche {
   bdd initial_;
   std::set<std::string> fautes_;
   std::size_t jeux_ = 0, gestes_joues_ = 0;
-  bool propre_ = false;  // the game shows the state being played, as restored
-  bool coupe_ = false;   // stopped by --max-jeux
+  bool propre_ = false;                  // the game shows the state being played, as restored
+  bool coupe_ = false;                   // stopped by --max-jeux
   std::optional<Options::Piege> piege_;  // laid once the game is proved
+  std::vector<Effet::Source> inertes_;   // the trap's plays that changed nothing before it was laid
   std::mt19937 hasard_{19};
   int noeuds_ordonnes_ = 0;  // the size of the states reached when the variables last moved
   static constexpr int NOEUDS_ORDRE_APPRIS = 1 << 20;
@@ -597,7 +601,7 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>
   }
   Cliche apres = Cliche::de(s);
   if (apres.doublon()) faute("an object twice in the bag after: " + g.nom);
-  if (piege_ && depart.salle == piege_->salle && g.nom.rfind(piege_->geste(), 0) == 0)
+  if (piege_ && pris_au_piege(depart, g.nom))
     std::replace(apres.poches.begin(), apres.poches.end(), static_cast<std::uint8_t>(piege_->objet), std::uint8_t{0});
   // Nothing changed, on the screen either: the next action can start from here.
   propre_ = apres == depart && ecran() == avant;
@@ -608,7 +612,11 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>
 void Recherche::noter(const Cliche& depart, const Feuille& f, const bdd& g) {
   if (f.faute) return;
   const std::string cle = f.fin ? "end" : ecarts(depart, f.arrivee);
-  if (cle.empty()) return;  // nothing changed
+  if (cle.empty()) {
+    // Nothing changed; but once the trap is laid, the same play loses the object.
+    if (o_.piege && !piege_ && pris_au_piege(depart, f.nom)) inertes_.push_back({depart, f.lu, f.nom});
+    return;
+  }
   auto [it, neuf] = effets_.try_emplace(cle);
   Effet& w = it->second;
   if (neuf) {
@@ -839,10 +847,9 @@ Cliche arrivee(const Cliche& depart, const std::string& cle) {
 int Recherche::pieger() {
   piege_ = o_.piege;
   const std::string geste = piege_->geste();
-  const auto pris = [&](const Effet::Source& j) {
-    return j.depart.salle == piege_->salle && j.nom.rfind(geste, 0) == 0;
-  };
+  const auto pris = [&](const Effet::Source& j) { return pris_au_piege(j.depart, j.nom); };
   std::vector<std::pair<Effet::Source, Cliche>> pieges;
+  for (const Effet::Source& j : inertes_) pieges.emplace_back(j, j.depart);
   for (auto it = effets_.begin(); it != effets_.end();) {
     Effet& w = it->second;
     if (w.fin || std::none_of(w.sources.begin(), w.sources.end(), pris)) {
