@@ -6,9 +6,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/image.h"
+#include "platform/service/fichiers.h"
 
 namespace vorgal {
 
@@ -83,6 +85,18 @@ class Plateforme {
   // The player's own folder ($XDG_DATA_HOME/vorgal): the saves of an installed game go there,
   // and those of a build whose datas2 cannot be written. Empty: there is none. May not exist yet.
   virtual std::filesystem::path dossier_joueur() = 0;
+  // The player's files (saves): written whole or not at all, and durably, so that a crash or a full
+  // disk leaves the earlier file; false: nothing was written. A backend whose storage is not a plain
+  // disk (a browser's) writes through to it here.
+  virtual bool ecrire_fichier(const std::filesystem::path& f, std::string_view octets) {
+    return ecrire_durablement(f, octets);
+  }
+  // At most `max` bytes from the start of a file; nullopt when it cannot be read.
+  virtual std::optional<std::string> lire_fichier(const std::filesystem::path& f, std::size_t max) {
+    return lire_debut(f, max);
+  }
+  // Whether this user may create files in the folder.
+  virtual bool peut_ecrire(const std::filesystem::path& dossier) { return dossier_inscriptible(dossier); }
   // Whether the data folder belongs to an installation (../share/vorgal): the package manager owns
   // it, so nothing is written there, whoever plays.
   virtual bool donnees_installees() { return false; }

@@ -1,0 +1,71 @@
+#include "platform/service/fichiers.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace vorgal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The rename lives in the folder: until the folder reaches the disk, a power cut may bring back the
+// old file. A failure here loses nothing that was promised, so it is not reported.
+void synchroniser_dossier([[maybe_unused]] const fs::path& dossier) {
+#if defined(__unix__) || defined(__APPLE__)
+  const int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY);
+  if (d < 0) return;
+  ::fsync(d);
+  ::close(d);
+#endif
+}
+
+}  // namespace
+
+bool ecrire_durablement(const fs::path& cible, std::string_view octets) {
+  fs::path provisoire = cible;
+  provisoire += ".tmp";
+  std::FILE* f = std::fopen(provisoire.string().c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
+  ok = std::fflush(f) == 0 && ok;
+#if defined(__unix__) || defined(__APPLE__)
+  ok = ::fsync(::fileno(f)) == 0 && ok;
+#endif
+  ok = std::fclose(f) == 0 && ok;
+  std::error_code ec;
+  if (ok) fs::rename(provisoire, cible, ec);
+  if (!ok || ec) {
+    fs::remove(provisoire, ec);
+    return false;
+  }
+  synchroniser_dossier(cible.parent_path());
+  return true;
+}
+
+std::optional<std::string> lire_debut(const fs::path& fichier, std::size_t max) {
+  std::ifstream f(fichier, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::string octets(max, '\0');
+  f.read(octets.data(), static_cast<std::streamsize>(max));
+  octets.resize(static_cast<std::size_t>(f.gcount()));
+  return octets;
+}
+
+bool dossier_inscriptible(const fs::path& dossier) {
+  std::error_code ec;
+  if (!fs::is_directory(dossier, ec)) return false;
+#if defined(__unix__) || defined(__APPLE__)
+  return ::access(dossier.c_str(), W_OK) == 0;
+#else
+  return true;
+#endif
+}
+
+}  // namespace vorgal
