@@ -37,7 +37,7 @@ const char* const TEXTES[Aide::NB_ONGLETS] = {
     "LE CLAVIER\n"
     "F1 : cette aide.\n"
     "Espace, touche enfoncée : montrer les endroits où cliquer.\n"
-    "V : je parle à voix haute, ou je me tais.        + et - : le volume.        M : couper le son.\n"
+    "V : je parle ou je me tais.        + et - : le volume.        M : couper le son.\n"
     "F10 : remplir l'écran avec le jeu.        F11 ou Alt+Entrée : plein écran.",
     // Crédits
     "Images : peintes par les propres scripts du jeu, en Python, avec Pillow et NumPy.\n"
