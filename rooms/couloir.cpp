@@ -16,7 +16,7 @@ using namespace drapeau;
 
 constexpr int PIECES_DE_LA_DALLE = 64;
 // Time to read the sleeping portrait's text before she wakes and speaks over it.
-constexpr int LECTURE_DU_PORTRAIT = 2500;
+constexpr int LECTURE_DU_PORTRAIT = 3000;
 constexpr Cachette VIEILLE_BOTTE{BOTTE, 41, 351, 352, 28, &pieces::BOTTE_RENVERSEE};
 
 constexpr Bande SIRE_FERBLANC{pieces::FERBLANC, Trace::calque};
