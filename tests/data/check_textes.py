@@ -5,7 +5,8 @@ Usage: python3 tests/data/check_textes.py data/textes.tsv
 
 The table has one line "id<TAB>text" for every id 1 to 707, in order. Every id the game
 can show must hold a text of at most 172 characters that the French dictionary accepts
-(hunspell fr_FR), apart from the game's own names. Every text written in the rooms' blocks
+(hunspell fr_FR), apart from the game's own names, in which no sentence opens with a
+figure or holds two colons. Every text written in the rooms' blocks
 (273-456, 600-690) must be one some code path can show: its id is an integer literal in the
 sources of rooms/ or core/, lies in a scenery range (a `Plage` {first, last, offset}), in a
 cycle "N + d[FLAG]" whose flag turns modulo M, or between the ending's first and last line.
@@ -164,6 +165,20 @@ def verifier_blocs(textes, erreurs):
     return {i for i in BLOCS_DES_SALLES if textes.get(i, "").strip()}
 
 
+# A sentence ends at . ! ? or …, a closing quote after it included, before the next one begins.
+FIN_DE_PHRASE = re.compile(r"(?<=[.!?…])(?:\s+»)?\s+(?=[«A-ZÀÂÉÈÊÎÔÛÇ0-9{])")
+
+
+def verifier_phrases(ident, texte, erreurs):
+    """Typography a children's book keeps: no sentence opens with a figure (write it in words),
+    and one colon a sentence at most (a quote announced by a colon holds none of its own)."""
+    for phrase in FIN_DE_PHRASE.split(remplir(texte)):
+        if phrase.lstrip("« ")[:1].isdigit() or re.search(r"«\s*\d", phrase):
+            erreurs.append(f"id {ident}: a sentence opens with a figure: {phrase[:40]!r}")
+        if phrase.count(" :") > 1:
+            erreurs.append(f"id {ident}: two colons in one sentence: {phrase[:60]!r}")
+
+
 def verifier(chemin):
     erreurs = []
     textes = lire(chemin, erreurs)
@@ -179,6 +194,8 @@ def verifier(chemin):
             erreurs.append(f"id {ident}: {len(texte)} characters, at most {LONGUEUR_MAX}")
 
     affiches = {i: t for i, t in textes.items() if i in AFFICHES | affiches_des_blocs and t.strip()}
+    for ident, texte in sorted(affiches.items()):
+        verifier_phrases(ident, texte, erreurs)
     refuses, panne = mots_refuses(affiches.values())
     if panne:
         erreurs.append(panne)
