@@ -5,6 +5,21 @@
 namespace vorgal {
 
 namespace {
+// The words of a "/"-separated list.
+std::vector<std::string> mots_de(const std::string& liste) {
+  std::vector<std::string> mots;
+  for (std::size_t debut = 0; debut <= liste.size();) {
+    const std::size_t fin = std::min(liste.find('/', debut), liste.size());
+    if (fin > debut) mots.push_back(liste.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  return mots;
+}
+
+bool parmi(const std::vector<std::string>& mots, const std::string& m) {
+  return std::find(mots.begin(), mots.end(), m) != mots.end();
+}
+
 constexpr int LARGEUR_CASE = 47, HAUTEUR_CASE = 42, HAUT_TUILES = 160, HAUT_FORME = 236;
 const Police POLICE_LETTRE{24, true};
 constexpr Pixel GRIS = rgb(150, 140, 120);
@@ -34,12 +49,9 @@ void Anagrammes::poser(const std::string& item) {
   const auto parts = epreuves::couper(item, 2);
   mot = parts[0];
   indice = parts[2];
-  reponses.clear();
-  for (std::size_t debut = 0; debut <= parts[1].size();) {
-    const std::size_t fin = std::min(parts[1].find('/', debut), parts[1].size());
-    if (fin > debut) reponses.push_back(parts[1].substr(debut, fin - debut));
-    debut = fin + 1;
-  }
+  const std::size_t tilde = std::min(parts[1].find('~'), parts[1].size());
+  reponses = mots_de(parts[1].substr(0, tilde));
+  mots_rares = tilde < parts[1].size() ? mots_de(parts[1].substr(tilde + 1)) : std::vector<std::string>{};
   lettres_ = epreuves::lettres(mot);
   if (lettres_.size() > MAX_LETTRES) lettres_.resize(MAX_LETTRES);
   ordre.clear();
@@ -104,11 +116,17 @@ void Anagrammes::juger() {
   const std::string essai = mot_forme();
   std::vector<Controle*> cases(forme.begin(), forme.begin() + static_cast<std::ptrdiff_t>(ordre.size()));
   const std::string attendu = reponses.empty() ? std::string() : reponses.front();
-  if (std::find(reponses.begin(), reponses.end(), essai) != reponses.end()) {
+  const bool connu = parmi(reponses, essai);
+  if (connu || parmi(mots_rares, essai)) {
     j().son().variante("r");
-    commentaire->texte = "Bravo ! Avec les lettres de " + mot + ", on écrit bien " + essai + " !";
-    if (essai != attendu)
-      commentaire->texte += "\rEt mon indice pensait à " + attendu + " : deux mots pour le prix d'un !";
+    if (!connu)
+      commentaire->texte =
+          "D'accord, " + essai + " est un vrai mot, même s'il est rare.\rMon indice, lui, pensait à " + attendu + ".";
+    else if (essai == attendu)
+      commentaire->texte = "Bravo ! Avec les lettres de " + mot + ", on écrit bien " + essai + " !";
+    else
+      commentaire->texte = "Bravo ! Avec les lettres de " + mot + ", on écrit bien " + essai +
+                           " !\rEt mon indice pensait à " + attendu + " : deux mots pour le prix d'un !";
     gagner(2);
     clignoter(cases, BLEU);
   } else {

@@ -18,7 +18,9 @@ class Anagrammes final : public Defi {
   Controle* valider = nullptr;
 
   std::string mot, indice;
-  std::vector<std::string> reponses;
+  // The answers a child may know, the hint's own first; then right words too rare to praise or
+  // to give as the answer, accepted without a fuss ("CHIEN~CHINE" in the list).
+  std::vector<std::string> reponses, mots_rares;
   std::vector<int> ordre;  // the tiles taken, in the order they were pressed
 
  private:

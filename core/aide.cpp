@@ -31,13 +31,13 @@ const char* const TEXTES[Aide::NB_ONGLETS] = {
     "Clic gauche : agir, fouiller, utiliser un objet.\n"
     "Dans le sac, clic droit sur une poche : je te décris son objet ; clic gauche : tu le prends en main.\n"
     "Quand je te pose une question : clic gauche pour NON, clic droit pour OUI.\n"
-    "Le sac ouvre tes sept poches, la disquette sauve ou charge une partie, la porte te ramène dans la pièce "
+    "Le sac ouvre tes sept poches, la disquette enregistre ou charge une partie, la porte te ramène dans la pièce "
     "d'avant.\n"
     "\n"
     "LE CLAVIER\n"
     "F1 : cette aide.\n"
     "Espace, touche enfoncée : montrer les endroits où cliquer.\n"
-    "V : ma voix, avec ou sans.        + et - : le volume.        M : couper le son.\n"
+    "V : je parle ou je me tais.        + et - : le volume.        M : couper le son.\n"
     "F10 : remplir l'écran avec le jeu.        F11 ou Alt+Entrée : plein écran.",
     // Crédits
     "Images : peintes par les propres scripts du jeu, en Python, avec Pillow et NumPy.\n"

@@ -15,6 +15,8 @@ namespace {
 using namespace drapeau;
 
 constexpr int PIECES_DE_LA_DALLE = 64;
+// Time to read the sleeping portrait's text before she wakes and speaks over it.
+constexpr int LECTURE_DU_PORTRAIT = 3000;
 constexpr Cachette VIEILLE_BOTTE{BOTTE, 41, 351, 352, 28, &pieces::BOTTE_RENVERSEE};
 
 constexpr Bande SIRE_FERBLANC{pieces::FERBLANC, Trace::calque};
@@ -138,9 +140,11 @@ void regarder(Script& s) {
     case 3:  // the library door behind us
       s.passage(320, 3, 56, salle::BIBLIO);
       break;
-    case 4:  // Dame Ombeline
+    case 4:  // Dame Ombeline: asleep, the empty chain at her neck shows first; then she wakes
       if (d[OMBELINE] == 0) {
         d[OMBELINE] = 1;
+        s.texte(284);
+        s.attendre(LECTURE_DU_PORTRAIT);
         s.son_exact("s");
         ombeline_anime(s.j, 1);
         s.texte(321);

@@ -18,6 +18,8 @@ enum Etape { CIEL_ROUGE = 0, PARAPLUIE_OUVERT = 1, DANS_L_OMBRE = 2, VAINCU = 3 
 
 constexpr int VORGAL_DEVANT = 5, SOLEIL = 3, RAYON = 4, PARAPLUIE_NOIR = 6, OMBRE = 8, COFFRE = 29;
 constexpr int TRESOR = 250;
+// The red sky of zones 0, 1 and 2: clouds on the left, the Red Veil above Vorgal, lightning on the right.
+constexpr int NUAGES_ROUGES[] = {600, 601, 602};
 
 constexpr Bande VORGAL_RICANE{pieces::VORGAL, Trace::calque};
 constexpr Bande NUAGE_DE_FUMEE{pieces::FUMEE, Trace::calque};
@@ -113,10 +115,10 @@ void regarder(Script& s) {
   auto& d = s.d;
   const int etape = d[COMBAT];
   switch (s.index) {
-    case 0:  // the sky, red, then torn
+    case 0:  // the sky: each part of the red clouds its own remark, then torn
     case 1:
     case 2:
-      s.texte(etape == CIEL_ROUGE ? 601 : 645);
+      s.texte(etape == CIEL_ROUGE ? NUAGES_ROUGES[s.index] : 645);
       break;
     case SOLEIL:
       s.texte(646);

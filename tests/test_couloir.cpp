@@ -108,8 +108,12 @@ TEST(Couloir, PierresDeCouleurEtDiapason) {
 
 TEST(Couloir, DameOmbelineEtLaPremiereLettre) {
   Couloir p;
+  // The voice says each remark in turn: the sleeping portrait with its empty chain, then her request.
+  p.h.taper('V', 'v');
+  p.jouer();
   p.presser_zone(4);
   EXPECT_EQ(p.dernier_texte(), 321);
+  EXPECT_EQ(p.h.paroles, (std::vector<std::string>{"Voix activée !", "T284", "T321"}));
   p.presser_zone(4);
   EXPECT_EQ(p.dernier_texte(), 322);
   p.mettre_en_poche(0, objet::PIERRE);

@@ -38,7 +38,9 @@ void ecrire_listes(const fs::path& d) {
   musique.push_back("FIN");
   ecrire(d / "mots_musique.txt", musique);
 
-  ecrire(d / "anagrammes.txt", {"NICHE,CHIEN/CHINE,Le meilleur ami de l'homme.", "LOUPE,POULE,Elle pond.", "FIN"});
+  // ECHIN stands for a right word too rare to praise.
+  ecrire(d / "anagrammes.txt",
+         {"NICHE,CHIEN/CHINE~ECHIN,Le meilleur ami de l'homme.", "LOUPE,POULE,Elle pond.", "FIN"});
   ecrire(d / "familles.txt",
          {"TERRE;terrain terrier enterrer atterrir terrasse;tenir tirer terne;Les pieds sur TERRE !",
           "DENT;dentiste dentier édenté dentelle;dense dinde danse dune;Du mordant !", "FIN"});
@@ -646,6 +648,8 @@ TEST_F(TempleDuSavoir, MotsMelangesJusteAutreReponseEtFaux) {
       {"CHINE", 0, 2, BLEU,
        "Bravo ! Avec les lettres de NICHE, on écrit bien CHINE !\rEt mon indice pensait à CHIEN : deux mots pour le "
        "prix d'un !"},
+      // A rare word counts too, without praise, and the hint's word is still the one given.
+      {"ECHIN", 0, 2, BLEU, "D'accord, ECHIN est un vrai mot, même s'il est rare.\rMon indice, lui, pensait à CHIEN."},
       {"HENIC", 0, 0, ROUGE, "Dommage ! HENIC ne fait pas l'affaire. Avec les lettres de NICHE, je pensais à CHIEN."},
       {"HENIC", 3, 2, ROUGE,
        "Dommage ! HENIC ne fait pas l'affaire. Avec les lettres de NICHE, je pensais à CHIEN.\rCette erreur te fait "

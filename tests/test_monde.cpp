@@ -26,8 +26,10 @@ TEST(Monde, PasDeRetourEtUnCielRouge) {
     p.presser_zone(z);
     EXPECT_EQ(p.dernier_texte(), 600 + z) << "zone " << z;
   }
-  p.presser_zone(1);
-  EXPECT_EQ(p.dernier_texte(), 601);
+  for (int z : {0, 1, 2}) {
+    p.presser_zone(z);
+    EXPECT_EQ(p.dernier_texte(), 600 + z) << "the red sky, zone " << z;
+  }
   p.presser_zone(5);
   EXPECT_EQ(p.dernier_texte(), 640);
   p.presser_zone(5);

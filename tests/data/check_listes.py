@@ -40,6 +40,8 @@ MIN_EXPRESSIONS = 80
 LONGUEUR_INDICE = 90
 LONGUEUR_REMARQUE = 110
 LONGUEUR_SENS = 100
+# An animal may be a wrong choice in one item in ten at most, or it becomes a tell.
+PART_DES_FAUX = 10
 # The board's example: the expressions window opens on it.
 PREMIERE_EXPRESSION = ("Avoir une faim de ---", "loup")
 MINUSCULES = r"[a-zàâäçéèêëîïôöùûüÿœæ]"
@@ -56,8 +58,11 @@ NOMS_DU_JEU = {
     "Vorgal", "Alvus", "Reptilia", "Elfiria", "Portilias", "Malfindus",
     "Mycrolas", "Alminias", "Tayakout", "Bodislav",
 }
+# Right words made of an item's letters that the mixed-up words refuse all the same: words no
+# child of 8 to 14 should be taught by a game (crude, gory or slighting).
+ECARTES = {"CANER", "CARNE", "ENIVRA", "ETRIPA", "INVERTI"}
 # The Latin roots the word families quote.
-MOTS_LATINS = {"manus", "pes", "nox", "legere", "collum", "navis"}
+MOTS_LATINS = {"manus", "pes", "nox", "legere", "collum", "navis", "frigus"}
 
 erreurs = []
 
@@ -225,27 +230,64 @@ def verifier_musique(dossier, dico):
     return indices
 
 
-def verifier_anagrammes(dossier, dico):
-    """WORD,ANSWERS,HINT: every answer made of WORD's letters, and every
-    word of wfrench made of them listed, so that no right word is refused."""
+def formes_possibles(mot, formes):
+    """The ways a word of capitals without accents may be written: as wfrench writes the words
+    it stands for, or plainly, with "oe" as "œ" too (CŒUR)."""
+    bas = mot.lower()
+    return formes.get(mot, set()) | {bas, bas.replace("oe", "œ")}
+
+
+def mots_acceptes(candidats):
+    """The words of candidats hunspell fr_FR accepts, or None when hunspell cannot run."""
+    if shutil.which("hunspell") is None:
+        return None
+    res = subprocess.run(["hunspell", "-d", "fr_FR", "-G"], input="\n".join(sorted(candidats)) + "\n",
+                         capture_output=True, text=True, encoding="utf-8")
+    return set(res.stdout.split()) if res.returncode == 0 else None
+
+
+def verifier_anagrammes(dossier, mots):
+    """WORD,ANSWERS,HINT where ANSWERS is "KNOWN/KNOWN~RARE/RARE": every answer made of WORD's
+    letters and a word hunspell accepts. The known words are praised, the first is the one the
+    hint means and the one shown as the answer; the rare ones are accepted without praise. Every
+    word of wfrench made of the letters that hunspell accepts is listed, or set aside in
+    ECARTES, so that no right word is refused by mistake."""
     nom = "anagrammes.txt"
     lignes = lire_lignes(dossier, nom)
     if lignes is None:
         return []
     verifier_fin(nom, lignes, MIN_ANAGRAMMES)
+    formes = collections.defaultdict(set)
+    for m in mots or ():
+        formes[norm(m)].add(m)
     par_lettres = collections.defaultdict(set)
-    for m in dico or ():
+    for m in formes:
         par_lettres["".join(sorted(m))].add(m)
-    mots, lettres_vues = {}, {}
+    items = list(articles(nom, lignes, "WORD,ANSWERS,HINT"))
+    candidats = set()
+    for _, (mot, liste, _) in items:
+        for m in [mot] + re.split("[/~]", liste) + sorted(par_lettres["".join(sorted(mot))]):
+            candidats |= formes_possibles(m, formes)
+    acceptes = mots_acceptes(candidats) if mots is not None else None
+    if mots is not None and acceptes is None:
+        faute("hunspell", 0, "cannot run: install the Debian packages hunspell and hunspell-fr")
+
+    def connu(m):
+        return acceptes is None or bool(formes_possibles(m, formes) & acceptes)
+
+    mots_vus, lettres_vues = {}, {}
     indices = []
-    for i, parts in articles(nom, lignes, "WORD,ANSWERS,HINT"):
-        mot, liste, indice = parts
-        reponses = liste.split("/")
+    for i, (mot, liste, indice) in items:
+        connus, _, rares = liste.partition("~")
+        connus, rares = connus.split("/"), (rares.split("/") if rares else [])
+        reponses = connus + rares
+        if not connus[0]:
+            faute(nom, i, f"no known answer before the rare ones: {liste}")
         if not re.fullmatch(r"[A-Z]{4,9}", mot):
             faute(nom, i, f"WORD must be 4 to 9 capital letters without accents: {mot}")
-        if mot in mots:
-            faute(nom, i, f"{mot} already a WORD on line {mots[mot]}")
-        mots.setdefault(mot, i)
+        if mot in mots_vus:
+            faute(nom, i, f"{mot} already a WORD on line {mots_vus[mot]}")
+        mots_vus.setdefault(mot, i)
         lettres = "".join(sorted(mot))
         # One item per set of letters: two would give each other's answers.
         if lettres in lettres_vues:
@@ -260,13 +302,16 @@ def verifier_anagrammes(dossier, dico):
                 faute(nom, i, f"{r} is not made of the letters of {mot}")
             elif r == mot:
                 faute(nom, i, f"{mot} cannot be its own answer")
-        if dico is not None:
-            for m in [mot] + reponses:
-                if m not in dico:
-                    faute(nom, i, f"{m} is not in the wfrench word list")
-            oublies = sorted(par_lettres[lettres] - set(reponses) - {mot})
+        for m in [mot] + reponses:
+            if m and not connu(m):
+                faute(nom, i, f"{m} is not a word hunspell fr_FR accepts")
+        for m in reponses:
+            if m in ECARTES:
+                faute(nom, i, f"{m} is set aside as no word for a child, yet accepted")
+        if acceptes is not None:
+            oublies = sorted(m for m in par_lettres[lettres] - set(reponses) - {mot} - ECARTES if connu(m))
             if oublies:
-                faute(nom, i, f"{mot}: wfrench words missing from the answers: " + ", ".join(oublies))
+                faute(nom, i, f"{mot}: words hunspell accepts missing from the answers: " + ", ".join(oublies))
         verifier_indice(nom, i, indice, longueur=LONGUEUR_INDICE)
         indices.append((nom, i, indice))
     return indices
@@ -320,6 +365,7 @@ def verifier_expressions(dossier, mots):
     verifier_fin(nom, lignes, MIN_EXPRESSIONS)
     vues = {}
     textes = []
+    justes, faux = collections.Counter(), collections.Counter()
     for i, parts in articles(nom, lignes, "EXPRESSION;ANIMAL;OTHERS;MEANING"):
         expression, animal, autres, sens = parts
         autres = autres.split(" ")
@@ -346,7 +392,25 @@ def verifier_expressions(dossier, mots):
         verifier_indice(nom, i, sens, "meaning", LONGUEUR_SENS)
         textes.append((nom, i, expression.replace("---", animal)))
         textes.append((nom, i, sens))
+        justes[animal] += 1
+        for m in autres:
+            faux[m] += 1
+    verifier_indices_trop_parlants(nom, justes, faux)
     return textes
+
+
+def verifier_indices_trop_parlants(nom, justes, faux):
+    """No animal gives the answer away: none is a wrong choice in more than one item in
+    PART_DES_FAUX, and none is right more often than it is wrong, so that seeing an animal
+    says nothing of whether it is the answer."""
+    items = sum(justes.values())
+    plafond = max(1, items // PART_DES_FAUX)
+    for m, n in sorted(faux.items()):
+        if n > plafond:
+            faute(nom, 0, f"{m} is a wrong choice in {n} items, at most {plafond} (one in {PART_DES_FAUX})")
+    for m, n in sorted(justes.items()):
+        if n > faux[m]:
+            faute(nom, 0, f"{m} is the answer {n} times but a wrong choice only {faux[m]}: it gives itself away")
 
 
 def verifier_objets(dossier):
@@ -436,7 +500,7 @@ def main():
     mots = charger_wfrench()
     dico = None if mots is None else {norm(m) for m in mots}
     indices = verifier_mots(dossier, dico) + verifier_musique(dossier, dico)
-    indices += verifier_anagrammes(dossier, dico)
+    indices += verifier_anagrammes(dossier, mots)
     textes = verifier_objets(dossier) + verifier_choix(dossier)
     textes += verifier_familles(dossier, mots) + verifier_expressions(dossier, mots)
     verifier_orthographe(textes + indices)

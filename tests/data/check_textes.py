@@ -5,8 +5,14 @@ Usage: python3 tests/data/check_textes.py data/textes.tsv
 
 The table has one line "id<TAB>text" for every id 1 to 707, in order. Every id the game
 can show must hold a text of at most 172 characters that the French dictionary accepts
-(hunspell fr_FR), apart from the game's own names. Exits non-zero and lists every fault.
+(hunspell fr_FR), apart from the game's own names, in which no sentence opens with a
+figure or holds two colons. Every text written in the rooms' blocks
+(273-456, 600-690) must be one some code path can show: its id is an integer literal in the
+sources of rooms/ or core/, lies in a scenery range (a `Plage` {first, last, offset}), in a
+cycle "N + d[FLAG]" whose flag turns modulo M, or between the ending's first and last line.
+Exits non-zero and lists every fault.
 """
+import pathlib
 import re
 import subprocess
 import sys
@@ -14,20 +20,20 @@ import sys
 NB_TEXTES = 707
 LONGUEUR_MAX = 172
 
-# Ids the game shows: the rooms with their shared pools, the passage questions, the dictionary,
-# stone, leaves, Genie and lemon texts, the toolbox and the room entry texts.
+# Ids the game shows outside the rooms' blocks: rooms 1-4 with their shared pools, the passage
+# questions, the dictionary, stone, leaves, Genie and lemon texts, the toolbox and the entry texts.
 AFFICHES = (
-    set(range(1, 272))
-    | {272, 691}
-    | set(range(273, 357))  # the shared hooks and the corridor of portraits
-    | set(range(360, 395)) | set(range(400, 437))  # Vorgal's bedchamber: scenery, then the puzzles
-    | set(range(457, 462))
-    | set(range(600, 635))  # Vorgal's world: scenery, one text a zone
-    | set(range(640, 644)) | set(range(645, 666)) | {668}  # then the fight, the helmet and the chest
-    | set(range(680, 688))  # the ending
-    | {547, 548, 557, 564, 565, 566, 594, 595, 694, 695}
+    set(range(1, 273))
+    | {457, 458, 459, 460, 461, 547, 548, 557, 564, 565, 566, 594, 595, 691, 694, 695}
     | set(range(697, 708))
 )
+
+# The blocks of rooms 5, 8, 9 and the ending: what the code can show of them is read from the code.
+BLOCS_DES_SALLES = set(range(273, 457)) | set(range(600, 691))
+# The ending buttons' words: their pictures are painted with them (tools/pictures/final.py).
+LIBELLES_PEINTS = {686, 687}
+RACINE = pathlib.Path(__file__).resolve().parents[2]
+SOURCES = ("rooms/*.cpp", "rooms/*.h", "core/*.cpp", "core/*.h")
 
 # The game's own names, unknown to any dictionary.
 NOMS_DU_JEU = {
@@ -113,9 +119,70 @@ def nom_du_jeu(mot):
     return mot in NOMS_DU_JEU
 
 
+def sans_commentaires_ni_chaines(code):
+    code = re.sub(r"//[^\n]*", "", code)
+    code = re.sub(r"/\*.*?\*/", "", code, flags=re.S)
+    return re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', code)
+
+
+def ids_du_code(racine=RACINE):
+    """(every id some code path may show, the ids a range or cycle of the code shows for sure).
+    A literal may be a number of another kind (a coordinate, a delay): the first set errs on the
+    side of "shown", so the check never refuses a text that is shown."""
+    peut_etre, surement = set(), set()
+    for motif in SOURCES:
+        for fichier in sorted(racine.glob(motif)):
+            code = sans_commentaires_ni_chaines(fichier.read_text(encoding="utf-8"))
+            peut_etre |= {int(n) for n in re.findall(r"(?<![\w.])(\d{3})(?![\w.])", code)}
+            # What a texte(...) or passage(...) statement names is shown for sure.
+            for appel in re.findall(r"\b(?:texte|passage)\(([^;]*);", code):
+                surement |= {int(n) for n in re.findall(r"(?<![\w.])(\d{3})(?![\w.])", appel)}
+            # Scenery: a zone's text is its index plus the offset.
+            for bloc in re.findall(r"Plage\s+\w+\[\]\s*=\s*\{(.*?)\};", code, flags=re.S):
+                for a, b, decalage in re.findall(r"\{\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\}", bloc):
+                    surement |= set(range(int(decalage) + int(a), int(decalage) + int(b) + 1))
+            # A cycle: "N + d[FLAG]" with the flag turned by "(d[FLAG] + 1) % M".
+            for base, nom in re.findall(r"(\d{3})\s*\+\s*d\[(\w+)\]", code):
+                m = re.search(r"\(d\[" + nom + r"\]\s*\+\s*1\)\s*%\s*(\d+)", code)
+                if m:
+                    surement |= set(range(int(base), int(base) + int(m.group(1))))
+            # The ending's typed lines, from the first to the last.
+            m = re.search(r"PREMIERE_LIGNE\s*=\s*(\d+)\s*,\s*DERNIERE_LIGNE\s*=\s*(\d+)", code)
+            if m:
+                surement |= set(range(int(m.group(1)), int(m.group(2)) + 1))
+    return peut_etre | surement, surement
+
+
+def verifier_blocs(textes, erreurs):
+    """Ids of the rooms' blocks the game shows; a written text no code path shows is a fault."""
+    peut_etre, surement = ids_du_code()
+    for ident in sorted(BLOCS_DES_SALLES - LIBELLES_PEINTS):
+        ecrit = bool(textes.get(ident, "").strip())
+        if ecrit and ident not in peut_etre:
+            erreurs.append(f"id {ident}: written, but no code path of {' or '.join(SOURCES)} shows it")
+        elif not ecrit and ident in surement:
+            erreurs.append(f"id {ident}: empty, but the code shows it")
+    return {i for i in BLOCS_DES_SALLES if textes.get(i, "").strip()}
+
+
+# A sentence ends at . ! ? or …, a closing quote after it included, before the next one begins.
+FIN_DE_PHRASE = re.compile(r"(?<=[.!?…])(?:\s+»)?\s+(?=[«A-ZÀÂÉÈÊÎÔÛÇ0-9{])")
+
+
+def verifier_phrases(ident, texte, erreurs):
+    """Typography a children's book keeps: no sentence opens with a figure (write it in words),
+    and one colon a sentence at most (a quote announced by a colon holds none of its own)."""
+    for phrase in FIN_DE_PHRASE.split(remplir(texte)):
+        if phrase.lstrip("« ")[:1].isdigit() or re.search(r"«\s*\d", phrase):
+            erreurs.append(f"id {ident}: a sentence opens with a figure: {phrase[:40]!r}")
+        if phrase.count(" :") > 1:
+            erreurs.append(f"id {ident}: two colons in one sentence: {phrase[:60]!r}")
+
+
 def verifier(chemin):
     erreurs = []
     textes = lire(chemin, erreurs)
+    affiches_des_blocs = verifier_blocs(textes, erreurs)
 
     for ident in sorted(AFFICHES):
         texte = textes.get(ident)
@@ -126,7 +193,9 @@ def verifier(chemin):
         if len(texte) > LONGUEUR_MAX:
             erreurs.append(f"id {ident}: {len(texte)} characters, at most {LONGUEUR_MAX}")
 
-    affiches = {i: t for i, t in textes.items() if i in AFFICHES and t.strip()}
+    affiches = {i: t for i, t in textes.items() if i in AFFICHES | affiches_des_blocs and t.strip()}
+    for ident, texte in sorted(affiches.items()):
+        verifier_phrases(ident, texte, erreurs)
     refuses, panne = mots_refuses(affiches.values())
     if panne:
         erreurs.append(panne)
