@@ -64,7 +64,7 @@ def _jour(sur_ciel, sur_demi_ciel, ciel):
     a, b, s = c.en_tableau(sur_ciel), c.en_tableau(sur_demi_ciel), c.en_tableau(ciel)
     k = np.clip(2 * (a - b).sum(axis=2, keepdims=True) / (s.sum(axis=2, keepdims=True) + 1), 0, 1)
     jardin = np.clip(a - k * s, 0, 255)
-    jour = jardin * np.array([1.26, 1.27, 1.14], np.float32) + np.array([14, 12, 0], np.float32) * (1 - k)
+    jour = 255 * (jardin / 255) ** 0.8 * np.array([1.16, 1.17, 1.06], np.float32) + np.array([12, 10, 0], np.float32) * (1 - k)
     gris = jour.mean(axis=2, keepdims=True)
     jour = gris + (jour - gris) * 1.06                                   # a little more colour
     clair = (jardin.max(axis=2, keepdims=True) < 3)
