@@ -26,12 +26,18 @@
 namespace vorgal {
 
 class Jeu;
+struct Etat;
+
+// How the player comes into a room: walking in, or a saved game brought back in it.
+enum class Entree { arrivee, chargement };
 
 // What a room module offers to the main window and to the room loader.
 struct ModuleSalle {
   const char* titre;
   void (*clic_zone)(Jeu&, int index, int bouton, float x, float y);
   void (*scene)(Jeu&);  // the scene steps rebuilt from the flags, then the entry animation
+  // The entry text that fits the room as it is entered; without one, text 696 + the room's number.
+  int (*texte_entree)(const Etat&, Entree) = nullptr;
 };
 
 // Secondary windows register themselves here (toolbox, board, challenges).
@@ -92,7 +98,7 @@ class Jeu {
   const std::string& titre() const { return titre_; }
 
   // --- Rooms (core/salles.cpp)
-  void entrer_salle();
+  void entrer_salle(Entree comment = Entree::arrivee);
   void dessiner_salle(int n, int t);
   void dessiner_scene();
   void question_passage(int bouton, int q, int z, int t, int d);

@@ -15,7 +15,7 @@ int trois_chiffres(const std::string& s, std::size_t pos) {
 }
 }  // namespace
 
-void Jeu::entrer_salle() {
+void Jeu::entrer_salle(Entree comment) {
   Etat& e = etat_;
   // Vorgal's world has no way back: Portilias's Door shuts behind the player.
   e.sortie_possible = e.salle != salle::DEVANT_MAISON && e.salle != salle::MONDE ? 1 : 0;
@@ -43,7 +43,8 @@ void Jeu::entrer_salle() {
     default:
       break;
   }
-  dessiner_salle(e.salle, 696 + e.salle);
+  const ModuleSalle* m = module(e.salle);
+  dessiner_salle(e.salle, m && m->texte_entree ? m->texte_entree(e, comment) : 696 + e.salle);
   curseur_.liberer();
 }
 

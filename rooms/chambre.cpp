@@ -240,6 +240,9 @@ void cadenas_ronfle(Jeu& j) {
   s.effacer(5);
 }
 
+// Only a player who climbed the stairs is at the top of them.
+int texte_entree(const Etat&, Entree comment) { return comment == Entree::arrivee ? 704 : 437; }
+
 void clic_zone(Jeu& j, int index, int bouton, float x, float y) {
   // Whatever happened before, the way back from here is the living room.
   j.etat().salle_retour = salle::SALON;

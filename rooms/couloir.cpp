@@ -88,9 +88,10 @@ void pierre(Script& s) {
     return;
   }
   if (rang != d[PIERRES_DE_COULEUR]) {
+    const bool aucune_allumee = d[PIERRES_DE_COULEUR] == 0;
     d[PIERRES_DE_COULEUR] = 0;
     for (int z = PREMIERE_PIERRE; z < PREMIERE_PIERRE + 3; ++z) s.effacer(z);
-    s.texte(336);
+    s.texte(aucune_allumee ? 358 : 336);
     s.son("f");
     return;
   }
@@ -223,7 +224,7 @@ void utiliser(Script& s) {
         s.son("r");
         s.fait = true;
       } else {
-        s.texte(355);
+        s.texte(d[OMBELINE] == 2 ? 357 : 355);
       }
       break;
     case 12:  // the matches light the far sconce, and go back into the bag: anywhere in the dark will do
@@ -272,6 +273,9 @@ void ombeline_anime(Jeu& j, int repos) {
   s.jouer(DAME_OMBELINE, 4, "1212", [&] { s.attendre(150); });
   s.image(DAME_OMBELINE, 4, repos);
 }
+
+// Once the far end is lit, the corridor no longer sinks into the dark.
+int texte_entree(const Etat& e, Entree) { return e.drapeaux[APPLIQUE_DU_FOND] == 0 ? 701 : 359; }
 
 void clic_zone(Jeu& j, int index, int bouton, float x, float y) {
   // Whatever happened before, the way back from here is the library.

@@ -35,10 +35,7 @@ constexpr Ligne SCENE[] = {
 
 // Scenery: the text is the zone index plus the offset.
 constexpr Plage DECORS[] = {
-    {7, 7, 600},
-    {9, 16, 600},
-    {18, 28, 600},
-    {30, 34, 600},
+    {7, 7, 600}, {9, 16, 600}, {18, 22, 600}, {24, 28, 600}, {30, 34, 600},
 };
 
 void attendre_image(Script& s) { s.attendre(150); }
@@ -141,6 +138,9 @@ void regarder(Script& s) {
     case OMBRE:
       s.texte(etape < DANS_L_OMBRE ? 608 : 650);
       break;
+    case 23:  // the bats, gone with the Red Veil
+      s.texte(etape == CIEL_ROUGE ? 623 : 644);
+      break;
     case 17:  // an old knight's helmet
       s.fouiller(VIEUX_CASQUE);
       break;
@@ -180,6 +180,20 @@ void vorgal_anime(Jeu& j, std::string_view sequence) {
   Script s(j);
   s.son("m");
   s.jouer(VORGAL_RICANE, VORGAL_DEVANT, sequence, [&] { attendre_image(s); });
+}
+
+// The arrival is always under the red sky; a saved game may bring the player back at any step of the fight.
+int texte_entree(const Etat& e, Entree) {
+  switch (e.drapeaux[COMBAT]) {
+    case CIEL_ROUGE:
+      return 705;
+    case PARAPLUIE_OUVERT:
+      return 666;
+    case DANS_L_OMBRE:
+      return 667;
+    default:
+      return 645;
+  }
 }
 
 void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }

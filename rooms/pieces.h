@@ -193,7 +193,7 @@ inline constexpr Piece CITRONNIER_SANS_CITRON{1100, 572, 1160, 692};
 // zone 21: the gardener's basket empty
 inline constexpr Piece PANIER_VIDE{1164, 572, 1191, 606};
 // zone 27: the loose flagstone lifted
-inline constexpr Piece DALLE_SOULEVEE{500, 700, 560, 742};
+inline constexpr Piece DALLE_SOULEVEE{500, 700, 550, 742};
 // zone 28: the boot tipped up, empty
 inline constexpr Piece BOTTE_RENVERSEE{564, 700, 616, 731};
 // Room 8.
@@ -205,7 +205,7 @@ inline constexpr Piece CADENAS_OUVERT{622, 950, 646, 976};
 inline constexpr std::array<Piece, 2> CADENAS_RONFLE{{
     {648, 950, 672, 976}, {674, 950, 698, 976}
 }};
-// zone 6: the wardrobe open: black robes and the old coat
+// zone 6: the wardrobe open: black robes, the old coat, boots and a spare pointed hat
 inline constexpr Piece ARMOIRE_OUVERTE{2, 872, 118, 1080};
 // zone 8: Margot's nest with the gem, the broken key gone
 inline constexpr Piece NID_AVEC_LA_PIERRE{1120, 872, 1184, 906};
@@ -219,8 +219,8 @@ inline constexpr Piece RIDEAUX_OUVERTS{120, 872, 352, 1072};
 inline constexpr std::array<Piece, 2> REVEIL_SONNE{{
     {526, 950, 556, 990}, {558, 950, 588, 990}
 }};
-// zone 12: the alarm clock gone, its mark in the dust
-inline constexpr Piece REVEIL_PARTI{590, 950, 620, 990};
+// zone 12: the alarm clock gone, its clean mark in the dust on the diary (past the zone, over the cover)
+inline constexpr Piece REVEIL_PARTI{590, 950, 620, 996};
 // zone 16: the veil lifted: the mirror broken
 inline constexpr Piece VOILE_SOULEVE{354, 872, 438, 1032};
 // zone 16: the mirror frame empty

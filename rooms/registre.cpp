@@ -9,11 +9,11 @@ std::span<const ModuleSalle> table() {
       {"La Cave des Trolls", cave_trolls::clic_zone, cave_trolls::scene},
       {"Le Salon du Manoir", salon::clic_zone, salon::scene},
       {"La Bibliothèque de Vorgal", biblio::clic_zone, biblio::scene},
-      {"Le Couloir des Portraits", couloir::clic_zone, couloir::scene},
+      {"Le Couloir des Portraits", couloir::clic_zone, couloir::scene, couloir::texte_entree},
       {"", nullptr, nullptr},
       {"", nullptr, nullptr},
-      {"La Chambre de Vorgal", chambre::clic_zone, chambre::scene},
-      {"Le Monde de Vorgal", monde::clic_zone, monde::scene},
+      {"La Chambre de Vorgal", chambre::clic_zone, chambre::scene, chambre::texte_entree},
+      {"Le Monde de Vorgal", monde::clic_zone, monde::scene, monde::texte_entree},
   }};
   return TABLE;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The room modules: click procedure, scene on entry (ending with the
-// room's own entry animation).
+// room's own entry animation), and for the rooms whose look changes, the entry text that fits it.
 #include <span>
 
 #include "core/jeu.h"
@@ -29,13 +29,16 @@ void scene(Jeu& j);
 namespace couloir {
 void clic_zone(Jeu& j, int index, int bouton, float x, float y);
 void scene(Jeu& j);
+int texte_entree(const Etat& e, Entree comment);
 }  // namespace couloir
 namespace chambre {
 void clic_zone(Jeu& j, int index, int bouton, float x, float y);
 void scene(Jeu& j);
+int texte_entree(const Etat& e, Entree comment);
 }  // namespace chambre
 namespace monde {
 void clic_zone(Jeu& j, int index, int bouton, float x, float y);
 void scene(Jeu& j);
+int texte_entree(const Etat& e, Entree comment);
 }  // namespace monde
 }  // namespace vorgal

@@ -228,7 +228,7 @@ void BoiteOutils::charger(int k) {
   j_.retour_principale(fenetre_);
   j_.zones().effacer(0);
   j_.zones().supprimer();
-  j_.entrer_salle();
+  j_.entrer_salle(Entree::chargement);
   if (fichier_trafique_) {
     fichier_trafique_ = false;
     j_.afficher_texte(695);

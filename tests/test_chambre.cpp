@@ -25,6 +25,9 @@ TEST(Chambre, DecorsEtEntree) {
   // The coat and the pillow are behind the closed wardrobe and bed curtains.
   EXPECT_FALSE(p.jeu.zone(7).visible);
   EXPECT_FALSE(p.jeu.zone(11).visible);
+  // A saved game brought back here did not just climb the stairs.
+  p.jeu.entrer_salle(Entree::chargement);
+  EXPECT_EQ(p.dernier_texte(), 437);
 }
 
 // The alarm clock rings before it can be taken: the padlock wakes up and lets the sword go.

@@ -1,4 +1,5 @@
 // Room 5, the corridor of portraits, played press by press, and the chains that cross it.
+#include "compteur.h"
 #include "outils_salles.h"
 
 namespace vorgal::test {
@@ -83,6 +84,9 @@ TEST(Couloir, PierresDeCouleurEtDiapason) {
   aller(p, salle::COULOIR);
   p.presser_zone(14);
   EXPECT_EQ(p.dernier_texte(), 334);
+  p.presser_zone(16);  // yellow first: nothing was lit, so nothing goes out
+  EXPECT_EQ(p.dernier_texte(), 358);
+  EXPECT_EQ(p.d(drapeau::PIERRES_DE_COULEUR), 0);
   p.presser_zone(15);
   EXPECT_EQ(p.dernier_texte(), 335);
   p.presser_zone(17);  // green before yellow
@@ -129,6 +133,21 @@ TEST(Couloir, DameOmbelineEtLaPremiereLettre) {
   EXPECT_EQ(p.jeu.zone(4).image, calque(p, pieces::OMBELINE[2], 4));
   p.presser_zone(4);
   EXPECT_EQ(p.dernier_texte(), 324);
+  // Her medallion back round her neck, she no longer takes other objects for it.
+  p.utiliser(0, 4);
+  EXPECT_EQ(p.dernier_texte(), 357);
+  EXPECT_TRUE(en_poche(p, objet::PIERRE));
+}
+
+// The entry line follows the far end: dark, the corridor sinks into the night; lit, it no longer does.
+TEST(Couloir, LEntreeDitSiLeFondEstEclaire) {
+  Couloir p;
+  EXPECT_EQ(p.dernier_texte(), 701);
+  p.d(drapeau::APPLIQUE_DU_FOND) = 1;
+  aller(p, salle::COULOIR);
+  EXPECT_EQ(p.dernier_texte(), 359);
+  p.jeu.entrer_salle(Entree::chargement);
+  EXPECT_EQ(p.dernier_texte(), 359);
 }
 
 // The basket's gloves and trowel let the garden give its leaf and its stone; the leaf makes
@@ -171,6 +190,7 @@ TEST(Couloir, PiecesSousLaDalleEtDansLaBotte) {
   EXPECT_EQ(score(p), 64);
   p.presser_zone(27);
   EXPECT_EQ(p.dernier_texte(), 350);
+  EXPECT_EQ(piece_sur_le_compteur(p.jeu), "") << "the lifted flagstone beside the coin counter";
   p.presser_zone(28);
   EXPECT_EQ(score(p), 64 + 41);
   p.presser_zone(28);

@@ -1,5 +1,6 @@
 // Room 9, Vorgal's world: the Door that lets nobody through unready, the fight in three steps with
 // its harmless wrong tries, and the closing window with its new game.
+#include "compteur.h"
 #include "outils_salles.h"
 
 namespace vorgal::test {
@@ -22,7 +23,7 @@ TEST(Monde, PasDeRetourEtUnCielRouge) {
   EXPECT_EQ(p.etat().sortie_possible, 0);
   EXPECT_FALSE(p.jeu.sortie->image.has_value());
   for (int z : {3, 4, 6}) EXPECT_FALSE(p.jeu.zone(z).visible) << z;
-  for (int z : {7, 9, 16, 19, 33}) {
+  for (int z : {7, 9, 16, 19, 23, 33}) {
     p.presser_zone(z);
     EXPECT_EQ(p.dernier_texte(), 600 + z) << "zone " << z;
   }
@@ -53,6 +54,8 @@ TEST(Monde, LeCombatEnTroisTemps) {
   EXPECT_FALSE(en_poche(p, objet::SORT));
   for (int z : {3, 4, 6}) EXPECT_TRUE(p.jeu.zone(z).visible) << z;
   EXPECT_EQ(p.jeu.zone(1).image, opaque(p, pieces::VOILE_DECHIRE));
+  p.presser_zone(23);  // the bats fled with the red sky
+  EXPECT_EQ(p.dernier_texte(), 644);
   garde(2, 4, 657, 1);  // the mirror against the umbrella
   garde(0, 6, 652, 2);  // the dagger slashes it
   EXPECT_FALSE(en_poche(p, objet::DAGUE_DE_DESOLATION));
@@ -66,6 +69,32 @@ TEST(Monde, LeCombatEnTroisTemps) {
   EXPECT_EQ(p.etat().jeu_termine, 1);
   EXPECT_EQ(p.jeu.bureau().active(), &p.jeu.fin);
   EXPECT_FALSE(en_poche(p, objet::MIROIR));
+}
+
+// The old helmet's coins, and the helmet tipped over on its side, plume and all, clear of the coin counter.
+TEST(Monde, LeVieuxCasque) {
+  Monde p;
+  p.presser_zone(17);
+  EXPECT_EQ(p.dernier_texte(), 663);
+  EXPECT_EQ(score(p), 38);
+  EXPECT_EQ(p.jeu.zone(17).image, opaque(p, pieces::CASQUE_RENVERSE));
+  EXPECT_EQ(piece_sur_le_compteur(p.jeu), "");
+  p.presser_zone(17);
+  EXPECT_EQ(p.dernier_texte(), 664);
+  EXPECT_EQ(score(p), 38);
+}
+
+// Only the red sky sees the player arrive; a saved game comes back to the step of the fight it holds.
+TEST(Monde, LEntreeSuitLeCombat) {
+  Monde p;
+  struct Cas {
+    int etape, texte;
+  };
+  for (const Cas c : {Cas{1, 666}, Cas{2, 667}, Cas{0, 705}}) {
+    p.etat().drapeaux[drapeau::COMBAT] = static_cast<std::uint8_t>(c.etape);
+    p.jeu.entrer_salle(Entree::chargement);
+    EXPECT_EQ(p.dernier_texte(), c.texte) << "step " << c.etape;
+  }
 }
 
 TEST(Monde, LesSortilegesPourRireTournent) {

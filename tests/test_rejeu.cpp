@@ -10,6 +10,7 @@
 #include <deque>
 #include <sstream>
 
+#include "compteur.h"
 #include "core/noms.h"
 #include "partie.h"
 #include "saves/sauvegarde.h"
@@ -32,12 +33,17 @@ class Joueur : public Headless {
   using Headless::Headless;
   std::deque<std::vector<Evenement>> gestes;  // one line of the file each
   // With VORGAL_REJEU_TRACE set, what the player sees before each line: for writing a longer game.
-  const Jeu* jeu = nullptr;
+  Jeu* jeu = nullptr;
   int geste = 0;
+  // The first time a piece was seen over the coin counter, in every room and state the game goes through.
+  std::string compteur_cache;
 
   std::optional<Evenement> prochain(bool bloquer) override {
     if (bloquer && entrees.empty()) {
       if (jeu && std::getenv("VORGAL_REJEU_TRACE")) tracer();
+      if (jeu && compteur_cache.empty() && jeu->bureau().active() == &jeu->principale)
+        if (const std::string z = piece_sur_le_compteur(*jeu); !z.empty())
+          compteur_cache = z + " before event " + std::to_string(geste + 1);
       if (gestes.empty()) throw PartieJouee{};
       ++geste;
       entrees.insert(entrees.end(), gestes.front().begin(), gestes.front().end());
@@ -199,6 +205,7 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
   EXPECT_EQ(e.questions_epreuves, (std::array<std::int16_t, 6>{1, 1, 1, 0, 1, 1}));
   EXPECT_EQ(e.question_en_cours, 0);
   EXPECT_EQ(e.objet_en_main, 0);
+  EXPECT_EQ(h.compteur_cache, "") << "a piece drawn over the coin counter";
 
   const std::string sauvee = contenu(dossier.d / "datas2" / "0.sav");
   ASSERT_FALSE(sauvee.empty()) << "no save in slot 1";
@@ -232,6 +239,7 @@ TEST(Rejeu, PartieGagneeJusquALaFin) {
   EXPECT_EQ(jeu.bureau().active(), &jeu.fin);
   EXPECT_EQ(jeu.fin.trouver("texte")->texte, "T685");
   EXPECT_TRUE(jeu.fin.trouver("rejouer")->visible);
+  EXPECT_EQ(h.compteur_cache, "") << "a piece drawn over the coin counter";
   comparer_a_la_reference(composer_sauvegarde(Sauvegarde::de(e), jeu.hasard()), "fin.sav");
 }
 

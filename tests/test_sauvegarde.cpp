@@ -487,6 +487,20 @@ TEST(BoiteOutils, ChargerRetrouveLaPartie) {
   EXPECT_GE(p.h.compteur_curseur, 0);
 }
 
+// A game loaded in the bedroom is not greeted at the top of the stairs it never climbed.
+TEST(BoiteOutils, ChargerDansLaChambreSansArriverParLEscalier) {
+  Partie p;
+  p.etat().salle = 8;
+  ASSERT_TRUE(ecrire_sauvegarde(p.jeu, 2));
+  p.etat().salle = 1;
+  p.jeu.entrer_salle();
+  Boite b(p);
+  b.ouvrir();
+  b.deux_fois("charger_jeu", 2, DROIT);
+  EXPECT_EQ(p.etat().salle, 8);
+  EXPECT_EQ(p.dernier_texte(), 437);
+}
+
 TEST(BoiteOutils, ChargerUnFichierTrafique) {
   Partie p;
   Sauvegarde s = exemple();

@@ -82,6 +82,25 @@ def chevauchement_permis(a, b):
     return False
 
 
+def compteur_du_jeu():
+    """The coin counter's label as the main window lays it out (core/principale.cpp): x1, y1, x2, y2."""
+    source = open(os.path.join(ICI, "..", "..", "core", "principale.cpp"), encoding="utf-8").read()
+    x, y, w, h = (int(n) for n in re.search(r'"label_score".*?\{(\d+), (\d+), (\d+), (\d+)\}', source).groups())
+    return {"x1": x, "y1": y, "x2": x + w, "y2": y + h}
+
+
+def pieces_sur_le_compteur(pieces):
+    """Every piece is drawn at its zone with its own size (even past the zone): none may hide a digit."""
+    compteur = compteur_du_jeu()
+    erreurs = []
+    for p in pieces:
+        trace = {"x1": p["zone_x"], "y1": p["zone_y"], "x2": p["zone_x"] + p["x2"] - p["x1"],
+                 "y2": p["zone_y"] + p["y2"] - p["y1"]}
+        if se_chevauchent(trace, compteur):
+            erreurs.append("room %d zone %d (%s): drawn over the coin counter" % (p["room"], p["zone"], p["note"]))
+    return erreurs
+
+
 def blanc_partout(img, box):
     return img.crop(box).getcolors(1) == [(box_aire(box), BLANC)]
 
@@ -109,6 +128,7 @@ def verifier(dossier):
     with open(pieces_h.ENTETE, encoding="utf-8") as f:
         if f.read() != pieces_h.entete(pieces_h.lire(PIECES)):
             erreurs.append("rooms/pieces.h is not what pieces.tsv gives: run tools/pictures/pieces_h.py")
+    erreurs += pieces_sur_le_compteur(pieces)
     for i, a in enumerate(pieces):
         if a["x2"] <= a["x1"] or a["y2"] <= a["y1"]:
             erreurs.append("piece room %d zone %d (%s): empty rectangle" % (a["room"], a["zone"], a["note"]))

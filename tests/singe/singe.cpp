@@ -39,6 +39,7 @@
 #include "core/noms.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl.h"
+#include "tests/compteur.h"
 
 namespace fs = std::filesystem;
 
@@ -544,6 +545,8 @@ class Verificateur {
       ecart("room " + std::to_string(e.salle) + " has " + std::to_string(e.nb_zones + 1) + " zones");
     if (f == &j_.principale && j_.label_score->texte != e.score.texte())
       ecart("the coin counter shows " + j_.label_score->texte + " for a score of " + e.score.texte());
+    if (f == &j_.principale)
+      if (const std::string z = test::piece_sur_le_compteur(j_); !z.empty()) ecart("the coin counter is under " + z);
     // The way back shows in every room but the first and Vorgal's world, except while its question waits.
     const bool retour = e.salle != salle::DEVANT_MAISON && e.salle != salle::MONDE;
     if (f == &j_.principale && e.question_en_cours == 0 && j_.sortie->image.has_value() != retour)

@@ -16,6 +16,9 @@ PRESQUE_BLANC = (254, 254, 254)
 
 LARGEUR, HAUTEUR = 600, 450  # room picture
 SCENE_L, SCENE_H = 544, 401  # the scene part where the zones lie
+# The coin counter's label lies over every room at these pixels: no piece may be drawn over it, and the
+# room under it stays calm and light enough for its dark grey digits.
+COMPTEUR = (19, 336, 130, 375)
 PLANCHE = (1280, 1470)       # sprite sheet: rooms 1-4 above y 570, then a 300 px band for each of rooms 5, 8, 9
 
 

@@ -188,15 +188,17 @@ def sous_titre(fond):
     return img
 
 
-def credit(fond, x0, y0, w, h, role, nom):
-    img = fond.crop((x0, y0, x0 + w, y0 + h))
-    m, dm = c.masque(img)
-    dm.rounded_rectangle((2, 2, w - 3, h - 3), radius=10, fill=255)
-    c.voile(img, (6, 4, 10), m, 0.55, flou=3)
-    lettrage(img, (0, 4, w, 26), role, c.police(14, italique=True), haut=(200, 200, 220), bas=(160, 160, 190),
-             contour=None, epaisseur=0, decalage_ombre=1, flou_ombre=1)
-    lettrage(img, (0, 26, w, 54), nom, c.police(20, gras=True), epaisseur=1)
-    return img
+def credit(w, h, role, nom):
+    """A credit plaque: a soft dark plate and its lettering, transparent around them, so the same
+    picture sits on the intro's night and on the ending's morning garden."""
+    def peindre(img):
+        m, dm = c.masque(img)
+        dm.rounded_rectangle((2, 2, w - 3, h - 3), radius=10, fill=255)
+        c.voile(img, (6, 4, 10), m, 0.8, flou=3)                      # dark enough to read on the morning lawn
+        lettrage(img, (0, 4, w, 26), role, c.police(14, italique=True), haut=(200, 200, 220), bas=(160, 160, 190),
+                 contour=None, epaisseur=0, decalage_ombre=1, flou_ombre=1)
+        lettrage(img, (0, 26, w, 54), nom, c.police(18, gras=True), epaisseur=1)
+    return sur_transparent(w, h, peindre)
 
 
 # ---------------------------------------------------------------- the object sheet
@@ -457,8 +459,9 @@ def tout(dossier):
     fichiers["vorg.png"] = vorgal(fond)
     fichiers["titr.png"] = titre_intro(fond)
     fichiers["ravelunde.png"] = sous_titre(fond)
-    fichiers["vestin.png"] = credit(fond, 33, 357, 164, 56, "Histoire et code", "le studio")
-    fichiers["colmet.png"] = credit(fond, 395, 357, 185, 56, "Images et sons", "le studio")
+    # who made the game, said plainly: one small team wrote, drew and built all of it
+    fichiers["vestin.png"] = credit(164, 56, "Histoire et code", "l'équipe du jeu")
+    fichiers["colmet.png"] = credit(185, 56, "Images et sons", "l'équipe du jeu")
 
     fichiers["objets.png"] = planche_objets()
     fichiers["aide.png"] = bouton_aide()

@@ -748,10 +748,11 @@ def _etalonner(img):
 
 # ---------------------------------------------------------------- the room
 
-def _scene(etat, ajout=None):
-    img = Image.new("RGB", (600, 450))
-    _ciel(img)
-    _collines(img)
+def decor(img, etat, ciel=_ciel, collines=_collines):
+    """The garden and the manor in a state, before the dusk grade; the ending paints them in the
+    morning with its own sky and hills."""
+    ciel(img)
+    collines(img)
     _pelouse(img)
     _arbre_droit(img)
     _aile(img)
@@ -774,6 +775,11 @@ def _scene(etat, ajout=None):
     _cloture_droite(img, etat)
     _corbeau(img)
     _dalle(img)
+
+
+def _scene(etat, ajout=None):
+    img = Image.new("RGB", (600, 450))
+    decor(img, etat)
     if ajout:
         ajout(img)
     _etalonner(img)

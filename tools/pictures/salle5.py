@@ -1114,25 +1114,30 @@ def _scene(etat=None, figures=()):
 
 
 def _dalle(t, soulevee):
-    """Zone 27: a loose flagstone, slightly raised at one corner; lifted, a dusty hollow beneath."""
-    coins = [(114, 346), (164, 343), (168, 374), (110, 378)]
+    """Zone 27: a loose flagstone, slightly raised at one corner; lifted, a dusty hollow beneath. It lies
+    right of the coin counter, drawn narrower from its first place (x 110-168)."""
+    def p(pts):
+        return [(136 + (x - 110) * 0.78, y) for x, y in pts]
+    coins = p([(114, 346), (164, 343), (168, 374), (110, 378)])
     if not soulevee:
         t.poly(coins, texture((92, 86, 82), 0.15, 890, echelles=(8, 4, 2, 1), grain=6))
         t.ligne([coins[0], coins[1]], (140, 132, 124), 1.0)
         t.ligne([coins[2], coins[3]], (20, 16, 16), 1.6)
         t.ligne([coins[1], coins[2]], (20, 16, 16), 1.4)
         t.ligne([coins[3], coins[0]], (24, 20, 20), 1.2)
-        t.ligne([(150, 372), (168, 374), (167, 366)], (10, 8, 8), 1.2)                    # the raised corner
-        t.ligne([(122, 356), (130, 360), (128, 366)], (60, 56, 54), 0.6)
+        t.ligne(p([(150, 372), (168, 374), (167, 366)]), (10, 8, 8), 1.2)               # the raised corner
+        t.ligne(p([(122, 356), (130, 360), (128, 366)]), (60, 56, 54), 0.6)
     else:
         t.poly(coins, (14, 10, 10))
-        t.poly([(118, 352), (160, 350), (163, 372), (114, 374)], grad_v((30, 24, 22), (56, 48, 44), 350, 374))
-        t.ellipse((122, 358, 156, 372), (120, 110, 100), alpha=0.25, flou=2)               # dust
+        t.poly(p([(118, 352), (160, 350), (163, 372), (114, 374)]), grad_v((30, 24, 22), (56, 48, 44), 350, 374))
+        x1, _ = p([(122, 0)])[0]
+        x2, _ = p([(156, 0)])[0]
+        t.ellipse((x1, 358, x2, 372), (120, 110, 100), alpha=0.25, flou=2)               # dust
         # the slab stood up against its edge, leaning back
-        t.poly([(112, 346), (164, 342), (160, 338), (116, 340)], (60, 56, 54))
-        t.poly([(114, 346), (164, 343), (166, 336), (112, 339)], texture((100, 94, 88), 0.15, 891,
-                                                                         echelles=(8, 4, 2, 1), grain=6))
-        t.ligne([(112, 339), (166, 336)], (150, 140, 130), 0.8)
+        t.poly(p([(112, 346), (164, 342), (160, 338), (116, 340)]), (60, 56, 54))
+        t.poly(p([(114, 346), (164, 343), (166, 336), (112, 339)]), texture((100, 94, 88), 0.15, 891,
+                                                                            echelles=(8, 4, 2, 1), grain=6))
+        t.ligne(p([(112, 339), (166, 336)]), (150, 140, 130), 0.8)
 
 
 def _lumiere(t, etat):

@@ -31,7 +31,7 @@ Z_ARMOIRE = (24, 92, 140, 300)
 Z_NID = (28, 58, 92, 92)
 Z_MARGOT = (92, 40, 142, 92)
 Z_LIT = (160, 100, 392, 300)
-Z_REVEIL = (400, 150, 430, 190)
+Z_REVEIL = (400, 158, 430, 198)
 Z_COIFFEUSE = (440, 132, 524, 292)
 Z_TABLE = (432, 300, 522, 372)
 Z_PANTOUFLES = (150, 300, 200, 334)
@@ -545,31 +545,37 @@ def _armoire(t, ouvert):
         noir = (36, 30, 40)
         if ouvert:
             t.rect((34, 106, 130, 288), (10, 8, 12))
-            t.rect((36, 108, 128, 286), grad_v((26, 20, 28), (8, 6, 10), 108, 286))
+            # a dusky violet lining at the back, so the black robes show against it
+            t.rect((36, 108, 128, 286), grad_v((74, 56, 84), (30, 22, 36), 108, 286))
             t.ligne([(38, 134), (126, 134)], (150, 146, 150), 1.6)
-            # black robes on the right
-            for i, x in enumerate((98, 108, 118)):
-                t.poly([(x - 2, 134), (x + 8, 134), (x + 12, 250), (x - 6, 250)],
-                       plis((36 + i * 6, 26, 44 + i * 4), x - 6, x + 12, 1.5, 0.5, seed=20 + i))
-                t.ligne([(x + 3, 128), (x + 3, 136)], (120, 116, 124), 0.8)
-            # the old coat on its hanger
-            t.arc((56, 130, 80, 146), 180, 360, (150, 140, 120), 1.4)
-            t.ligne([(68, 126), (68, 131)], (150, 140, 120), 1.0)
-            manteau = [(50, 140), (86, 140), (94, 166), (96, 238), (42, 238), (44, 166)]
-            t.poly(manteau, plis((96, 80, 62), 42, 96, 2.0, 0.35, seed=7))
-            t.poly([(60, 140), (76, 140), (70, 170), (68, 172), (66, 170)], (40, 30, 26))          # the collar
-            t.ligne([(68, 170), (68, 238)], (50, 40, 32), 1.2)
+            # the old coat on its hanger, on the left
+            t.arc((52, 130, 76, 146), 180, 360, (150, 140, 120), 1.4)
+            t.ligne([(64, 126), (64, 131)], (150, 140, 120), 1.0)
+            manteau = [(46, 140), (82, 140), (88, 166), (90, 238), (40, 238), (42, 166)]
+            t.poly(manteau, plis((96, 80, 62), 40, 90, 2.0, 0.35, seed=7))
+            t.poly([(56, 140), (72, 140), (66, 170), (64, 172), (62, 170)], (40, 30, 26))          # the collar
+            t.ligne([(64, 170), (64, 238)], (50, 40, 32), 1.2)
             for y in (182, 200, 218):
-                t.ellipse((70, y - 1.6, 73.2, y + 1.6), boule((170, 140, 70), 71, y - 0.5, 2))
-            t.poly([(48, 206), (62, 206), (62, 210), (48, 210)], (70, 56, 44))                     # the pocket
-            t.ligne([(48, 206), (62, 206)], (44, 34, 26), 1.0)
-            t.ellipse((52, 202, 58, 207), boule((240, 196, 70), 54, 203, 3, brillance=0.5))       # a coin peeps out
-            t.poly([(74, 224), (92, 224), (92, 230), (74, 230)], (80, 66, 50))                     # a patch
-            # a shelf with a boot pair and a hat box
+                t.ellipse((66, y - 1.6, 69.2, y + 1.6), boule((170, 140, 70), 67, y - 0.5, 2))
+            t.poly([(44, 206), (58, 206), (58, 210), (44, 210)], (70, 56, 44))                     # the pocket
+            t.ligne([(44, 206), (58, 206)], (44, 34, 26), 1.0)
+            t.ellipse((48, 202, 54, 207), boule((240, 196, 70), 50, 203, 3, brillance=0.5))       # a coin peeps out
+            t.poly([(70, 224), (86, 224), (86, 230), (70, 230)], (80, 66, 50))                     # a patch
+            # black robes, one after another on the rail, a glint of silk on their folds
+            for i, x in enumerate((92, 104, 116)):
+                robe = [(x - 4, 134), (x + 8, 134), (x + 12, 158), (x + 16, 250), (x - 10, 250), (x - 6, 158)]
+                t.poly(robe, plis((30 + i * 3, 24, 36 + i * 3), x - 10, x + 16, 2.5, 0.6, seed=20 + i))
+                t.ligne([(x - 6, 158), (x - 10, 250)], (20, 14, 24), 1.2)
+                t.ligne([(x + 4, 150), (x + 6, 246)], (96, 86, 116), 0.8, alpha=0.7)
+                t.poly([(x - 10, 250), (x + 16, 250), (x + 15, 246), (x - 9, 246)], (150, 30, 40))   # red lining
+                t.poly([(x - 2, 134), (x + 6, 134), (x + 4, 144), (x, 144)], (14, 10, 16))           # the neck
+                t.ligne([(x + 2, 128), (x + 2, 136)], (120, 116, 124), 0.8)
+            # a shelf with a boot pair and a spare pointed hat, black as the robes
             t.rect((36, 252, 128, 256), (60, 46, 40))
             t.ellipse((44, 262, 70, 284), boule((30, 26, 30), 50, 266, 14))
-            t.rect((84, 262, 122, 284), boule((110, 40, 60), 94, 266, 30))
-            t.ligne([(84, 273), (122, 273)], (200, 160, 70), 1.2)
+            t.poly([(80, 284), (124, 284), (118, 278), (104, 270), (96, 262), (92, 266), (96, 276), (86, 278)],
+                   grad_v((50, 42, 60), (18, 14, 22), 262, 284))
+            t.ligne([(82, 282), (122, 282)], (150, 30, 40), 1.4)                                  # its red band
             # the doors swung wide, seen edge-on
             for pts in ([(24, 100), (36, 106), (36, 288), (24, 296)], [(128, 106), (140, 100), (140, 296),
                                                                           (128, 288)]):
@@ -760,6 +766,7 @@ def _journal(t):
     t.poly([(398, 200), (430, 198), (434, 208), (396, 210)], (0, 0, 0), alpha=0.4, flou=1)
     t.poly([(398, 196), (430, 194), (433, 205), (397, 207)], (24, 20, 28))
     t.poly([(398, 196), (430, 194), (430, 196), (398, 198)], (60, 54, 66))
+    t.poly([(400, 197), (430, 195), (432, 204), (399, 206)], (204, 194, 178), alpha=0.55, flou=0.6)  # dust
     t.ligne([(397, 205), (433, 203)], (220, 210, 180), 0.9)                                 # the pages' edge
     t.ligne([(397, 207), (433, 205)], (16, 12, 18), 1.0)
     t.ligne([(428, 195), (436, 200), (435, 209)], (120, 40, 50), 1.6)                         # the strap
@@ -770,16 +777,21 @@ def _journal(t):
 
 def _reveil(t, etat):
     """Zone 12: the alarm clock, bells shaped like bat wings. etat: 'pose', 'sonne0', 'sonne1', 'parti'."""
+    if etat == "parti":
+        # where it stood on the diary, a clean black oval in the grey dust: its piece runs down over
+        # the diary's cover, past the zone
+        with t.decoupe(commun.dans_la_salle("REVEIL_PARTI")):
+            t.ellipse((405, 196.5, 427, 203), (214, 204, 188), alpha=0.6, flou=0.8)     # dust pushed aside
+            t.ellipse((406.5, 197.5, 425.5, 202), (30, 26, 34))
+            for sx in (-1, 1):
+                t.ellipse((416 + sx * 8 - 1.4, 198.6, 416 + sx * 8 + 1.4, 200.6), (12, 10, 14))
+        return
     with t.decoupe(Z_REVEIL):
-        if etat == "parti":
-            t.ellipse((404, 184, 426, 190), (160, 150, 140), alpha=0.25, flou=1)
-            t.ellipse((407, 185.5, 423, 188.5), (0, 0, 0), alpha=0.25)
-            return
         tremble = {"pose": 0.0, "sonne0": -1.6, "sonne1": 1.6}[etat]
-        cx, cy = 415 + tremble, 173
-        t.ellipse((cx - 10, 186, cx + 12, 191), (0, 0, 0), alpha=0.5, flou=1)
+        cx, cy = 415 + tremble, 181                                      # standing on the diary
+        t.ellipse((cx - 10, 194, cx + 12, 199), (0, 0, 0), alpha=0.5, flou=1)
         for sx in (-1, 1):
-            t.ligne([(cx + sx * 5, cy + 8), (cx + sx * 8, 189)], (40, 34, 44), 1.6)
+            t.ligne([(cx + sx * 5, cy + 8), (cx + sx * 8, 197)], (40, 34, 44), 1.6)
         # the bat-wing bells, raised higher when ringing
         leve = 0 if etat == "pose" else (3 if etat == "sonne0" else -1)
         for sx in (-1, 1):

@@ -27,7 +27,7 @@ OMBRE_X, OMBRE_PIED = 441, 288    # the hollow under the rock (zone 8)
 PARAPLUIE = (313, 152, 50, 46)    # canopy: centre of the rim, half width, height
 
 Z_VOILE = (180, 0, 380, 110)
-Z_CASQUE = (60, 330, 112, 372)
+Z_CASQUE = (156, 330, 208, 372)
 Z_COFFRE = (350, 228, 392, 258)
 Z_SOLEIL_SOL = (318, 262, 392, 292)
 
@@ -71,7 +71,7 @@ def _ciel():
     return _palette(np.clip(n, 0, 1))
 
 
-def _peindre_ciel(t):
+def _peindre_ciel(t, chauves_souris=True):
     t.a[:HORIZON + 10] = _ciel()
     # lightning in the right-hand clouds
     def eclair(t):
@@ -82,7 +82,9 @@ def _peindre_ciel(t):
         t.ligne([(440, 56), (416, 64)], (254, 230, 220), 0.8)
         t.halo(446, 40, 50, (90, 40, 40), 0.8)
     t.lumineux(eclair)
-    # bats circling under the clouds (zone 23)
+    # bats circling under the clouds (zone 23); they flee the sun once the veil is torn
+    if not chauves_souris:
+        return
     for cx, cy, s in ((330, 78, 0.75), (350, 70, 0.9), (366, 86, 0.7), (344, 92, 0.6)):
         _chauve_souris(t, cx, cy, s, (36, 8, 14))
 
@@ -194,9 +196,9 @@ def _buissons(t):
     """Zone 27: thorny bushes."""
     rnd = random.Random(925)
     for _ in range(26):
-        x0, y0 = rnd.uniform(2, 56), rnd.uniform(330, 370)
+        x0, y0 = rnd.uniform(2, 56), rnd.uniform(318, 334)
         a = rnd.uniform(-2.6, -0.5)
-        long_ = rnd.uniform(16, 34)
+        long_ = rnd.uniform(12, 24)
         x1, y1 = x0 + long_ * math.cos(a), y0 + long_ * math.sin(a)
         t.ligne([(x0, y0), ((x0 + x1) / 2 + rnd.uniform(-4, 4), (y0 + y1) / 2), (x1, y1)], (28, 16, 18), 1.6)
         for k in range(3):
@@ -204,7 +206,7 @@ def _buissons(t):
             px, py = x0 + (x1 - x0) * u, y0 + (y1 - y0) * u
             t.ligne([(px, py), (px + rnd.uniform(-4, 4), py - rnd.uniform(2, 4))], (40, 22, 24), 0.8)
     for _ in range(9):
-        x, y = rnd.uniform(6, 54), rnd.uniform(310, 350)
+        x, y = rnd.uniform(6, 54), rnd.uniform(300, 328)
         t.ellipse((x - 1.6, y - 1.6, x + 1.6, y + 1.6), boule((200, 30, 40), x - 0.5, y - 0.5, 2))
 
 
@@ -361,16 +363,36 @@ def _lave(t):
 def _squelette(t):
     """Zone 33: a tiny dragon skeleton ('a lizard, no doubt')."""
     os_ = (214, 196, 176)
-    t.ligne([(118, 360), (126, 356), (136, 358), (144, 354), (148, 348)], os_, 1.1)
+    dx = 100                                                                # drawn from its first place
+
+    def ligne(pts, l):
+        t.ligne([(x + dx, y) for x, y in pts], os_, l)
+    ligne([(118, 360), (126, 356), (136, 358), (144, 354), (148, 348)], 1.1)
     for k in range(5):
-        x = 124 + k * 3.6
+        x = 124 + k * 3.6 + dx
         t.arc((x - 3, 352, x + 3, 362), 180, 360, os_, 0.7)
-    t.poly([(112, 358), (118, 354), (122, 358), (118, 362)], os_)           # the skull
-    t.ellipse((116, 356, 118, 358), (30, 16, 16))
-    t.ligne([(114, 355), (113, 350)], os_, 0.7)                             # little horn
-    t.ligne([(128, 352), (124, 344), (132, 346)], os_, 0.6)                  # a wing bone
-    t.ligne([(134, 358), (132, 364)], os_, 0.7)
-    t.ligne([(126, 358), (124, 364)], os_, 0.7)
+    t.poly([(112 + dx, 358), (118 + dx, 354), (122 + dx, 358), (118 + dx, 362)], os_)   # the skull
+    t.ellipse((116 + dx, 356, 118 + dx, 358), (30, 16, 16))
+    ligne([(114, 355), (113, 350)], 0.7)                                    # little horn
+    ligne([(128, 352), (124, 344), (132, 346)], 0.6)                        # a wing bone
+    ligne([(134, 358), (132, 364)], 0.7)
+    ligne([(126, 358), (124, 364)], 0.7)
+
+
+def _dalle_du_compteur(t):
+    """An old flat slab of ash stone half sunk in the sand, in the lower left corner: the coin counter is
+    written on it, so it stays plain and light."""
+    x1, y1, x2, y2 = commun.COMPTEUR
+    bord = [(x1 - 6, y1 + 6), (x1 + 4, y1 - 1), (x1 + 40, y1 - 4), (x2 - 8, y1 - 2), (x2 + 4, y1 + 4),
+            (x2 + 2, y2 - 2), (x2 - 10, y2 + 4), (x1 + 30, y2 + 5), (x1 - 2, y2 + 2), (x1 - 8, y2 - 8)]
+    t.ombre((x1 - 10, y1 + 4, x2 + 10, y2 + 12), 0.6, 4)
+    t.poly([(x, y + 3) for x, y in bord], (58, 48, 48))                          # its worn front edge
+    t.poly(bord, texture((168, 150, 142), 0.07, 943, echelles=(16, 8, 4, 2), grain=2))
+    t.ligne(bord[:5], (200, 170, 156), 1.0, alpha=0.5)                          # the red sky on its far edge
+    t.ligne([(x2 - 22, y1 + 2), (x2 - 16, y1 + 10), (x2 - 6, y1 + 14)], (120, 104, 98), 0.7)   # an old crack
+    # black sand blown over its corners
+    for cx, cy, rx, ry in ((x1 - 6, y2 - 2, 16, 6), (x2 + 2, y1 + 2, 10, 4)):
+        t.ellipse((cx - rx, cy - ry, cx + rx, cy + ry), (40, 28, 30), alpha=0.8, flou=2)
 
 
 def _cristaux(t):
@@ -499,27 +521,32 @@ def _coffre(t, ouvert):
 
 
 def _casque(t, renverse):
-    """Zone 17: an old knight's helmet (tipped over once its coins are taken)."""
+    """Zone 17: an old knight's helmet (tipped over once its coins are taken), well clear of the coin
+    counter; its plume droops within the zone, so the tipped piece takes it along."""
     acier = (150, 150, 160)
-    t.ellipse((62, 362, 110, 372), (0, 0, 0), alpha=0.5, flou=2)
+    x0 = Z_CASQUE[0] - 60                                                   # drawn from its first place
+    t.ellipse((x0 + 62, 362, x0 + 110, 372), (0, 0, 0), alpha=0.5, flou=2)
     if not renverse:
-        t.poly([(72, 368), (72, 346), (76, 338), (86, 334), (96, 338), (100, 346), (100, 368)],
-               boule(acier, 80, 342, 26, brillance=0.4))
-        t.rect((75, 350, 97, 353), (20, 14, 18))                          # the visor slit
-        t.ligne([(86, 336), (86, 368)], fois(acier, 1.3), 0.8)
+        t.poly([(x0 + x, y) for x, y in ((72, 368), (72, 348), (76, 340), (86, 336), (96, 340), (100, 348),
+                                          (100, 368))], boule(acier, x0 + 80, 344, 26, brillance=0.4))
+        t.rect((x0 + 75, 351, x0 + 97, 354), (20, 14, 18))                # the visor slit
+        t.ligne([(x0 + 86, 338), (x0 + 86, 368)], fois(acier, 1.3), 0.8)
         for x in range(78, 96, 4):
-            t.ellipse((x, 358, x + 2, 360), (30, 24, 28))
-        t.ligne([(86, 334), (84, 326), (90, 318), (96, 322)], (200, 40, 50), 2.4)       # a drooping plume
-        t.ligne([(72, 368), (100, 368)], fois(acier, 0.5), 1.0)
+            t.ellipse((x0 + x, 358, x0 + x + 2, 360), (30, 24, 28))
+        # a drooping plume, arching over the crown and down its back
+        t.ligne([(x0 + 86, 337), (x0 + 90, 333), (x0 + 97, 333), (x0 + 102, 338), (x0 + 104, 346)], (200, 40, 50),
+                2.4)
+        t.ligne([(x0 + 91, 333.5), (x0 + 97, 333.5)], (236, 90, 96), 0.8)
+        t.ligne([(x0 + 72, 368), (x0 + 100, 368)], fois(acier, 0.5), 1.0)
     else:
-        # on its side, the opening towards us, empty, a dent in the crown
-        t.poly([(64, 370), (66, 356), (74, 348), (94, 346), (106, 352), (110, 364), (104, 370)],
-               boule(acier, 78, 352, 30, brillance=0.4))
-        t.ellipse((84, 350, 106, 370), (24, 16, 20))
-        t.ellipse((87, 353, 103, 367), (10, 6, 8))
-        t.ligne([(70, 356), (76, 352)], fois(acier, 0.55), 1.2)
-        t.ligne([(64, 370), (62, 372), (58, 369)], (200, 40, 50), 2.0)
-        t.rect((68, 358, 80, 361), (20, 14, 18))
+        # on its side, the opening towards us, empty, a dent in the crown, the plume in the sand
+        t.poly([(x0 + x, y) for x, y in ((64, 370), (66, 356), (74, 348), (94, 346), (106, 352), (110, 364),
+                                          (104, 370))], boule(acier, x0 + 78, 352, 30, brillance=0.4))
+        t.ellipse((x0 + 84, 350, x0 + 106, 370), (24, 16, 20))
+        t.ellipse((x0 + 87, 353, x0 + 103, 367), (10, 6, 8))
+        t.ligne([(x0 + 70, 356), (x0 + 76, 352)], fois(acier, 0.55), 1.2)
+        t.ligne([(x0 + 66, 366), (x0 + 60, 369), (x0 + 52, 368), (x0 + 48, 371)], (200, 40, 50), 2.0)
+        t.rect((x0 + 68, 358, x0 + 80, 361), (20, 14, 18))
 
 
 def _soleil_au_sol(t):
@@ -884,9 +911,9 @@ def _parapluie(t, image):
 # ============================================================== the whole room
 
 @lru_cache(maxsize=None)
-def _fond(casque=False, coffre=False):
+def _fond(casque=False, coffre=False, chauves_souris=True):
     t = Toile()
-    _peindre_ciel(t)
+    _peindre_ciel(t, chauves_souris)
     _lointain(t)
     _sol(t)
     _lave(t)
@@ -898,6 +925,7 @@ def _fond(casque=False, coffre=False):
     _poteau(t)
     _baton(t)
     _squelette(t)
+    _dalle_du_compteur(t)
     _cristaux(t)
     _rocher(t)
     _gargouille(t)
@@ -910,7 +938,7 @@ def _scene(etat=None):
     """The room in a state: etat may set casque, coffre, voile, soleil (the pieces' states) and
     vorgal, ombre, fumee, parapluie (the figures, an image number each)."""
     etat = etat or {}
-    fond = _fond(bool(etat.get("casque")), bool(etat.get("coffre")))
+    fond = _fond(bool(etat.get("casque")), bool(etat.get("coffre")), not etat.get("voile"))
     t = Toile()
     t.a = fond.a.copy()
     t.differes = list(fond.differes)
