@@ -24,7 +24,8 @@ AFFICHES = (
     | set(range(457, 462))
     | set(range(600, 635))  # Vorgal's world: scenery, one text a zone
     | set(range(640, 644)) | set(range(645, 666)) | {668}  # then the fight, the helmet and the chest
-    | set(range(680, 688))  # the ending
+    | set(range(680, 689))  # the ending and its sign that a press goes on
+    | set(range(540, 543))  # the right-hand column, the coin counter, the open bag
     | {547, 548, 557, 564, 565, 566, 594, 595, 694, 695}
     | set(range(697, 708))
 )
