@@ -22,14 +22,7 @@ void Jeu::creer_fin() {
   t.alignement = Alignement::centre;
   t.sur_appui = passe;
   fin_texte_ = &t;
-  // Under the line, as the intro's invitation to click sits over it.
-  Controle& signe = fin.ajouter("suite", -1, Genre::label, {150, 266, 300, 18});
-  signe.texte = dialogues().texte(texte::SUITE);
-  signe.couleur = rgb(0, 255, 255);
-  signe.police = {10, true};
-  signe.alignement = Alignement::centre;
-  signe.visible = signe.actif = false;
-  fin_suite_ = &signe;
+  fin_suite_ = &ajouter_signe(fin, {200, 268, 200, 20});  // under the line
   auto image = [&](const char* nom, Rect r) -> Controle& {
     Controle& c = fin.ajouter(nom, -1, Genre::image, r);
     c.visible = false;

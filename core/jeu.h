@@ -156,6 +156,7 @@ class Jeu {
   std::uint64_t ecrire_ligne(Controle& label, const std::string& ligne);
   // The line shown since `depuis` is left to be read, then the sign shows until a press in f.
   void lire_puis_continuer(Fenetre& f, Controle& signe, const std::string& ligne, std::uint64_t depuis);
+  Controle& ajouter_signe(Fenetre& f, Rect r);
   void activer_intro();
   void creer_fin();
   void activer_fin();

@@ -104,13 +104,7 @@ void Jeu::creer_principale() {
   };
 
   // Over everything, and never in the way of a press.
-  suite = &f.ajouter("suite", -1, Genre::label, {396, 376, 144, 20});
-  suite->texte = textes_.texte(texte::SUITE);
-  suite->fond = rgb(40, 28, 10);
-  suite->couleur = rgb(255, 230, 150);
-  suite->police = {10, true};
-  suite->alignement = Alignement::centre;
-  suite->visible = suite->actif = false;
+  suite = &ajouter_signe(f, {340, 377, 200, 20});
   contours = &f.ajouter("contours", -1, Genre::image, {0, 0, 544, 401});
   contours->visible = contours->actif = false;
   niveau_son = &f.ajouter("niveau_son", -1, Genre::label, {8, 8, 170, 24});
@@ -244,6 +238,18 @@ void Jeu::clic_colonne() {
   son_.clic();
   ranger_objet();
   afficher_texte(texte::COLONNE);
+}
+
+// A small dark plaque, readable over any picture; the wait takes the press, not the plaque.
+Controle& Jeu::ajouter_signe(Fenetre& f, Rect r) {
+  Controle& c = f.ajouter("suite", -1, Genre::label, r);
+  c.texte = textes_.texte(texte::SUITE);
+  c.fond = rgb(40, 28, 10);
+  c.couleur = rgb(255, 230, 150);
+  c.police = {10, true};
+  c.alignement = Alignement::centre;
+  c.visible = c.actif = false;
+  return c;
 }
 
 void Jeu::attendre_la_suite() { lire_puis_continuer(principale, *suite, textes->texte, texte_depuis_); }
