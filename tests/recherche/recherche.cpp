@@ -120,9 +120,10 @@ class Banc final : public Headless {
   void arreter_son() override {}
   void titre(const std::string&) override {}
   // A handler that waits for one more press where it holds the mouse (the ghost pressed again
-  // after the damned soul) gets it there, as a player could only give it there.
+  // after the damned soul, the victory and the ending's lines read one by one) gets it there, as a
+  // player could only give it there.
   std::optional<Evenement> prochain(bool bloquer) override {
-    if (bloquer && entrees.empty() && confinement && relances < 8) {
+    if (bloquer && entrees.empty() && confinement && relances < 16) {
       ++relances;
       appuyer(confinement->x + confinement->w / 2, confinement->y + confinement->h / 2);
     }
