@@ -92,6 +92,7 @@ Aide::Aide(Jeu& j) : j_(j) {
   bouton->image = j.planches().charger("aide");
   bouton->sur_clic = [this] {
     j_.son().clic();
+    j_.ranger_objet();  // the object in hand goes back to the bag
     ouvrir();
   };
 }

@@ -22,6 +22,7 @@ void Jeu::creer_fin() {
   t.alignement = Alignement::centre;
   t.sur_appui = passe;
   fin_texte_ = &t;
+  fin_suite_ = &ajouter_signe(fin, {200, 268, 200, 20});  // under the line
   auto image = [&](const char* nom, Rect r) -> Controle& {
     Controle& c = fin.ajouter(nom, -1, Genre::image, r);
     c.visible = false;
@@ -54,14 +55,18 @@ void Jeu::activer_fin() {
   curseur_.enfermer(fin);
   curseur_.cacher();
   son_.jouer("pppp");
-  for (int id = PREMIERE_LIGNE; id <= DERNIERE_LIGNE && passer_ == 0; ++id) {
+  // Each line stays until the player goes on: a press while it types shows the rest of it.
+  for (int id = PREMIERE_LIGNE; id <= DERNIERE_LIGNE; ++id) {
     std::string ligne = dialogues().texte(id);
     if (const auto p = ligne.find(PIECES); p != std::string::npos) ligne.replace(p, PIECES.size(), etat_.score.texte());
     if (id == DERNIERE_LIGNE) son_.variante("r");
-    ecrire_ligne(*fin_texte_, ligne);
+    passer_ = 0;
+    const std::uint64_t depuis = ecrire_ligne(*fin_texte_, ligne);
+    fin_texte_->texte = ligne;
+    bureau_.repeindre();
+    // The thanks stay with the credits and the buttons.
+    if (id < DERNIERE_LIGNE) lire_puis_continuer(fin, *fin_suite_, ligne, depuis);
   }
-  // Skipped or typed to the end, the window closes on its thanks.
-  fin_texte_->texte = dialogues().texte(DERNIERE_LIGNE);
   for (const char* nom : {"vestin", "colmet", "rejouer", "quitter_fin"}) fin.trouver(nom)->visible = true;
   bureau_.repeindre();
   curseur_.montrer();

@@ -46,22 +46,26 @@ void Jeu::creer_intro() {
   intro.sur_activer = [this] { activer_intro(); };
 }
 
-void Jeu::ecrire_ligne(Controle& label, const std::string& ligne) {
-  if (passer_ == 0) attendre(1000);
+std::uint64_t Jeu::ecrire_ligne(Controle& label, const std::string& ligne) {
+  // A press during the typing is the one the scene waits for: it is kept, to cut the typing short.
+  constexpr auto GARDES = Bureau::Appuis::gardes;
+  if (passer_ == 0) bureau_.attendre(1000, GARDES);
   label.texte.clear();
-  if (passer_ != 0) return;
+  const std::uint64_t debut = p_.millisecondes();
+  if (passer_ != 0) return debut;
   for (std::size_t i = 0; i < ligne.size();) {
     laisser_passer();
     if (hasard_.entier(2) == 0) son_.jouer("s0");
-    if (passer_ == 1) return;
+    if (passer_ == 1) return debut;
     // One letter is one UTF-8 sequence, never half of one.
     std::size_t n = 1;
     while (i + n < ligne.size() && (static_cast<unsigned char>(ligne[i + n]) & 0xC0) == 0x80) ++n;
     label.texte += ligne.substr(i, n);
     i += n;
-    attendre(50);
+    bureau_.attendre(50, GARDES);
     laisser_passer();
   }
+  return debut;
 }
 
 void Jeu::activer_intro() {
@@ -69,25 +73,29 @@ void Jeu::activer_intro() {
     intro.trouver(nom)->visible = true;
     bureau_.repeindre();
   };
+  // Between the lines too, a press skips the story.
+  auto pause = [this](int ms) {
+    if (passer_ == 0) bureau_.attendre(ms, Bureau::Appuis::gardes);
+  };
   curseur_.enfermer(intro);
   curseur_.cacher();
   if (passer_ == 0) {
     ecrire_ligne(*intro_texte_, "C'était avant... la vie s'écoulait paisiblement...");
-    if (passer_ == 0) attendre(500);
+    pause(500);
   }
   intro_texte_->couleur = rgb(255, 255, 0);
   if (passer_ == 0)
     ecrire_ligne(*intro_texte_, "Puis vint le sorcier Vorgal qui sema la désolation dans cette paisible contrée...");
   montrer("vorg");
   if (passer_ == 0) son_.jouer("dd0");
-  if (passer_ == 0) attendre(2000);
+  pause(2000);
   if (passer_ == 0) ecrire_ligne(*intro_texte_, "Il ne reste plus que toi pour contrer sa terrible malédiction.");
-  if (passer_ == 0) attendre(500);
+  pause(500);
   intro_texte_->couleur = rgb(0, 255, 0);
   if (passer_ == 0) ecrire_ligne(*intro_texte_, "Retrouve-le et... détruis-le !");
-  if (passer_ == 0) attendre(500);
+  pause(500);
   if (passer_ == 0) ecrire_ligne(*intro_texte_, "Tu es notre dernier espoir !");
-  if (passer_ == 0) attendre(500);
+  pause(500);
   intro_texte_->visible = false;
   intro.trouver("clic")->visible = false;
   son_.jouer("m3");

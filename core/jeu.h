@@ -31,6 +31,10 @@ struct Etat;
 // How the player comes into a room: walking in, or a saved game brought back in it.
 enum class Entree { arrivee, chargement };
 
+// Where the pointer goes with an object in hand: the play area, and the right-hand column so
+// that the bag can take the object back.
+constexpr Rect ZONE_EN_MAIN{0, 0, LARGEUR_CANEVAS, 400};
+
 // What a room module offers to the main window and to the room loader.
 struct ModuleSalle {
   const char* titre;
@@ -79,6 +83,9 @@ class Jeu {
   void boucle();
   void attendre(int ms) { bureau_.attendre(ms); }
   void laisser_passer() { bureau_.laisser_passer(); }
+  // The remark on the text line stays until the player goes on: once it has had time to be read,
+  // a sign invites a press, which the scene takes. Presses made before the sign are dropped.
+  void attendre_la_suite();
 
   // --- Game state (core/etat_jeu.cpp)
   void initialiser_partie();
@@ -108,6 +115,8 @@ class Jeu {
   void ramasser_objet(int c, int r, int o);
   void retirer_objet(int o);
   void prendre_objet(int o);
+  // The object in hand goes back to the bag, and the wait of prendre_objet ends.
+  void ranger_objet();
   void retour_principale(Fenetre& f);
   // A secondary window opened over the room (the board, the help) goes: the caption kept in
   // titre_fenetre comes back, and the room shows again without being entered anew.
@@ -138,6 +147,8 @@ class Jeu {
   Controle* fermer_sac = nullptr;
   Controle* disquette = nullptr;
   Controle* sortie = nullptr;
+  Controle* colonne = nullptr;  // the right-hand column's wood, behind its controls
+  Controle* suite = nullptr;    // the sign that a press goes on
   FenetresSecondaires secondaires;
   std::string titre_jeu = "Le Manoir de Vorgal";
   // Pictures the secondary windows share (background, return, next game).
@@ -147,7 +158,11 @@ class Jeu {
   void creer_principale();
   void creer_intro();
   // Types a line into the label letter by letter; a press (passer_) shows the rest at once.
-  void ecrire_ligne(Controle& label, const std::string& ligne);
+  // Returns when the line's first letter showed.
+  std::uint64_t ecrire_ligne(Controle& label, const std::string& ligne);
+  // The line shown since `depuis` is left to be read, then the sign shows until a press in f.
+  void lire_puis_continuer(Fenetre& f, Controle& signe, const std::string& ligne, std::uint64_t depuis);
+  Controle& ajouter_signe(Fenetre& f, Rect r);
   void activer_intro();
   void creer_fin();
   void activer_fin();
@@ -157,6 +172,7 @@ class Jeu {
   void appui_sortie(const Appui& a);
   void appui_poche(int i, const Appui& a);
   void clic_disquette();
+  void clic_colonne();
   void dire(const std::string& texte);
   void montrer_contours(bool montrer);
   void montrer_niveau(const std::string& texte);
@@ -179,6 +195,8 @@ class Jeu {
   int passer_ = 0;
   Controle* intro_texte_ = nullptr;
   Controle* fin_texte_ = nullptr;
+  Controle* fin_suite_ = nullptr;
+  std::uint64_t texte_depuis_ = 0;  // when the text line last changed
   Reglages reglages_;
   std::uint64_t niveau_depuis_ = 0;
 };

@@ -1,8 +1,18 @@
+#include <algorithm>
+
 #include "core/jeu.h"
 
 namespace vorgal {
 
 namespace {
+// A child of 8 reads some fourteen letters a second: a line may be left once it has been up that long.
+constexpr int LECTURE_MS_PAR_LETTRE = 70, LECTURE_MIN_MS = 2000;
+
+int lettres(const std::string& t) {
+  return static_cast<int>(
+      std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 const char* const POCHE_VIDE =
     "Ben... tu vois bien que cette poche est vide ! T'es sûr que tout va bien ? Tu veux qu'on téléphone à ton "
     "vétérinaire ?";
@@ -26,6 +36,7 @@ void Jeu::afficher_texte(int n) { afficher_litteral(textes_.texte(n)); }
 
 void Jeu::afficher_litteral(const std::string& t) {
   textes->texte = t;
+  texte_depuis_ = p_.millisecondes();
   dire(t);
   bureau_.repeindre();
 }
@@ -48,9 +59,13 @@ void Jeu::creer_principale() {
   label_score->police = {24, true};
   label_score->sur_clic = [this] {
     couleur_textes(BLEU);
-    etat_.clic_recu = 1;
-    etat_.objet_en_main = 0;
+    // An object in hand goes back there without a word; empty hands learn what the counter counts.
+    if (etat_.objet_en_main == 0) afficher_texte(texte::COMPTEUR);
+    ranger_objet();
   };
+  // Behind the column's controls: a press that misses them learns what they are.
+  colonne = &f.ajouter("colonne", -1, Genre::image, {544, 0, 56, 401});
+  colonne->sur_clic = [this] { clic_colonne(); };
   sortie = &f.ajouter("sortie", -1, Genre::image, {549, 75, 43, 47});
   sortie->sur_appui = [this](const Appui& a) { appui_sortie(a); };
   disquette = &f.ajouter("disquette", -1, Genre::image, {548, 359, 34, 33});
@@ -59,8 +74,7 @@ void Jeu::creer_principale() {
   sac->sur_clic = [this] {
     couleur_textes(BLEU);
     son_.clic();
-    etat_.clic_recu = 1;
-    etat_.objet_en_main = 0;
+    ranger_objet();
     afficher_litteral(
         "Voyons ce qu'il y a dans ton sac... N'oublie pas :\rClic GAUCHE : Utilisation de l'objet      Clic DROIT : "
         "Informations sur l'objet");
@@ -68,6 +82,11 @@ void Jeu::creer_principale() {
   };
   inventaire = &f.ajouter("inventaire", -1, Genre::boite_image, {541, 0, 60, 400});
   inventaire->visible = false;
+  // The pointer stays in the open bag: a press beside its pockets says how to use it.
+  inventaire->sur_clic = [this] {
+    couleur_textes(BLEU);
+    afficher_texte(texte::SAC_OUVERT);
+  };
   for (int i = 0; i < 7; ++i) {
     poche[i] = &f.ajouter("poche", i, Genre::boite_image, {12, 13 + 42 * i, 38, 39});
     poche[i]->parent = inventaire;
@@ -85,6 +104,7 @@ void Jeu::creer_principale() {
   };
 
   // Over everything, and never in the way of a press.
+  suite = &ajouter_signe(f, {340, 377, 200, 20});
   contours = &f.ajouter("contours", -1, Genre::image, {0, 0, 544, 401});
   contours->visible = contours->actif = false;
   niveau_son = &f.ajouter("niveau_son", -1, Genre::label, {8, 8, 170, 24});
@@ -141,6 +161,7 @@ void Jeu::clic_zone(Controle& z, const Appui& a) {
 
 void Jeu::appui_sortie(const Appui& a) {
   couleur_textes(BLEU);
+  ranger_objet();
   if (etat_.sortie_possible <= 0) {
     afficher_texte(126);
     son_.variante("f");
@@ -201,7 +222,7 @@ void Jeu::clic_disquette() {
   son_.jouer("cc2");
   disquette->image = planches_.cellule_objets({181, 0, 37, 33});
   bureau_.repeindre();
-  etat_.objet_en_main = 0;
+  ranger_objet();
   attendre(200);
   disquette->image.reset();
   bureau_.repeindre();
@@ -210,6 +231,39 @@ void Jeu::clic_disquette() {
     secondaires.montrer_chargement();
   else
     curseur_.montrer();  // no toolbox in this build: give the cursor back
+}
+
+void Jeu::clic_colonne() {
+  couleur_textes(BLEU);
+  son_.clic();
+  ranger_objet();
+  afficher_texte(texte::COLONNE);
+}
+
+// A small dark plaque, readable over any picture; the wait takes the press, not the plaque.
+Controle& Jeu::ajouter_signe(Fenetre& f, Rect r) {
+  Controle& c = f.ajouter("suite", -1, Genre::label, r);
+  c.texte = textes_.texte(texte::SUITE);
+  c.fond = rgb(40, 28, 10);
+  c.couleur = rgb(255, 230, 150);
+  c.police = {10, true};
+  c.alignement = Alignement::centre;
+  c.visible = c.actif = false;
+  return c;
+}
+
+void Jeu::attendre_la_suite() { lire_puis_continuer(principale, *suite, textes->texte, texte_depuis_); }
+
+void Jeu::lire_puis_continuer(Fenetre& f, Controle& signe, const std::string& ligne, std::uint64_t depuis) {
+  const auto lecture = static_cast<std::uint64_t>(std::max(LECTURE_MIN_MS, LECTURE_MS_PAR_LETTRE * lettres(ligne)));
+  const std::uint64_t maintenant = p_.millisecondes();
+  if (maintenant < depuis + lecture) attendre(static_cast<int>(depuis + lecture - maintenant));
+  signe.visible = true;
+  f.devant(signe);
+  bureau_.repeindre();
+  bureau_.attendre_un_appui(f);
+  signe.visible = false;
+  bureau_.repeindre();
 }
 
 void Jeu::demarrer(bool avec_intro) {

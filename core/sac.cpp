@@ -33,6 +33,11 @@ void Jeu::ramasser_objet(int c, int r, int o) {
 
 void Jeu::retirer_objet(int o) { etat_.poches.retirer(o); }
 
+void Jeu::ranger_objet() {
+  etat_.clic_recu = 1;
+  etat_.objet_en_main = 0;
+}
+
 void Jeu::prendre_objet(int o) {
   Etat& e = etat_;
   e.clic_recu = 0;
@@ -43,10 +48,11 @@ void Jeu::prendre_objet(int o) {
   // An object without an icon is held with the ordinary arrow.
   curseur_.forme(planches_.icone(o));
   curseur_.placer(300, 225);
-  curseur_.confiner(Rect{0, 0, 525, 400});
+  curseur_.confiner(ZONE_EN_MAIN);
   bureau_.repeindre();
   bureau_.attendre_que([&e] { return e.clic_recu == 1; });
-  curseur_.liberer();
+  // The press that ended the wait may hold the mouse itself (the bag opened, a question asked).
+  if (bureau_.confinement() == ZONE_EN_MAIN) curseur_.liberer();
   curseur_.forme(nullptr);
   if (e.drapeaux[drapeau::MAIN_SUR_ZONE_70] > 7) {
     zones_.confiner_curseur(70);

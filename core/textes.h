@@ -8,6 +8,16 @@
 
 namespace vorgal {
 
+// Ids of the main window's own remarks.
+namespace texte {
+enum : int {
+  COLONNE = 540,     // the right-hand column, pressed beside its controls
+  COMPTEUR = 541,    // the coin counter, pressed with empty hands
+  SAC_OUVERT = 542,  // the open bag, pressed beside its pockets
+  SUITE = 688,       // the sign that a press goes on
+};
+}  // namespace texte
+
 class Textes {
  public:
   explicit Textes(const std::filesystem::path& dossier);

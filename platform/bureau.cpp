@@ -24,7 +24,7 @@ void Bureau::cacher(Fenetre& f) {
   std::erase(pile_, &f);
   std::erase(activations_, &f);
   if (etait_active && active()) activations_.push_back(active());
-  if (appuye_fenetre_ == &f) appuye_ = nullptr, appuye_fenetre_ = nullptr, appui_fond_ = false;
+  if (appuye_fenetre_ == &f) oublier_geste();
   repeindre();
 }
 
@@ -61,12 +61,62 @@ void Bureau::vider() {
   if (en_retard_) presenter();
 }
 
-void Bureau::attendre(int ms) {
+void Bureau::attendre(int ms, Appuis appuis) {
   // The frame shown during the wait counts in the wait.
   const std::uint64_t debut = p_.millisecondes();
   presenter();
   const auto passe = static_cast<int>(p_.millisecondes() - debut);
   p_.attendre(std::max(0, ms - passe));
+  if (appuis == Appuis::perdus) perdre_appuis_depuis(debut);
+}
+
+namespace {
+bool bouton(const Evenement& e) { return e.type == Evenement::Type::appui || e.type == Evenement::Type::relache; }
+}  // namespace
+
+// A press queued during a pause would act once the scene is over, on whatever lies under the
+// hidden pointer then: it goes, with its release. The rest of the input keeps its order.
+void Bureau::perdre_appuis_depuis(std::uint64_t debut) {
+  while (auto e = p_.prochain(false)) {
+    if (bouton(*e) && e->temps > debut) {
+      if (e->bouton == GAUCHE) oublier_geste();
+      continue;
+    }
+    gardes_.push_back(*e);
+  }
+}
+
+// The left button's press and release no longer make a click.
+void Bureau::oublier_geste() {
+  appuye_ = nullptr;
+  appuye_fenetre_ = nullptr;
+  appui_fond_ = false;
+}
+
+void Bureau::attendre_un_appui(Fenetre& f) {
+  // Only a press made from now on goes on: the queued ones came before the scene asked.
+  perdre_appuis_depuis(0);
+  std::erase_if(gardes_, bouton);
+  oublier_geste();
+  std::deque<Evenement> fermetures;
+  for (;;) {
+    if (activations_en_attente()) continue;
+    presenter();
+    auto e = suivant(true);
+    if (!e) continue;
+    if (e->type == Evenement::Type::fermer) {
+      fermetures.push_back(*e);
+      continue;
+    }
+    const bool atteint = !confinement_ || confinement_->contient(e->x, e->y);
+    if (e->type == Evenement::Type::appui && active() == &f && f.r.contient(e->x, e->y) && atteint) {
+      // Its release, over whatever control, must not click it.
+      oublier_geste();
+      break;
+    }
+    distribuer(*e);
+  }
+  gardes_.insert(gardes_.begin(), fermetures.begin(), fermetures.end());
 }
 
 void Bureau::confiner(const std::optional<Rect>& r) {
@@ -75,8 +125,11 @@ void Bureau::confiner(const std::optional<Rect>& r) {
 }
 
 void Bureau::oublier_entrees() {
+  const auto entree = [](const Evenement& e) { return e.type != Evenement::Type::fermer; };
+  std::erase_if(gardes_, entree);
   while (auto e = p_.prochain(false))
-    if (e->type == Evenement::Type::fermer) gardes_.push_back(*e);
+    if (!entree(*e)) gardes_.push_back(*e);
+  oublier_geste();
 }
 
 std::optional<Evenement> Bureau::suivant(bool bloquer) {

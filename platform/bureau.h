@@ -35,12 +35,21 @@ class Bureau {
   // Drops the presses, moves and keys that arrived so far: they were aimed at what the
   // screen showed before (the intro's titles, an animation). A close request is kept.
   void oublier_entrees();
-  // Presents what changed, then blocks the game for ms.
-  void attendre(int ms);
+  // What becomes of the mouse buttons pressed during a pause.
+  enum class Appuis {
+    perdus,  // a scene the player watches (an animation, a pick-up): they would act on it after it
+    gardes,  // a scene that a press cuts short (typed lines): they are handled after the pause
+  };
+  // Presents what changed, then blocks the game for ms. Keys, moves and close requests wait.
+  void attendre(int ms, Appuis appuis = Appuis::perdus);
+  // Blocks until a mouse button goes down in f, then takes that press (and its release) for the
+  // scene that waits to go on. Other input is handled meanwhile; a close request waits for after.
+  void attendre_un_appui(Fenetre& f);
   // Confines the mouse (canvas rectangle; nullopt releases). A press still queued from before,
   // outside the rectangle, is dropped: the mouse cannot be there any more, and such a press
   // would otherwise act behind a question that waits for its answer on one control.
   void confiner(const std::optional<Rect>& r);
+  const std::optional<Rect>& confinement() const { return confinement_; }
   // Composes and presents now. Repaints that follow one another within a few
   // milliseconds are merged into one frame, shown before the game next waits or pumps:
   // no screen can tell them apart, and every animation step stays visible.
@@ -59,12 +68,14 @@ class Bureau {
   void presenter();
   void vider();  // presents a merged repaint that is still waiting
   bool activations_en_attente();
+  void perdre_appuis_depuis(std::uint64_t debut);
+  void oublier_geste();
   Plateforme& p_;
   Polices polices_;
   Image cadre_;
   std::vector<Fenetre*> pile_;  // shown windows, bottom to top
   std::deque<Fenetre*> activations_;
-  std::deque<Evenement> gardes_;  // close requests kept through oublier_entrees
+  std::deque<Evenement> gardes_;  // input taken from the platform's queue, to be handled first
   Controle* appuye_ = nullptr;    // the control a left button went down on
   Fenetre* appuye_fenetre_ = nullptr;
   bool appui_fond_ = false;

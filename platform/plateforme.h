@@ -33,6 +33,7 @@ struct Evenement {
   int touche = 0;
   char caractere = 0;       // the character the key types, 0 if none
   bool repetition = false;  // a key held down, repeated by the keyboard
+  std::uint64_t temps = 0;  // when it happened, on the clock of millisecondes()
 };
 
 // Thrown by a backend when the program must end (a signal, or the quit of the toolbox).

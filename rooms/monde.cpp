@@ -98,13 +98,14 @@ void renvoyer_le_soleil(Script& s) {
   s.texte(653);
   s.son("r");
   s.jouer(VORGAL_RAPETISSE, OMBRE, "0234", [&] { s.attendre(300); });
-  s.attendre(800);
+  // The victory and the treasure are read before the game goes on.
+  s.j.attendre_la_suite();
   s.d[TRESOR_DONNE] = 1;
   s.piece(pieces::COFFRE_OUVERT, COFFRE);
   s.pieces(TRESOR);
   s.texte(654);
   s.ramasser(0, 5, 0);
-  s.attendre(2000);
+  s.j.attendre_la_suite();
   s.j.montrer_fin();
 }
 

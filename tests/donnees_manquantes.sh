@@ -55,13 +55,15 @@ ecrire() {  # on | off: datas2 writable by the game or not
   if [ "$1" = on ]; then chmod 777 "$jeu/datas2"; else chmod 555 "$jeu/datas2"; fi
 }
 
+# The seed of the picture runs: one whose 100 presses draw all four rooms.
+graine=2
 # Writable first: the save lands, so that its refusal below means something.
 ecrire on
-jouer 1 100 || echec "complete data, datas2 writable"
+jouer $graine 100 || echec "complete data, datas2 writable"
 grep -q "slot 1 saved" "$travail/sortie" || echec "complete data: the save did not land"
 # The picture runs replay this seed: it must draw all four rooms.
 grep -Eq "inputs by room: 1:[1-9][0-9]* 2:[1-9][0-9]* 3:[1-9][0-9]* 4:[1-9]" "$travail/sortie" ||
-  echec "seed 1 does not visit every room"
+  echec "seed $graine does not visit every room"
 rm -f "$jeu"/datas2/*.sav
 ecrire off
 if "${lancer[@]}" touch "$jeu/datas2/essai" 2>/dev/null; then
@@ -73,7 +75,7 @@ images=0
 for f in "$jeu"/datas1/*; do
   nom=$(basename "$f")
   mv "$f" "$travail/mis_de_cote"
-  jouer 1 100 || echec "without datas1/$nom"
+  jouer $graine 100 || echec "without datas1/$nom"
   quitte "without datas1/$nom"
   mv "$travail/mis_de_cote" "$f"
   images=$((images + 1))
@@ -107,7 +109,7 @@ for f in "$jeu"/datas2/*.wav; do
     grep -q "sound $nom asked for" "$travail/sortie" || echec "run '$run' no longer asks for $nom without its file"
   else
     jamais+=("$nom")
-    jouer 1 40 || echec "without datas2/$nom.wav"
+    jouer $graine 40 || echec "without datas2/$nom.wav"
   fi
   quitte "without datas2/$nom.wav"
   ecrire on
@@ -121,7 +123,7 @@ ecrire on
 mkdir "$travail/clics"
 mv "$jeu"/datas2/defaut.wav "$jeu"/datas2/s[0-6].wav "$travail/clics/"
 ecrire off
-jouer 1 100 || echec "without defaut.wav and the click sounds"
+jouer $graine 100 || echec "without defaut.wav and the click sounds"
 quitte "without defaut.wav and the click sounds"
 ecrire on
 mv "$travail"/clics/* "$jeu/datas2/"

@@ -74,6 +74,12 @@ class Partie {
     presser(jeu.zone(zone));
     jouer();
   }
+  // The next n times the game waits for input the script has not given (a line to read), the player presses.
+  void continuer(int n) {
+    h.a_court = [this, n]() mutable {
+      if (n-- > 0) h.appuyer(300, 200);
+    };
+  }
   void mettre_en_poche(int poche, int objet) {
     etat().poches[static_cast<std::size_t>(poche)] = static_cast<std::uint8_t>(objet);
   }

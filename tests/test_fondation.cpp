@@ -113,14 +113,15 @@ TEST(Intro, ClicEtVorgNeSautentRien) {
 
 TEST(Principale, ClicSurLeFond) {
   Partie p;
+  // The band under the text line: no control there.
   for (int i = 0; i < 50; ++i) {
-    p.h.appuyer(595, 300);
+    p.h.appuyer(590, 430);
     p.jouer();
     EXPECT_GE(p.dernier_texte(), 27);
     EXPECT_LE(p.dernier_texte(), 33);
   }
   p.etat().objet_en_main = 5;
-  p.h.appuyer(595, 300);
+  p.h.appuyer(590, 430);
   p.jouer();
   EXPECT_GE(p.dernier_texte(), 61);
   EXPECT_LE(p.dernier_texte(), 65);

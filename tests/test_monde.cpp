@@ -63,6 +63,7 @@ TEST(Monde, LeCombatEnTroisTemps) {
   EXPECT_FALSE(p.jeu.zone(6).visible);
   garde(2, 22, 668, 2);  // the mirror aimed at the gargoyle
   const auto avant = score(p);
+  p.continuer(7);    // the victory, the treasure, then the ending's lines are read
   p.utiliser(2, 8);  // the sun into the shadow
   EXPECT_EQ(p.combat(), 3);
   EXPECT_GE(score(p), avant + 250);
@@ -115,6 +116,7 @@ TEST(Monde, LaFinPuisUneNouvellePartie) {
   p.etat().drapeaux[drapeau::COMBAT] = 2;
   p.etat().drapeaux[drapeau::PRISON] = 2;
   aller(p, salle::MONDE);
+  p.continuer(7);
   p.utiliser(2, 8);
   ASSERT_EQ(p.jeu.bureau().active(), &p.jeu.fin);
   const Controle& texte = *p.jeu.fin.trouver("texte");

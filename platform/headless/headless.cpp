@@ -4,27 +4,39 @@ namespace vorgal {
 
 Headless::Headless(std::filesystem::path dossier) : dossier_(std::move(dossier)) {}
 
-void Headless::bouton_bas(int x, int y, int bouton) { entrees.push_back({Evenement::Type::appui, x, y, bouton, 0, 0}); }
-void Headless::bouton_haut(int x, int y, int bouton) {
-  entrees.push_back({Evenement::Type::relache, x, y, bouton, 0, 0});
-}
+void Headless::bouton_bas(int x, int y, int bouton) { pousser({Evenement::Type::appui, x, y, bouton}); }
+void Headless::bouton_haut(int x, int y, int bouton) { pousser({Evenement::Type::relache, x, y, bouton}); }
 void Headless::appuyer(int x, int y, int bouton) {
   bouton_bas(x, y, bouton);
   bouton_haut(x, y, bouton);
 }
-void Headless::bouger(int x, int y) { entrees.push_back({Evenement::Type::mouvement, x, y, 0, 0, 0}); }
+void Headless::bouger(int x, int y) { pousser({Evenement::Type::mouvement, x, y}); }
 void Headless::taper(int touche, char caractere) {
-  entrees.push_back({Evenement::Type::touche, 0, 0, 0, touche, caractere});
+  Evenement e{Evenement::Type::touche};
+  e.touche = touche;
+  e.caractere = caractere;
+  pousser(e);
 }
-void Headless::relacher(int touche) { entrees.push_back({Evenement::Type::touche_relachee, 0, 0, 0, touche, 0}); }
-void Headless::demander_fermeture() { entrees.push_back({Evenement::Type::fermer}); }
+void Headless::relacher(int touche) {
+  Evenement e{Evenement::Type::touche_relachee};
+  e.touche = touche;
+  pousser(e);
+}
+void Headless::demander_fermeture() { pousser({Evenement::Type::fermer}); }
+
+void Headless::pousser(Evenement e) {
+  e.temps = horloge_ms;
+  entrees.push_back(e);
+}
 
 void Headless::attendre(int ms) {
   attentes.push_back(ms);
   horloge_ms += static_cast<std::uint64_t>(ms > 0 ? ms : 0);
+  if (pendant_attente) pendant_attente(ms);
 }
 
 std::optional<Evenement> Headless::prochain(bool bloquer) {
+  if (entrees.empty() && bloquer && a_court) a_court();
   if (entrees.empty()) {
     if (bloquer) throw EntreeManquante("the game waits for input that the script does not give");
     return std::nullopt;

@@ -3,6 +3,7 @@
 // the game sends out.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,14 @@ class Headless : public Plateforme {
   void taper(int touche, char caractere = 0);
   void relacher(int touche);
   void demander_fermeture();
+  // Queued as made now, on the virtual clock.
+  void pousser(Evenement e);
   std::deque<Evenement> entrees;
+  // A player acting while the game runs: called in each wait once the clock has moved (a press
+  // queued then was made during the wait), and when the game blocks for input that the script
+  // has not given yet (it may queue some; otherwise the wait fails).
+  std::function<void(int ms)> pendant_attente;
+  std::function<void()> a_court;
 
   // Clock.
   std::uint64_t horloge_ms = 0;

@@ -202,7 +202,19 @@ void SdlPlateforme::presenter(const Image& cadre) {
   afficher();
 }
 
+// SDL stamps its events with the low 32 bits of the clock of millisecondes().
 std::optional<Evenement> SdlPlateforme::traiter(const SDL_Event& ev) {
+  auto e = traduire(ev);
+  if (!e) return e;
+  const Uint64 maintenant = SDL_GetTicks64();
+  constexpr Uint64 TOUR = Uint64{1} << 32;
+  Uint64 t = (maintenant & ~(TOUR - 1)) | ev.common.timestamp;
+  if (t > maintenant && t >= TOUR) t -= TOUR;
+  e->temps = t;
+  return e;
+}
+
+std::optional<Evenement> SdlPlateforme::traduire(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_QUIT:
       throw FinDuProgramme{0};  // SIGINT, SIGTERM

@@ -55,8 +55,9 @@ class SdlPlateforme : public Plateforme {
 
  private:
   struct Sdl;
-  // Window events are handled here; input is returned for the game.
+  // Window events are handled here; input is returned for the game, stamped with its time.
   std::optional<Evenement> traiter(const SDL_Event& ev);
+  std::optional<Evenement> traduire(const SDL_Event& ev);
   void afficher();
   void appliquer_confinement();
   void appliquer_curseur();

@@ -25,6 +25,7 @@ LONGUEUR_MAX = 172
 AFFICHES = (
     set(range(1, 273))
     | {457, 458, 459, 460, 461, 547, 548, 557, 564, 565, 566, 594, 595, 691, 694, 695}
+    | set(range(540, 543))  # the right-hand column, the coin counter, the open bag
     | set(range(697, 708))
 )
 

@@ -87,8 +87,6 @@ constexpr std::size_t FUSIONNES[] = {
     // decorative toggles and cycles
     FENETRE_GAUCHE, FENETRE_DROITE, TABLEAU, BOUGIE_GAUCHE, BOUGIE_DROITE, RIDEAUX_DU_LIT, ARMOIRE, PAGE_DU_JOURNAL,
     MOQUERIES, MAUVAIS_ESSAIS};
-// Where the mouse may go with an object in hand.
-constexpr Rect EN_MAIN{0, 0, 525, 400};
 // More than every payment of the game put together.
 constexpr int BOURSE = 5000;
 // Bodislav's keypad: the code the clues give, and a wrong one.
@@ -132,9 +130,10 @@ class Banc final : public Headless {
   void arreter_son() override {}
   void titre(const std::string&) override {}
   // A handler that waits for one more press where it holds the mouse (the ghost pressed again
-  // after the damned soul) gets it there, as a player could only give it there.
+  // after the damned soul, the victory and the ending's lines read one by one) gets it there, as a
+  // player could only give it there.
   std::optional<Evenement> prochain(bool bloquer) override {
-    if (bloquer && entrees.empty() && confinement && relances < 8) {
+    if (bloquer && entrees.empty() && confinement && relances < 16) {
       ++relances;
       appuyer(confinement->x + confinement->w / 2, confinement->y + confinement->h / 2);
     }
@@ -481,7 +480,7 @@ std::vector<Geste> Recherche::gestes() {
   std::vector<std::pair<int, Appui>> zones, zones_en_main;
   for (int k = 0; jeu_->zones().existe(k); ++k) {
     if (auto p = point(f, jeu_->zone(k))) zones.emplace_back(k, *p);
-    if (auto p = point(f, jeu_->zone(k), GAUCHE, EN_MAIN)) zones_en_main.emplace_back(k, *p);
+    if (auto p = point(f, jeu_->zone(k), GAUCHE, ZONE_EN_MAIN)) zones_en_main.emplace_back(k, *p);
   }
   for (const auto& [k, p] : zones) out.push_back({"zone " + std::to_string(k), {{p}}});
   if (auto p = point(f, *jeu_->sortie)) out.push_back({"exit", {{*p}}});
