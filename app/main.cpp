@@ -2,11 +2,17 @@
 #include <exception>
 
 #include "app/jeu_complet.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web.h"
+using Fenetre = vorgal::WebPlateforme;
+#else
 #include "platform/sdl/sdl.h"
+using Fenetre = vorgal::SdlPlateforme;
+#endif
 
 int main(int, char**) {
   try {
-    vorgal::SdlPlateforme plateforme;
+    Fenetre plateforme;
     vorgal::JeuComplet jeu(plateforme);
     try {
       jeu.demarrer();

@@ -1,0 +1,27 @@
+#!/bin/bash
+# Fetches the Debian sources of the libraries the browser build compiles itself
+# (SDL2, SDL2_image, SDL2_ttf, FreeType) into $1, once: Emscripten's own ports would
+# download from elsewhere, and only Debian's archive is reachable.
+set -euo pipefail
+cache=$1
+paquets=(libsdl2 libsdl2-image libsdl2-ttf freetype)
+mkdir -p "$cache"
+manque=()
+for p in "${paquets[@]}"; do
+  [ -e "$cache/$p.ok" ] || manque+=("$p")
+done
+[ ${#manque[@]} -eq 0 ] && exit 0
+
+# A deb-src entry with the machine's own archives and suites, beside its binary ones.
+liste=/etc/apt/sources.list.d/vorgal-sources.sources
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ /etc/apt/sources.list; then
+  sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$liste"
+  apt-get update -qq
+fi
+cd "$cache"
+for p in "${manque[@]}"; do
+  rm -rf "$p"
+  mkdir "$p"
+  (cd "$p" && apt-get source -qq "$p" > /dev/null)
+  touch "$p.ok"
+done
