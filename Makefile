@@ -2,17 +2,24 @@
 BUILD ?= build
 # The monkey's build: AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 SAN ?= build-san
+# The browser build (`make web`): the static site lands in $(WEB)/site.
+WEB ?= build-web
 JOBS ?= 2
 PAQUETS := cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libespeak-ng-dev libbdd-dev \
   libfontconfig1-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 python3-pil python3-numpy python3-xlib hunspell hunspell-fr \
   wfrench sox espeak-ng clang clang-format make \
   desktop-file-utils appstream dpkg-dev file
+# What the browser build and its test add (Emscripten; the libraries' sources through apt-get
+# source; the test's browser and its DevTools client), installed by `make web` alone.
+PAQUETS_WEB := cmake make emscripten dpkg-dev fonts-dejavu-core chromium python3 python3-websocket python3-pil
 
-.PHONY: play test build deps bench clean singe fuzz install deb recherche
+.PHONY: play test build deps deps-web web bench clean singe fuzz install deb recherche
 
-deps:
-	@manque=$$(for p in $(PAQUETS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+deps: LISTE = $(PAQUETS)
+deps-web: LISTE = $(PAQUETS_WEB)
+deps deps-web:
+	@manque=$$(for p in $(LISTE); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
 	if [ -n "$$manque" ]; then \
 	  echo "Installing: $$manque"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$manque; \
@@ -25,7 +32,12 @@ build: deps
 play: build
 	cd $(BUILD) && ./vorgal
 
-test: build
+# The game for the browser: a static site in $(WEB)/site (platform/web/construire.sh).
+web: deps-web
+	JOBS=$(JOBS) bash platform/web/construire.sh $(WEB)
+
+# The site first: the browser test plays it in Chromium.
+test: build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) singe
 
@@ -62,4 +74,4 @@ bench: build
 	bash bench/cpu_idle.sh $(BUILD)/vorgal
 
 clean:
-	rm -rf $(BUILD) $(SAN)
+	rm -rf $(BUILD) $(SAN) $(WEB)

@@ -27,10 +27,11 @@ def sortie(*cmd):
 
 def paquets_listes():
     texte = (RACINE / "Makefile").read_text()
-    m = re.search(r"^PAQUETS\s*:?=\s*((?:.*\\\n)*.*)$", texte, re.M)
-    if not m:
+    # The browser build's own list (PAQUETS_WEB) counts too: `make test` installs it through `make web`.
+    listes = re.findall(r"^PAQUETS(?:_WEB)?\s*:?=\s*((?:.*\\\n)*.*)$", texte, re.M)
+    if not listes:
         sys.exit("Makefile: no PAQUETS list")
-    return set(re.findall(r"[a-z0-9][a-z0-9+.-]+", m.group(1)))
+    return set(re.findall(r"[a-z0-9][a-z0-9+.-]+", " ".join(listes)))
 
 
 def fermeture(paquets):
