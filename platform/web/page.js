@@ -280,7 +280,8 @@ Module.vorgal = (function () {
   }
 
   // ---- Sound: started at the first press, as browsers require; a new sound cuts the last.
-  let audio = null, gain = null, source = null, numero = 0, niveau = 100;
+  // Between two sounds the audio device is let go: a running one costs a few percent of a core.
+  let audio = null, gain = null, source = null, numero = 0, niveau = 100, debloque = false;
   const tampons = new Map();
   function contexteAudio() {
     if (audio) return audio;
@@ -293,8 +294,11 @@ Module.vorgal = (function () {
     return audio;
   }
   function debloquerSon() {
+    if (debloque) return;
     const a = contexteAudio();
-    if (a && a.state === 'suspended') a.resume().catch(function () {});
+    if (!a) return;
+    debloque = true;
+    a.resume().then(function () { if (!source) a.suspend(); }).catch(function () {});
   }
   function tampon(chemin) {
     if (!tampons.has(chemin)) {
@@ -309,25 +313,33 @@ Module.vorgal = (function () {
   }
   function jouer(chemin, defaut) {
     arreter();
-    const a = contexteAudio();
-    if (!a || a.state !== 'running') return;
+    if (!debloque) return;
+    const a = audio;
     const n = numero;
     tampon(chemin)
       .then(function (b) { return b || tampon(defaut); })
       .then(function (b) {
         if (!b || n !== numero) return;
-        source = a.createBufferSource();
-        source.buffer = b;
-        source.connect(gain);
-        source.start();
-      });
+        const s = a.createBufferSource();
+        s.buffer = b;
+        s.connect(gain);
+        s.onended = function () {
+          if (source !== s) return;
+          source = null;
+          a.suspend();
+        };
+        source = s;
+        return a.resume().then(function () { if (source === s) s.start(); });
+      })
+      .catch(function () {});
   }
   function arreter() {
     ++numero;
-    if (source) {
-      try { source.stop(); } catch (e) {}
-      source = null;
-    }
+    if (!source) return;
+    const s = source;
+    source = null;
+    try { s.stop(); } catch (e) {}
+    audio.suspend();
   }
   function volume(v) {
     niveau = v;
