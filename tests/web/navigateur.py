@@ -2,11 +2,13 @@
 """The browser build played in Debian's headless Chromium over the DevTools protocol.
 
 The site is served on 127.0.0.1. First the intro, a press into the garden (the page's
-title follows the game's caption), a remark, the way down to the cellar, a save through
-the toolbox, a reload, and the game loaded back, its OUI given by a long press of a
-finger. Then a game saved at the Door of Vorgal's world (tests/rejeu/partie.sav), put
-into the browser's storage here, loaded and played through room 9 (tests/rejeu/fin.txt)
-to the closing window, and its "Rejouer"; then the toolbox's quit and the page's end.
+title follows the game's caption), a remark, the way down to the cellar, the sound muted
+(a setting), a save through the toolbox, a reload (the setting and the save still there),
+and the game loaded back by touch, its OUI given by a long press. Then a game saved at
+the Door of Vorgal's world (tests/rejeu/partie.sav), put into the browser's storage here,
+loaded and played through room 9 (tests/rejeu/fin.txt, two objects dragged out of the bag
+with a finger) to the closing window, and its "Rejouer"; then the toolbox's quit and the
+page's end.
 Screenshots must show a drawn picture, not a blank canvas.
 
 navigateur.py WEB_BUILD [--captures FOLDER]   (exit 77, a skip, when WEB_BUILD does not exist)
@@ -107,6 +109,8 @@ class Page:
 
     def touche(self, code):
         cle = {13: ("Enter", "Enter"), 8: ("Backspace", "Backspace"), 27: ("Escape", "Escape")}.get(code)
+        if 65 <= code <= 90:
+            cle = (chr(code).lower(), f"Key{chr(code)}")
         if not cle:
             chiffre = str(code - 96 if code >= 96 else code - 48)
             cle = (chiffre, ("Numpad" if code >= 96 else "Digit") + chiffre)
@@ -198,6 +202,10 @@ def partie(page, url, captures):
         raise Echec("still in the garden after the cellar door")
     print(f"down the cellar: '{cave}'")
 
+    # M mutes the sound: a setting, kept across the reload like the save.
+    ecritures = page.js("Module.vorgal.ecritures")
+    page.touche(ord("M"))
+    page.attendre(f"Module.vorgal.ecritures > {ecritures}", "the settings written to the browser's storage", 10)
     ecritures = page.js("Module.vorgal.ecritures")
     page.appui(565, 375)  # the floppy disk: the toolbox
     page.appui(268, 119)  # save digit 1: the question
@@ -206,6 +214,9 @@ def partie(page, url, captures):
     print("saved in slot 1, written to the browser's storage")
 
     page.charger()
+    reglages = page.js("FS.readFile('/joueur/reglages/reglages.txt', {encoding: 'utf8'})")
+    if "muet=oui" not in reglages.split():
+        raise Echec(f"the settings after the reload: {reglages!r}")
     time.sleep(0.3)
     page.doigt(300, 300, 0.05)  # a tap skips the intro
     page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title after the reload")
