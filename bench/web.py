@@ -44,6 +44,15 @@ def processus_de(racine):
     return tous
 
 
+def genre(pid):
+    """Chromium's name for a process: browser, renderer (the page and the game), gpu-process..."""
+    try:
+        mots = pathlib.Path(f"/proc/{pid}/cmdline").read_text().replace("\0", " ").split()
+    except OSError:
+        return "?"
+    return next((m[len("--type="):] for m in mots if m.startswith("--type=")), "browser")
+
+
 def temps_cpu(pids):
     total = 0
     for pid in pids:
@@ -71,10 +80,15 @@ def main():
         page.repos()
         time.sleep(1)
         pids = processus_de(processus.pid)
-        avant, t0 = temps_cpu(pids), time.monotonic()
+        avant, t0 = {p: temps_cpu([p]) for p in pids}, time.monotonic()
         time.sleep(ATTENTE_S)
-        cpu = (temps_cpu(pids) - avant) / (time.monotonic() - t0)
-        print(f"Chromium while the game waits for a press: {100 * cpu:.1f} % of one core (budget 3 %)")
+        duree = time.monotonic() - t0
+        par_genre = {}
+        for p in pids:
+            par_genre[genre(p)] = par_genre.get(genre(p), 0) + (temps_cpu([p]) - avant[p]) / duree
+        detail = ", ".join(f"{g} {100 * c:.1f} %" for g, c in sorted(par_genre.items()))
+        print(f"while the game waits for a press, % of one core: {detail}; "
+              f"all of Chromium {100 * sum(par_genre.values()):.1f} % (budget 3 %: the page's renderer)")
 
 
 if __name__ == "__main__":

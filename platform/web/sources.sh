@@ -22,6 +22,8 @@ cd "$cache"
 for p in "${manque[@]}"; do
   rm -rf "$p"
   mkdir "$p"
-  (cd "$p" && apt-get source -qq "$p" > /dev/null)
+  # As root, apt warns that it downloads unsandboxed: nothing to act on.
+  (cd "$p" && apt-get source -qq "$p" 2>&1 >/dev/null | grep -v 'unsandboxed' >&2 || true)
+  ls "$p"/*/ > /dev/null
   touch "$p.ok"
 done

@@ -36,8 +36,15 @@ RACINE = pathlib.Path(__file__).resolve().parents[2]
 JARDIN = "Le Manoir de Vorgal : Devant le Manoir de Vorgal"
 
 
+DEBUT = time.monotonic()
+
+
 class Echec(Exception):
     pass
+
+
+def dire(texte):
+    print(f"[{time.monotonic() - DEBUT:5.1f} s] {texte}", flush=True)
 
 
 class Page:
@@ -96,7 +103,7 @@ class Page:
         self.cmd("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         self.repos()
 
-    def glisser(self, x1, y1, x2, y2):
+    def glisser(self, x1, y1, x2, y2, repos=True):
         (ax, ay), (bx, by) = self.point(x1, y1), self.point(x2, y2)
         self.cmd("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": ax, "y": ay}])
         for i in range(1, 9):
@@ -104,8 +111,9 @@ class Page:
                      touchPoints=[{"x": ax + (bx - ax) * i / 8, "y": ay + (by - ay) * i / 8}])
             time.sleep(0.02)
         self.cmd("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        time.sleep(0.1)
-        self.repos()
+        if repos:
+            time.sleep(0.1)
+            self.repos()
 
     def touche(self, code):
         cle = {13: ("Enter", "Enter"), 8: ("Backspace", "Backspace"), 27: ("Escape", "Escape")}.get(code)
@@ -174,7 +182,7 @@ def jouer_fichier(page, chemin, depuis=0, glisses=()):
 def partie(page, url, captures):
     t0 = time.monotonic()
     page.charger(url)
-    print(f"intro: first picture after {time.monotonic() - t0:.1f} s")
+    dire(f"intro: first picture after {time.monotonic() - t0:.1f} s")
     dessinee(page.ecran(), "intro", captures)
     # The intro waits with timers: a press skips it.
     time.sleep(0.3)
@@ -184,7 +192,7 @@ def partie(page, url, captures):
     page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
     page.repos()
     jardin = dessinee(page.ecran(), "jardin", captures)
-    print(f"garden: '{page.js('document.title')}'")
+    dire(f"garden: '{page.js('document.title')}'")
 
     # A remark, then down to the cellar: the first moves of the recorded game.
     page.appui(189, 389)  # zone 5: rubble, 37 coins
@@ -200,7 +208,7 @@ def partie(page, url, captures):
     cave = page.js("document.title")
     if cave == JARDIN:
         raise Echec("still in the garden after the cellar door")
-    print(f"down the cellar: '{cave}'")
+    dire(f"down the cellar: '{cave}'")
 
     # M mutes the sound: a setting, kept across the reload like the save.
     ecritures = page.js("Module.vorgal.ecritures")
@@ -211,7 +219,7 @@ def partie(page, url, captures):
     page.appui(268, 119)  # save digit 1: the question
     page.appui(268, 119, "droit")  # yes
     page.attendre(f"Module.vorgal.ecritures > {ecritures}", "the save written to the browser's storage", 10)
-    print("saved in slot 1, written to the browser's storage")
+    dire("saved in slot 1, written to the browser's storage")
 
     page.charger()
     reglages = page.js("FS.readFile('/joueur/reglages/reglages.txt', {encoding: 'utf8'})")
@@ -228,7 +236,7 @@ def partie(page, url, captures):
     if titre != cave:
         raise Echec(f"after the reload and the load: '{titre}', not '{cave}'")
     dessinee(page.ecran(), "chargee", captures)
-    print(f"reloaded, loaded back with a long press: '{titre}'")
+    dire(f"reloaded, loaded back with a long press: '{titre}'")
 
 
 def fin_de_partie(page, captures):
@@ -244,23 +252,38 @@ def fin_de_partie(page, captures):
     page.appui(565, 375)  # the floppy disk
     page.appui(272, 216)  # load digit 1
     page.appui(272, 216, "droit")
-    print(f"the recorded game loaded: '{page.js('document.title')}'")
+    dire(f"the recorded game loaded: '{page.js('document.title')}'")
     # fin.txt starts in the toolbox left open by a save: here the load closed it.
-    # The spell and the mirror dragged out of the bag with a finger.
-    jouer_fichier(page, RACINE / "tests/rejeu/fin.txt", depuis=5, glisses={(572, 74), (572, 200)})
-    page.repos(90)  # the closing window types its lines before it waits
+    # The spell and the mirror dragged out of the bag with a finger; the mirror's drag, the
+    # file's last two presses, ends the game.
+    fin_txt = RACINE / "tests/rejeu/fin.txt"
+    lignes = fin_txt.read_text(encoding="utf-8").splitlines()
+    miroir = next(i for i, l in enumerate(lignes) if l.startswith("appui 572 200 gauche"))
+    chemin = pathlib.Path(tempfile.mkstemp(suffix=".txt")[1])
+    chemin.write_text("\n".join(lignes[5:miroir]), encoding="utf-8")
+    jouer_fichier(page, chemin, glisses={(572, 74)})
+    chemin.unlink()
+    (_, mx, my, _), (_, zx, zy, _) = (lignes[i].split("#")[0].split() for i in (miroir, miroir + 1))
+    page.glisser(int(mx), int(my), int(zx), int(zy), repos=False)
+    # The closing window types its lines: a press skips them, as a player may.
+    page.attendre("document.title === 'Le Manoir de Vorgal'", "the closing window", 60)
+    time.sleep(0.5)
+    px, py = page.point(300, 60)
+    page.cmd("Input.dispatchMouseEvent", type="mousePressed", x=px, y=py, button="left", clickCount=1)
+    page.cmd("Input.dispatchMouseEvent", type="mouseReleased", x=px, y=py, button="left", clickCount=1)
+    page.repos(90)
     fin = dessinee(page.ecran(), "fin", captures)
     lumiere = ImageStat.Stat(fin.convert("L")).mean[0] / 255
     if lumiere < 0.45:
         raise Echec(f"the closing window is not the sunny manor (mean {lumiere:.2f})")
-    print(f"the closing window (mean brightness {lumiere:.2f})")
+    dire(f"the closing window (mean brightness {lumiere:.2f})")
     images = page.js("Module.vorgal.images")
     page.appui(210, 312)  # Rejouer
     page.attendre(f"Module.vorgal.images > {images} && document.title !== ''", "a new game after Rejouer")
     apres = dessinee(page.ecran(), "rejouer", captures)
     if difference(fin, apres) < 10000:
         raise Echec("Rejouer left the closing window")
-    print(f"Rejouer: a new game, '{page.js('document.title')}'")
+    dire(f"Rejouer: a new game, '{page.js('document.title')}'")
 
 
 def quitter(page):
@@ -276,7 +299,7 @@ def quitter(page):
     page.cmd("Input.dispatchMouseEvent", type="mouseReleased", x=px, y=py, button="right", clickCount=1)
     page.attendre("!document.getElementById('fin').hidden && document.getElementById('jeu').hidden",
                   "the page's end after Quitter", 10)
-    print("Quitter: the page says the game is over and offers a new one")
+    dire("Quitter: the page says the game is over and offers a new one")
 
 
 @contextlib.contextmanager
