@@ -78,17 +78,24 @@ def main():
         page.appui(300, 300)
         page.attendre(f"document.title === {repr(JARDIN)}", "the garden")
         page.repos()
-        time.sleep(1)
-        pids = processus_de(processus.pid)
-        avant, t0 = {p: temps_cpu([p]) for p in pids}, time.monotonic()
-        time.sleep(ATTENTE_S)
-        duree = time.monotonic() - t0
-        par_genre = {}
-        for p in pids:
-            par_genre[genre(p)] = par_genre.get(genre(p), 0) + (temps_cpu([p]) - avant[p]) / duree
-        detail = ", ".join(f"{g} {100 * c:.1f} %" for g, c in sorted(par_genre.items()))
-        print(f"while the game waits for a press, % of one core: {detail}; "
-              f"all of Chromium {100 * sum(par_genre.values()):.1f} % (budget 3 %: the page's renderer)")
+        time.sleep(4)  # the page closes the audio device two seconds after the last sound
+        print(f"while the game waits for a press, {cpu(processus)} (budget 3 %: the page's renderer)")
+        page.cmd("Page.navigate", url="about:blank")
+        time.sleep(2)
+        print(f"the same Chromium on a blank page, {cpu(processus)}")
+
+
+def cpu(processus):
+    """Chromium's processes' CPU over ATTENTE_S, as % of one core, by kind and in all."""
+    pids = processus_de(processus.pid)
+    avant, t0 = {p: temps_cpu([p]) for p in pids}, time.monotonic()
+    time.sleep(ATTENTE_S)
+    duree = time.monotonic() - t0
+    par_genre = {}
+    for p in pids:
+        par_genre[genre(p)] = par_genre.get(genre(p), 0) + (temps_cpu([p]) - avant[p]) / duree
+    detail = ", ".join(f"{g} {100 * c:.1f}" for g, c in sorted(par_genre.items()) if c > 0)
+    return f"% of one core: {detail}; all {100 * sum(par_genre.values()):.1f}"
 
 
 if __name__ == "__main__":

@@ -280,10 +280,13 @@ Module.vorgal = (function () {
   }
 
   // ---- Sound: started at the first press, as browsers require; a new sound cuts the last.
-  // Between two sounds the audio device is let go: a running one costs a few percent of a core.
-  let audio = null, gain = null, source = null, numero = 0, niveau = 100, debloque = false;
+  // Two seconds after the last sound the audio device is closed: even suspended, an open one
+  // costs Chromium a few percent of a core while the game waits.
+  const FERMETURE_MS = 2000;
+  let audio = null, gain = null, source = null, numero = 0, niveau = 100, debloque = false, fermeture = null;
   const tampons = new Map();
   function contexteAudio() {
+    clearTimeout(fermeture);
     if (audio) return audio;
     const AC = window.AudioContext || window.webkitAudioContext;
     if (!AC) return null;
@@ -293,20 +296,30 @@ Module.vorgal = (function () {
     gain.connect(audio.destination);
     return audio;
   }
+  function fermerPlusTard() {
+    clearTimeout(fermeture);
+    fermeture = setTimeout(function () {
+      if (source || !audio) return;
+      audio.close().catch(function () {});
+      audio = gain = null;
+    }, FERMETURE_MS);
+  }
   function debloquerSon() {
     if (debloque) return;
     const a = contexteAudio();
     if (!a) return;
     debloque = true;
-    a.resume().then(function () { if (!source) a.suspend(); }).catch(function () {});
+    a.resume().catch(function () {});
+    fermerPlusTard();
   }
-  function tampon(chemin) {
+  // Decoded once; a decoded sound plays in any later device.
+  function tampon(chemin, a) {
     if (!tampons.has(chemin)) {
       let octets = null;
       try {
         octets = FS.readFile(chemin);
       } catch (e) {}
-      tampons.set(chemin, octets ? audio.decodeAudioData(octets.slice().buffer).catch(function () { return null; })
+      tampons.set(chemin, octets ? a.decodeAudioData(octets.slice().buffer).catch(function () { return null; })
                                  : Promise.resolve(null));
     }
     return tampons.get(chemin);
@@ -314,22 +327,24 @@ Module.vorgal = (function () {
   function jouer(chemin, defaut) {
     arreter();
     if (!debloque) return;
-    const a = audio;
+    const a = contexteAudio();
+    if (!a) return;
     const n = numero;
-    tampon(chemin)
-      .then(function (b) { return b || tampon(defaut); })
+    tampon(chemin, a)
+      .then(function (b) { return b || tampon(defaut, a); })
       .then(function (b) {
-        if (!b || n !== numero) return;
+        if (!b || n !== numero || a !== audio) return;
         const s = a.createBufferSource();
         s.buffer = b;
         s.connect(gain);
         s.onended = function () {
           if (source !== s) return;
           source = null;
-          a.suspend();
+          fermerPlusTard();
         };
         source = s;
-        return a.resume().then(function () { if (source === s) s.start(); });
+        a.resume().catch(function () {});
+        s.start();
       })
       .catch(function () {});
   }
@@ -339,7 +354,7 @@ Module.vorgal = (function () {
     const s = source;
     source = null;
     try { s.stop(); } catch (e) {}
-    audio.suspend();
+    fermerPlusTard();
   }
   function volume(v) {
     niveau = v;
@@ -413,5 +428,6 @@ Module.vorgal = (function () {
     file: file, attendre: attendre, dessiner: dessiner, curseur: curseur, visibilite: visibilite,
     jouer: jouer, arreter: arreter, volume: volume, parler: parler, taire: taire, confiner: confiner,
     fin: fin, pleinEcran: pleinEcran, zones: boutonZones, echelle: echelle, images: 0, ecritures: 0, repos: false,
+    etatSon: function () { return audio ? audio.state : 'aucun'; },
   };
 })();

@@ -184,11 +184,15 @@ def partie(page, url, captures):
     page.charger(url)
     dire(f"intro: first picture after {time.monotonic() - t0:.1f} s")
     dessinee(page.ecran(), "intro", captures)
-    # The intro waits with timers: a press skips it.
+    # The intro waits with timers: a press skips it. Browsers let a page's sound start only then.
     time.sleep(0.3)
+    if page.js("Module.vorgal.etatSon()") != "aucun":
+        raise Echec("a sound device opened before the first press")
     px, py = page.point(300, 300)
     page.cmd("Input.dispatchMouseEvent", type="mousePressed", x=px, y=py, button="left", clickCount=1)
     page.cmd("Input.dispatchMouseEvent", type="mouseReleased", x=px, y=py, button="left", clickCount=1)
+    if page.js("Module.vorgal.etatSon()") == "aucun":
+        raise Echec("no sound device after the first press")
     page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
     page.repos()
     jardin = dessinee(page.ecran(), "jardin", captures)
