@@ -26,7 +26,7 @@ deps deps-web:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORGAL_WEB=$(abspath $(WEB))
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build

@@ -421,6 +421,9 @@ Module.vorgal = (function () {
     arreter();
     document.getElementById('jeu').hidden = true;
     document.getElementById('fin').hidden = false;
+    document.body.classList.add('fini');
+    document.title = 'Le Manoir de Vorgal';
+    if (document.fullscreenElement) document.exitFullscreen();
   }
 
   window.addEventListener('load', echelle);

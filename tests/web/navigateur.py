@@ -314,7 +314,11 @@ def navigateur(site):
             pass
 
     gestionnaire = functools.partial(Muet, directory=str(site))
-    serveur = http.server.ThreadingHTTPServer(("127.0.0.1", 0), gestionnaire)
+    class Serveur(http.server.ThreadingHTTPServer):
+        def handle_error(self, request, client_address):
+            pass  # a tab closed in the middle of a download
+
+    serveur = Serveur(("127.0.0.1", 0), gestionnaire)
     threading.Thread(target=serveur.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{serveur.server_address[1]}/"
     profil = tempfile.mkdtemp(prefix="vorgal-chromium-")
