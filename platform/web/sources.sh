@@ -13,9 +13,13 @@ done
 [ ${#manque[@]} -eq 0 ] && exit 0
 
 # A deb-src entry with the machine's own archives and suites, beside its binary ones.
-liste=/etc/apt/sources.list.d/vorgal-sources.sources
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ /etc/apt/sources.list; then
-  sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$liste"
+if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list.d/ /etc/apt/sources.list; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+      > /etc/apt/sources.list.d/vorgal-sources.sources
+  else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list > /etc/apt/sources.list.d/vorgal-sources.list
+  fi
   apt-get update -qq
 fi
 cd "$cache"
