@@ -2,12 +2,13 @@
 """The browser build played in Debian's headless Chromium over the DevTools protocol.
 
 The site is served on 127.0.0.1. First the intro, a press into the garden (the page's
-title follows the game's caption), a remark, the way down to the cellar, the sound muted
+title follows the game's caption), the voice turned on and a remark spoken in a French voice
+(a stand-in speech synthesis records it), the way down to the cellar, the sound muted
 (a setting), a save through the toolbox, a reload (the setting and the save still there),
 and the game loaded back by touch, its OUI given by a long press. Then a game saved at
 the Door of Vorgal's world (tests/rejeu/partie.sav), put into the browser's storage here,
 loaded and played through room 9 (tests/rejeu/fin.txt, two objects dragged out of the bag
-with a finger) to the closing window, and its "Rejouer"; then the toolbox's quit and the
+with a finger; no French voice any more, and nothing said) to the closing window, and its "Rejouer"; then the toolbox's quit and the
 page's end.
 Screenshots must show a drawn picture, not a blank canvas.
 
@@ -179,7 +180,21 @@ def jouer_fichier(page, chemin, depuis=0, glisses=()):
             raise Echec(f"{chemin.name}: {ligne}")
 
 
+# Headless Chromium has no voices: a stand-in speech synthesis with a French voice records what is said.
+FAUSSE_SYNTHESE = """
+window.voixFausses = [{lang: 'en-US', name: 'English'}, {lang: 'fr-FR', name: 'Français'}];
+window.paroles = [];
+window.SpeechSynthesisUtterance = function (texte) { this.text = texte; };
+Object.defineProperty(window, 'speechSynthesis', {value: {
+  getVoices: () => window.voixFausses,
+  speak: (u) => window.paroles.push([u.text, u.voice.lang]),
+  cancel: () => {},
+}});
+"""
+
+
 def partie(page, url, captures):
+    page.cmd("Page.addScriptToEvaluateOnNewDocument", source=FAUSSE_SYNTHESE)
     t0 = time.monotonic()
     page.charger(url)
     dire(f"intro: first picture after {time.monotonic() - t0:.1f} s")
@@ -198,10 +213,16 @@ def partie(page, url, captures):
     jardin = dessinee(page.ecran(), "jardin", captures)
     dire(f"garden: '{page.js('document.title')}'")
 
-    # A remark, then down to the cellar: the first moves of the recorded game.
+    # The companion's voice (V), then a remark it speaks in French; then down to the cellar:
+    # the first moves of the recorded game.
+    page.touche(ord("V"))
     page.appui(189, 389)  # zone 5: rubble, 37 coins
     if difference(jardin, page.ecran()) < 500:
         raise Echec("no remark after a press on the rubble")
+    paroles = page.js("window.paroles")
+    if len(paroles) < 2 or paroles[0] != ["Voix activée !", "fr-FR"] or paroles[1][1] != "fr-FR":
+        raise Echec(f"the companion's voice: {paroles}")
+    dire(f"the voice, in French: {paroles[1][0]!r}")
     lignes = (RACINE / "tests/rejeu/partie.txt").read_text(encoding="utf-8").splitlines()
     debut = next(i for i, l in enumerate(lignes) if l.startswith("appui 189 389"))
     fin = next(i for i, l in enumerate(lignes) if l.startswith("appui 313 314 droit"))
@@ -257,6 +278,8 @@ def fin_de_partie(page, captures):
     page.appui(272, 216)  # load digit 1
     page.appui(272, 216, "droit")
     dire(f"the recorded game loaded: '{page.js('document.title')}'")
+    # From here no French voice: the companion says nothing, and nothing breaks.
+    page.js("window.voixFausses = [{lang: 'en-US', name: 'English'}]; window.paroles = []")
     # fin.txt starts in the toolbox left open by a save: here the load closed it.
     # The spell and the mirror dragged out of the bag with a finger; the mirror's drag, the
     # file's last two presses, ends the game.
@@ -281,6 +304,8 @@ def fin_de_partie(page, captures):
     if lumiere < 0.45:
         raise Echec(f"the closing window is not the sunny manor (mean {lumiere:.2f})")
     dire(f"the closing window (mean brightness {lumiere:.2f})")
+    if page.js("window.paroles.length"):
+        raise Echec(f"spoken without a French voice: {page.js('window.paroles')}")
     images = page.js("Module.vorgal.images")
     page.appui(210, 312)  # Rejouer
     page.attendre(f"Module.vorgal.images > {images} && document.title !== ''", "a new game after Rejouer")
