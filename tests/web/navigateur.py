@@ -2,14 +2,14 @@
 """The browser build played in Debian's headless Chromium over the DevTools protocol.
 
 The site is served on 127.0.0.1. First the intro, a press into the garden (the page's
-title follows the game's caption), the voice turned on and a remark spoken in a French voice
-(a stand-in speech synthesis records it), the way down to the cellar, the sound muted
-(a setting), a save through the toolbox, a reload (the setting and the save still there),
-and the game loaded back by touch, its OUI given by a long press. Then a game saved at
-the Door of Vorgal's world (tests/rejeu/partie.sav), put into the browser's storage here,
-loaded and played through room 9 (tests/rejeu/fin.txt, two objects dragged out of the bag
-with a finger; no French voice any more, and nothing said) to the closing window, and its "Rejouer"; then the toolbox's quit and the
-page's end.
+title follows the game's caption), the voice turned on and a remark spoken in a French
+voice (a stand-in speech synthesis records it), the way down to the cellar, the sound
+muted (a setting), a save through the toolbox, a reload (the setting and the save still
+there), and the game loaded back by touch, its OUI given by a long press. Then a game
+saved at the Door of Vorgal's world (tests/rejeu/partie.sav), put into the browser's
+storage here, loaded and played through room 9 (tests/rejeu/fin.txt, two objects dragged
+out of the bag with a finger; no French voice any more, and nothing said) to the closing
+window, and its "Rejouer"; then the toolbox's quit and the page's end.
 Screenshots must show a drawn picture, not a blank canvas.
 
 navigateur.py WEB_BUILD [--captures FOLDER]   (exit 77, a skip, when WEB_BUILD does not exist)
