@@ -99,6 +99,7 @@ Module.vorgal = (function () {
     pousser(RELACHE, x, y, b);
   });
   canvas.addEventListener('mousemove', function (e) {
+    dernierDoigt = null;
     const [x, y] = position(e.clientX, e.clientY);
     pousser(MOUVEMENT, x, y);
   });
@@ -124,6 +125,7 @@ Module.vorgal = (function () {
     pousser(MOUVEMENT, x, y);
     doigt = { id: t.identifier, x: x, y: y, cx: t.clientX, cy: t.clientY, droit: false, glisse: false };
     montrerAnneau(t.clientX, t.clientY);
+    placerObjet(t.clientX, t.clientY);
     doigt.minuterie = setTimeout(function () {
       cacherAnneau();
       doigt.droit = true;
@@ -267,8 +269,12 @@ Module.vorgal = (function () {
     const url = c.toDataURL();
     canvas.style.cursor = 'url(' + url + ') ' + (c.width >> 1) + ' ' + (c.height >> 1) + ', auto';
     objet.src = url;
+    if (dernierDoigt) placerObjet(dernierDoigt[0], dernierDoigt[1]);
   }
+  // Where the finger last was; null once the mouse moves: a mouse shows the object as its cursor.
+  let dernierDoigt = null;
   function placerObjet(cx, cy) {
+    dernierDoigt = [cx, cy];
     if (!icone || !visible) return;
     objet.style.display = 'block';
     objet.style.left = cx + 'px';
