@@ -97,6 +97,11 @@ class Page:
         self.cmd("Input.dispatchMouseEvent", type="mouseReleased", x=px, y=py, button=b, clickCount=1)
         self.repos()
 
+    def mouvement(self, x, y):
+        px, py = self.point(x, y)
+        self.cmd("Input.dispatchMouseEvent", type="mouseMoved", x=px, y=py)
+        self.repos()
+
     def doigt(self, x, y, duree):
         px, py = self.point(x, y)
         self.cmd("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": px, "y": py}])
@@ -162,7 +167,7 @@ def difference(a, b):
 def jouer_fichier(page, chemin, depuis=0, glisses=()):
     """Plays a recorded file's presses and keys; a press on a pocket that glisses names is played
     instead as a finger dragging the object from there onto the next press's place."""
-    lignes = [l.split("#")[0].split() for l in chemin.read_text(encoding="utf-8").splitlines()[depuis:]]
+    lignes = [ligne.split("#")[0].split() for ligne in chemin.read_text(encoding="utf-8").splitlines()[depuis:]]
     lignes = [m for m in lignes if m and m[0] != "ecran"]
     i = 0
     while i < len(lignes):
@@ -176,8 +181,10 @@ def jouer_fichier(page, chemin, depuis=0, glisses=()):
             page.appui(int(mots[1]), int(mots[2]), mots[3])
         elif mots[0] == "touche":
             page.touche(int(mots[1]))
+        elif mots[0] == "mouvement":
+            page.mouvement(int(mots[1]), int(mots[2]))
         else:
-            raise Echec(f"{chemin.name}: {ligne}")
+            raise Echec(f"{chemin.name}: {' '.join(mots)}")
 
 
 # Headless Chromium has no voices: a stand-in speech synthesis with a French voice records what is said.
