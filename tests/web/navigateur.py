@@ -12,7 +12,7 @@ out of the bag with a finger; no French voice any more, and nothing said) to the
 window, and its "Rejouer"; then the toolbox's quit and the page's end.
 Screenshots must show a drawn picture, not a blank canvas.
 
-navigateur.py WEB_BUILD [--captures FOLDER]   (exit 77, a skip, when WEB_BUILD does not exist)
+navigateur.py WEB_BUILD [--captures FOLDER] [--entiere]   (exit 77, a skip, when WEB_BUILD does not exist)
 """
 import base64
 import contextlib
@@ -322,6 +322,20 @@ def fin_de_partie(page, captures):
     dire(f"Rejouer: a new game, '{page.js('document.title')}'")
 
 
+def partie_entiere(page):
+    """By hand (--entiere, about three minutes): the whole recorded game from a new game, every
+    challenge of the temple included, to its save in slot 1."""
+    page.charger()
+    time.sleep(0.3)
+    page.appui(300, 300)
+    page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
+    page.repos()
+    page.js("FS.unlink('/joueur/sauvegardes/0.sav')")
+    jouer_fichier(page, RACINE / "tests/rejeu/partie.txt")
+    taille = page.js("FS.stat('/joueur/sauvegardes/0.sav').size")
+    dire(f"the whole recorded game played, saved in slot 1 ({taille} bytes)")
+
+
 def quitter(page):
     page.charger()
     time.sleep(0.3)
@@ -397,6 +411,8 @@ def main():
             page.cmd("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
             partie(page, url, captures)
             fin_de_partie(page, captures)
+            if "--entiere" in sys.argv:
+                partie_entiere(page)
             quitter(page)
         print(f"1 passed, 0 failed ({time.monotonic() - debut:.0f} s)")
     except Echec as e:
