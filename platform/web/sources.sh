@@ -20,7 +20,7 @@ if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list.d/ /etc/apt/
   else
     sed -n 's/^deb /deb-src /p' /etc/apt/sources.list > /etc/apt/sources.list.d/vorgal-sources.list
   fi
-  apt-get update -qq
+  apt-get update -qq -o DPkg::Lock::Timeout=300
 fi
 cd "$cache"
 for p in "${manque[@]}"; do
