@@ -310,13 +310,13 @@ Module.vorgal = (function () {
       audio = gain = null;
     }, FERMETURE_MS);
   }
+  // At every press: some browsers (Safari) let a device open or resume only inside a press.
   function debloquerSon() {
-    if (debloque) return;
     const a = contexteAudio();
     if (!a) return;
     debloque = true;
-    a.resume().catch(function () {});
-    fermerPlusTard();
+    if (a.state !== 'running') a.resume().catch(function () {});
+    if (!source) fermerPlusTard();
   }
   // Decoded once; a decoded sound plays in any later device.
   function tampon(chemin, a) {
