@@ -3,22 +3,33 @@
 BUILD ?= build
 # The monkey's build: AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 SAN ?= build-san
+# The browser build (`make web`): the static site lands in $(WEB)/site.
+WEB ?= build-web
 JOBS ?= 2
-.PHONY: play test build deps bench clean singe singe-build fuzz install deb recherche recherche-ordre
+.PHONY: play test build deps deps-web web bench clean singe singe-build fuzz install deb recherche \
+  recherche-ordre
 
-# The packages of paquets.txt that are missing, installed with apt-get (sudo for a player).
+# The packages of paquets.txt that are missing, installed with apt-get (sudo for a player); deps-web
+# adds those of paquets-web.txt, which the browser build and its test need.
 deps:
 	@sh faire.sh deps
+deps-web:
+	@sh faire.sh deps web
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORGAL_WEB=$(abspath $(WEB))
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
 	cd $(BUILD) && ./vorgal
 
-# The sanitized monkey runs among the other tests (ctest `singe`), beside the search over game states.
-test: build singe-build
+# The game for the browser: a static site in $(WEB)/site (platform/web/construire.sh).
+web: deps-web
+	JOBS=$(JOBS) bash platform/web/construire.sh $(WEB)
+
+# The site first, which the browser test plays in Chromium; the sanitized monkey runs among the
+# other tests (ctest `singe`), beside the search over game states.
+test: build web singe-build
 	cd $(BUILD) && VORGAL_SINGE=$(abspath $(SAN))/vorgal_singe ctest --output-on-failure -j $(JOBS)
 
 # 10 000 random inputs over four seeds under the sanitizers (tests/singe/long.sh: 100 000).
@@ -59,4 +70,4 @@ bench: build
 	bash bench/cpu_idle.sh $(BUILD)/vorgal
 
 clean:
-	rm -rf $(BUILD) $(SAN)
+	rm -rf $(BUILD) $(SAN) $(WEB)

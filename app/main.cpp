@@ -2,11 +2,18 @@
 #include <exception>
 
 #include "app/jeu_complet.h"
+// The browser's backend in a WebAssembly build (`make web`), the SDL window elsewhere.
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web.h"
+using PlateformeReelle = vorgal::WebPlateforme;
+#else
 #include "platform/sdl/sdl.h"
+using PlateformeReelle = vorgal::SdlPlateforme;
+#endif
 
 int main(int, char**) {
   try {
-    vorgal::SdlPlateforme plateforme;
+    PlateformeReelle plateforme;
     vorgal::JeuComplet jeu(plateforme);
     try {
       jeu.demarrer();

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __EMSCRIPTEN__
+#include "platform/web/polices.h"
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cmath>
 
@@ -11,6 +15,7 @@ namespace vorgal {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 std::string chercher_fonte(const char* motif) {
   std::string chemin;
   FcConfig* config = FcInitLoadConfigAndFonts();
@@ -28,6 +33,7 @@ std::string chercher_fonte(const char* motif) {
   FcConfigDestroy(config);
   return chemin;
 }
+#endif
 
 Image depuis_surface(SDL_Surface* s) {
   Image img(s->w, s->h);
@@ -70,8 +76,13 @@ struct Polices::Fonte {
 
 Polices::Polices() {
   if (!TTF_WasInit() && TTF_Init() != 0) return;
+#ifdef __EMSCRIPTEN__
+  fichier_normal_ = fonte_web(false);
+  fichier_gras_ = fonte_web(true);
+#else
   fichier_normal_ = chercher_fonte("sans-serif");
   fichier_gras_ = chercher_fonte("sans-serif:bold");
+#endif
   if (fichier_gras_.empty()) fichier_gras_ = fichier_normal_;
 }
 

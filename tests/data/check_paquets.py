@@ -3,9 +3,10 @@
 the set-up installs (the lists paquets*.txt, or a package those depend on). A machine that happens to have a
 package by hand would otherwise pass here and fail on a fresh install.
 
-Usage: check_paquets.py [project root] [--cache FILE]   (default: the current folder)
+Usage: check_paquets.py [project root] [--cache]   (default: the current folder)
 With --cache, a run whose inputs (the lists, the scanned files, the installed packages) are those of the
-last passing run says so and stops: the full check takes most of a minute."""
+last passing run, in this clone or another, says so and stops: the full check takes most of a minute.
+The fingerprint of the last pass is kept in $XDG_CACHE_HOME/vorgal (by default ~/.cache/vorgal)."""
 import hashlib
 import os
 import re
@@ -16,9 +17,8 @@ from pathlib import Path
 ARGS = sys.argv[1:]
 CACHE = None
 if "--cache" in ARGS:
-    i = ARGS.index("--cache")
-    CACHE = Path(ARGS[i + 1])
-    del ARGS[i:i + 2]
+    ARGS.remove("--cache")
+    CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "vorgal" / "check_paquets"
 RACINE = Path(ARGS[0] if ARGS else ".").resolve()
 DOSSIERS = ("tests", "tools", "bench", ".ci")
 # A shell word that stands where a command starts: line start, after ; & | ( ` or $(.
@@ -54,7 +54,7 @@ def empreinte():
     for liste in listes():
         h.update(liste.read_bytes())
     for f, texte in fichiers():
-        h.update(str(f).encode() + b"\0" + texte.encode())
+        h.update(str(f.relative_to(RACINE)).encode() + b"\0" + texte.encode())
     h.update(Path("/var/lib/dpkg/status").read_bytes())
     return h.hexdigest()
 
@@ -152,6 +152,7 @@ def main():
     if fautes:
         return 1
     if CACHE:
+        CACHE.parent.mkdir(parents=True, exist_ok=True)
         CACHE.write_text(cle)
     return 0
 
