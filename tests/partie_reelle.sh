@@ -132,7 +132,8 @@ echo "the loaded game saves back the same values"
 jouer_fichier "$racine/tests/rejeu/fin.txt"
 change monde fin 0 0 544 401 "the closing window"
 lumiere=$(convert "$travail/fin.png" -colorspace Gray -format '%[fx:mean]' info:)
-awk -v l="$lumiere" 'BEGIN { exit !(l > 0.45) }' || echec "the closing window is not the sunny manor (mean $lumiere)"
+# The sunny manor under its dark banner and buttons measures about 0.46; the night garden 0.32.
+awk -v l="$lumiere" 'BEGIN { exit !(l > 0.40) }' || echec "the closing window is not the sunny manor (mean $lumiere)"
 echo "the ending: Vorgal's world left behind for the sunny manor (mean brightness $lumiere)"
 xdotool mousemove --window "$fenetre" 390 312 click --delay 0 1  # Quitter
 timeout 10 tail --pid="$pid" -f /dev/null || echec "Quitter did not end the game"

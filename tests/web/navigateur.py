@@ -299,16 +299,19 @@ def fin_de_partie(page, captures):
     chemin.unlink()
     (_, mx, my, _), (_, zx, zy, _) = (lignes[i].split("#")[0].split() for i in (miroir, miroir + 1))
     page.glisser(int(mx), int(my), int(zx), int(zy), repos=False)
-    # The closing window types its lines: a press skips them, as a player may.
+    # The victory, the treasure, then the closing window's lines: each is left to be read until a
+    # sign says a press goes on, as the recorded game's own presses after the mirror do.
+    time.sleep(0.1)
+    page.repos(60)
+    for ligne in lignes[miroir + 2:]:
+        mots = ligne.split("#")[0].split()
+        if mots and mots[0] == "appui":
+            page.appui(int(mots[1]), int(mots[2]), mots[3])
     page.attendre("document.title === 'Le Manoir de Vorgal'", "the closing window", 60)
-    time.sleep(0.5)
-    px, py = page.point(300, 60)
-    page.cmd("Input.dispatchMouseEvent", type="mousePressed", x=px, y=py, button="left", clickCount=1)
-    page.cmd("Input.dispatchMouseEvent", type="mouseReleased", x=px, y=py, button="left", clickCount=1)
-    page.repos(90)
     fin = dessinee(page.ecran(), "fin", captures)
     lumiere = ImageStat.Stat(fin.convert("L")).mean[0] / 255
-    if lumiere < 0.45:
+    # The sunny manor under its dark banner and buttons measures about 0.46; the night garden 0.32.
+    if lumiere < 0.40:
         raise Echec(f"the closing window is not the sunny manor (mean {lumiere:.2f})")
     dire(f"the closing window (mean brightness {lumiere:.2f})")
     if page.js("window.paroles.length"):
