@@ -6,6 +6,9 @@ SAN ?= build-san
 # The browser build (`make web`): the static site lands in $(WEB)/site.
 WEB ?= build-web
 JOBS ?= 2
+# The tests run one more at a time than there are jobs: the real-window and browser tests spend most of
+# their time waiting for the game's own animations, and a third test keeps both cores busy meanwhile.
+TEST_JOBS ?= 3
 .PHONY: play test build deps deps-web web bench clean singe singe-build fuzz install deb recherche \
   recherche-ordre
 
@@ -30,7 +33,7 @@ web: deps-web
 # The site first, which the browser test plays in Chromium; the sanitized monkey runs among the
 # other tests (ctest `singe`), beside the search over game states.
 test: build web singe-build
-	cd $(BUILD) && VORGAL_SINGE=$(abspath $(SAN))/vorgal_singe ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && VORGAL_SINGE=$(abspath $(SAN))/vorgal_singe ctest --output-on-failure -j $(TEST_JOBS)
 
 # 10 000 random inputs over four seeds under the sanitizers (tests/singe/long.sh: 100 000).
 # -O1: a sanitized build that compiles quickly and still runs the monkey fast.
