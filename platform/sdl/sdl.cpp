@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_syswm.h>
+
 #ifdef SDL_VIDEO_DRIVER_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "platform/dossiers.h"
 #include "platform/ecran.h"
 #include "platform/sdl/voix.h"
+#include "platform/service/horloge.h"
 
 namespace vorgal {
 
@@ -174,14 +175,7 @@ SdlPlateforme::~SdlPlateforme() {
 
 std::uint64_t SdlPlateforme::millisecondes() { return SDL_GetTicks64(); }
 
-double SdlPlateforme::secondes_depuis_minuit() {
-  const auto maintenant = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(maintenant);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant.time_since_epoch()).count() % 1000;
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
-}
+double SdlPlateforme::secondes_depuis_minuit() { return secondes_locales_depuis_minuit(); }
 
 std::uint32_t SdlPlateforme::graine() {
   std::random_device source;

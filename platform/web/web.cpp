@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <random>
 
 #include "platform/bureau.h"
+#include "platform/service/horloge.h"
 #include "platform/web/polices.h"
 
 namespace vorgal {
@@ -67,14 +67,7 @@ WebPlateforme::WebPlateforme() {
 
 std::uint64_t WebPlateforme::millisecondes() { return static_cast<std::uint64_t>(emscripten_get_now()); }
 
-double WebPlateforme::secondes_depuis_minuit() {
-  const auto maintenant = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(maintenant);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant.time_since_epoch()).count() % 1000;
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
-}
+double WebPlateforme::secondes_depuis_minuit() { return secondes_locales_depuis_minuit(); }
 
 std::uint32_t WebPlateforme::graine() {
   std::random_device source;

@@ -139,6 +139,14 @@ class Page:
                        clip={"x": x - 0.5, "y": y - 0.5, "width": x2 - x + 1, "height": y2 - y + 1, "scale": 1})
         return Image.open(io.BytesIO(base64.b64decode(png["data"]))).convert("RGB").resize((600, 450))
 
+    # The page (re)loaded, the intro skipped with a press, the garden waiting for input.
+    def jusquau_jardin(self):
+        self.charger()
+        time.sleep(0.3)
+        self.appui(300, 300)
+        self.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
+        self.repos()
+
     def charger(self, url=None):
         if url:
             self.cmd("Page.navigate", url=url)
@@ -276,11 +284,7 @@ def fin_de_partie(page, captures):
     octets = list((RACINE / "tests/rejeu/partie.sav").read_bytes())
     page.js("new Promise(r => { FS.writeFile('/joueur/sauvegardes/0.sav', new Uint8Array(%s));"
             " FS.syncfs(false, r); })" % json.dumps(octets), attendre=True)
-    page.charger()
-    time.sleep(0.3)
-    page.appui(300, 300)
-    page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
-    page.repos()
+    page.jusquau_jardin()
     page.appui(565, 375)  # the floppy disk
     page.appui(272, 216)  # load digit 1
     page.appui(272, 216, "droit")
@@ -328,11 +332,7 @@ def fin_de_partie(page, captures):
 def partie_entiere(page):
     """By hand (--entiere, about three minutes): the whole recorded game from a new game, every
     challenge of the temple included, to its save in slot 1."""
-    page.charger()
-    time.sleep(0.3)
-    page.appui(300, 300)
-    page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
-    page.repos()
+    page.jusquau_jardin()
     page.js("FS.unlink('/joueur/sauvegardes/0.sav')")
     jouer_fichier(page, RACINE / "tests/rejeu/partie.txt")
     taille = page.js("FS.stat('/joueur/sauvegardes/0.sav').size")
@@ -340,11 +340,7 @@ def partie_entiere(page):
 
 
 def quitter(page):
-    page.charger()
-    time.sleep(0.3)
-    page.appui(300, 300)
-    page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
-    page.repos()
+    page.jusquau_jardin()
     page.appui(565, 375)  # the floppy disk
     page.appui(448, 296)  # quit: the question
     px, py = page.point(448, 296)
