@@ -54,7 +54,6 @@ class Controle {
   Pixel rendu_couleur_ = 0;
   Rect rendu_r_;
   Police rendu_police_;
-  bool rendu_actif_ = true;
   Image rendu_;
 };
 
