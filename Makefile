@@ -12,8 +12,19 @@ TEST_JOBS ?= 3
 .PHONY: play test build deps deps-web web bench clean singe singe-build fuzz install deb recherche \
   recherche-ordre
 
-# The packages of paquets.txt that are missing, installed with apt-get (sudo for a player); deps-web
-# adds those of paquets-web.txt, which the browser build and its test need.
+# Every Debian package that building, playing, testing and regenerating the game needs. `sh faire.sh`
+# reads these two lists from here (make itself may be missing) and installs what is missing.
+PAQUETS := make cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
+  libespeak-ng-dev libfontconfig1-dev fonts-dejavu-core espeak-ng \
+  googletest libgtest-dev libbenchmark-dev libbdd-dev clang clang-format \
+  xvfb xdotool imagemagick x11-utils python3 python3-xlib python3-websocket \
+  python3-pil python3-numpy hunspell hunspell-fr wfrench sox \
+  desktop-file-utils appstream dpkg-dev file
+# What the browser build and its test add: Emscripten, the libraries' sources through apt-get source,
+# the test's browser. `sh faire.sh web` and `sh faire.sh test` install them.
+PAQUETS_WEB := emscripten chromium
+
+# The packages missing from PAQUETS (deps-web: PAQUETS_WEB too), installed with apt-get (sudo for a player).
 deps:
 	@sh faire.sh deps
 deps-web:

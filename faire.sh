@@ -1,6 +1,6 @@
 #!/bin/sh
-# The whole set-up on a fresh Debian 12, before make itself is there: installs the packages
-# that are missing (make among them), then runs the Makefile's target.
+# The whole set-up on a fresh Debian 12, before make itself is there: installs the packages of the
+# Makefile's lists that are missing (make among them), then runs the Makefile's target.
 #   sh faire.sh play | test | deb | ...   any target of the Makefile
 #   sh faire.sh deps [web]                 only the packages
 # As root the packages are installed directly; a player with sudo is asked once; anyone else is
@@ -8,13 +8,18 @@
 set -eu
 cd "$(dirname "$0")"
 
-listes=paquets.txt
+# A list of the Makefile: the words after "NAME :=", over its continued lines.
+liste() {
+  awk -v nom="$1" '$1 == nom && $2 == ":=" { dedans = 1; $1 = $2 = "" }
+    dedans { suite = sub(/\\$/, ""); print; if (!suite) exit }' Makefile
+}
+paquets=$(liste PAQUETS)
 case " $* " in
-  *" web "* | *" test "*) [ -f paquets-web.txt ] && listes="$listes paquets-web.txt" ;;
+  *" web "* | *" test "*) paquets="$paquets $(liste PAQUETS_WEB)" ;;
 esac
 
 manque=""
-for p in $(sed 's/#.*//' $listes); do
+for p in $paquets; do
   dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed' || manque="$manque $p"
 done
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Every program and Python module that the tests, tools and benchmarks use comes from a Debian package that
-the set-up installs (the lists paquets*.txt, or a package those depend on). A machine that happens to have a
+the set-up installs (the Makefile's PAQUETS and PAQUETS_WEB lists, or a package those depend on). A machine that happens to have a
 package by hand would otherwise pass here and fail on a fresh install.
 
 Usage: check_paquets.py [project root] [--cache]   (default: the current folder)
@@ -34,25 +34,18 @@ def sortie(*cmd):
     return subprocess.run(cmd, capture_output=True, text=True).stdout
 
 
-def listes():
-    return sorted(RACINE.glob("paquets*.txt"))
-
-
 def paquets_listes():
-    paquets = set()
-    for liste in listes():
-        texte = re.sub(r"#.*", "", liste.read_text())
-        paquets |= set(re.findall(r"[a-z0-9][a-z0-9+.-]+", texte))
-    if not paquets:
-        sys.exit("no package list paquets*.txt")
-    return paquets
+    texte = (RACINE / "Makefile").read_text()
+    listes = re.findall(r"^PAQUETS(?:_WEB)?\s*:?=\s*((?:.*\\\n)*.*)$", texte, re.M)
+    if not listes:
+        sys.exit("Makefile: no PAQUETS list")
+    return set(re.findall(r"[a-z0-9][a-z0-9+.-]+", " ".join(listes)))
 
 
 def empreinte():
     """What the check's answer depends on: the lists, the scanned files, the installed packages."""
     h = hashlib.sha256()
-    for liste in listes():
-        h.update(liste.read_bytes())
+    h.update(" ".join(sorted(paquets_listes())).encode())
     for f, texte in fichiers():
         h.update(str(f.relative_to(RACINE)).encode() + b"\0" + texte.encode())
     h.update(Path("/var/lib/dpkg/status").read_bytes())
