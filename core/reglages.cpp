@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/service/fichiers.h"
+
 namespace vorgal {
 
 namespace {
@@ -27,11 +29,7 @@ bool lire_oui_non(const std::string& s, bool& sortie) {
 Reglages lire_reglages(const std::filesystem::path& fichier) {
   Reglages r;
   // The file is a few short lines: whatever lies beyond is not the game's.
-  std::string debut(static_cast<std::size_t>(Reglages::TAILLE_MAX_FICHIER), '\0');
-  std::ifstream f(fichier, std::ios::binary);
-  f.read(debut.data(), Reglages::TAILLE_MAX_FICHIER);
-  debut.resize(static_cast<std::size_t>(f.gcount()));
-  std::istringstream in(debut);
+  std::istringstream in(lire_debut(fichier, Reglages::TAILLE_MAX_FICHIER).value_or(""));
   for (std::string ligne; std::getline(in, ligne);) {
     const auto egal = ligne.find('=');
     if (egal == std::string::npos) continue;

@@ -1,13 +1,13 @@
 #pragma once
 // The player's settings, kept between games in a small text file of "name=value" lines.
+#include <cstddef>
 #include <filesystem>
-#include <ios>
 
 namespace vorgal {
 
 struct Reglages {
   static constexpr int VOLUME_MAX = 100, PAS_VOLUME = 10;
-  static constexpr std::streamsize TAILLE_MAX_FICHIER = 4096;
+  static constexpr std::size_t TAILLE_MAX_FICHIER = 4096;
   bool voix = false;
   int volume = VOLUME_MAX;
   bool muet = false;
