@@ -152,12 +152,8 @@ struct Etat {
   std::string texte_travail;
   std::uint8_t jeu_termine = 0;
 
-  // Screen and tables.
+  // Screen.
   float largeur_ecran = 0, hauteur_ecran = 0;
-  std::array<std::string, 10> zones_salles;  // by room number; element 0 and rooms not built hold nothing
 };
-
-// The zone rectangle strings of the rooms, by room number.
-extern const std::array<const char*, 10> ZONES_SALLES;
 
 }  // namespace vorgal

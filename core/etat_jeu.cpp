@@ -19,7 +19,6 @@ void Jeu::initialiser_partie() {
   e.reserve_chaine_5 = "......";
   e.reserve_octet_1 = 1;
   e.reserve_1 = e.reserve_2 = e.reserve_3 = 0;
-  for (std::size_t n = 1; n < ZONES_SALLES.size(); ++n) e.zones_salles[n] = ZONES_SALLES[n];
   image_fond = planches_.charger("fond");
   image_fin = planches_.charger("fin");
   image_encore = planches_.charger("encore");

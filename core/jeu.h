@@ -35,13 +35,36 @@ enum class Entree { arrivee, chargement };
 // that the bag can take the object back.
 constexpr Rect ZONE_EN_MAIN{0, 0, LARGEUR_CANEVAS, 400};
 
-// What a room module offers to the main window and to the room loader.
+// What the tools that play the game blind (the monkey, the search over game states) must know of a
+// room: the flags it writes with their highest value, the zones that take an object, and a keypad.
+struct DrapeauDeSalle {
+  std::size_t drapeau;
+  int maximum;
+};
+struct UsageDeSalle {
+  int zone, objet;
+};
+struct Pave {
+  int zone = -1;          // none
+  const char* code = "";  // what the clues give
+};
+
+// A room, all in one place: the main window, the loader and the tools read nothing of a room but this.
+// The rooms' table (rooms/registre.cpp) lists every module once.
 struct ModuleSalle {
-  const char* titre;
+  int numero;                   // in the state and the save file
+  const char* titre;            // the window's caption
+  const char* ou;               // where the room is, as the exit question says it: "dans le Salon du Manoir"
+  int retour;                   // where the exit leads back to; 0: no way back
+  int texte_entree;             // the entry text, unless the room's look chooses one (below)
+  std::span<const Rect> zones;  // zone k's rectangle (rooms/zones.h, written from the pictures' table)
   void (*clic_zone)(Jeu&, int index, int bouton, float x, float y);
   void (*scene)(Jeu&);  // the scene steps rebuilt from the flags, then the entry animation
-  // The entry text that fits the room as it is entered; without one, text 696 + the room's number.
-  int (*texte_entree)(const Etat&, Entree) = nullptr;
+  // The entry text that fits the room as it is entered, for the rooms whose look changes what it may say.
+  int (*texte_selon_etat)(const Etat&, Entree) = nullptr;
+  std::span<const DrapeauDeSalle> drapeaux = {};
+  std::span<const UsageDeSalle> usages = {};
+  Pave pave = {};
 };
 
 // Secondary windows register themselves here (toolbox, board, challenges).
@@ -54,8 +77,8 @@ struct FenetresSecondaires {
 
 class Jeu {
  public:
-  // salles is indexed by room number; entry 0 stands for no room.
-  Jeu(Plateforme& p, std::span<const ModuleSalle> salles);
+  // Every room of the game, in any order.
+  Jeu(Plateforme& p, std::span<const ModuleSalle* const> salles);
   Jeu(const Jeu&) = delete;
   Jeu& operator=(const Jeu&) = delete;
 
@@ -105,8 +128,10 @@ class Jeu {
   const std::string& titre() const { return titre_; }
 
   // --- Rooms (core/salles.cpp)
+  const ModuleSalle* module(int salle) const;  // nullptr: no such room in this game
+  std::span<const ModuleSalle* const> salles() const { return salles_; }
   void entrer_salle(Entree comment = Entree::arrivee);
-  void dessiner_salle(int n, int t);
+  void dessiner_salle(const ModuleSalle& m, int t);
   void dessiner_scene();
   void question_passage(int bouton, int q, int z, int t, int d);
 
@@ -167,7 +192,6 @@ class Jeu {
   void creer_fin();
   void activer_fin();
   void rejouer();
-  const ModuleSalle* module(int salle) const;
   void clic_zone(Controle& z, const Appui& a);
   void appui_sortie(const Appui& a);
   void appui_poche(int i, const Appui& a);
@@ -184,7 +208,7 @@ class Jeu {
   Bureau bureau_;
   Etat etat_;
   Hasard hasard_;
-  std::span<const ModuleSalle> salles_;
+  std::span<const ModuleSalle* const> salles_;
   Textes textes_;
   Planches planches_;
   Son son_{p_, hasard_};

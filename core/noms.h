@@ -39,10 +39,10 @@ enum : int {
 };
 }  // namespace objet
 
-// The rooms this game holds, by their number in the state and the save file.
+// The rooms this game holds, by their number in the state and the save file (the rooms' table,
+// rooms/registre.cpp, says which exist).
 namespace salle {
 constexpr int DEVANT_MAISON = 1, CAVE_TROLLS = 2, SALON = 3, BIBLIO = 4, COULOIR = 5, CHAMBRE = 8, MONDE = 9;
-constexpr bool existe(int n) { return (n >= DEVANT_MAISON && n <= COULOIR) || n == CHAMBRE || n == MONDE; }
 }  // namespace salle
 
 // Indices into drapeaux. Flags 0 to 114 start at 0 in a new game; 115 to 119 are never

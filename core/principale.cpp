@@ -18,7 +18,7 @@ const char* const POCHE_VIDE =
     "vétérinaire ?";
 }  // namespace
 
-Jeu::Jeu(Plateforme& p, std::span<const ModuleSalle> salles)
+Jeu::Jeu(Plateforme& p, std::span<const ModuleSalle* const> salles)
     : p_(p), bureau_(p), salles_(salles), textes_(p.dossier()), planches_(p.dossier() / "datas1") {
   hasard_.semer(p_.graine());
   creer_intro();

@@ -3,77 +3,39 @@
 
 namespace vorgal {
 
-namespace {
-const char* const NOMS_RETOUR[] = {"devant le Manoir de Vorgal", "dans le Salon du Manoir",
-                                   "dans la Bibliothèque de Vorgal"};
-// What the companion says when a passage leads beyond the rooms this game holds.
-const char* const HORS_JEU =
-    "Hé, doucement ! Par là, c'est une autre partie du Manoir, et elle ne nous est pas ouverte... On reste ici.";
-
-int trois_chiffres(const std::string& s, std::size_t pos) {
-  return (s[pos] - '0') * 100 + (s[pos + 1] - '0') * 10 + (s[pos + 2] - '0');
-}
-}  // namespace
-
 void Jeu::entrer_salle(Entree comment) {
   Etat& e = etat_;
-  // Vorgal's world has no way back: Portilias's Door shuts behind the player.
-  e.sortie_possible = e.salle != salle::DEVANT_MAISON && e.salle != salle::MONDE ? 1 : 0;
-  switch (e.salle) {
-    case 1:
-      e.salle_retour = 0;
-      break;
-    case 2:
-    case 3:
-      e.salle_retour = 1;
-      e.nom_salle_retour = NOMS_RETOUR[0];
-      break;
-    case 4:
-      e.salle_retour = 3;
-      e.nom_salle_retour = NOMS_RETOUR[1];
-      break;
-    case 5:
-      e.salle_retour = 4;
-      e.nom_salle_retour = NOMS_RETOUR[2];
-      break;
-    case 8:
-      e.salle_retour = 3;
-      e.nom_salle_retour = NOMS_RETOUR[1];
-      break;
-    default:
-      break;
-  }
   const ModuleSalle* m = module(e.salle);
-  dessiner_salle(e.salle, m && m->texte_entree ? m->texte_entree(e, comment) : 696 + e.salle);
+  if (!m) return;  // a state always holds one of the game's rooms: the loader refuses any other
+  const ModuleSalle* retour = module(m->retour);
+  e.sortie_possible = retour ? 1 : 0;
+  if (retour) {
+    e.salle_retour = static_cast<std::int16_t>(retour->numero);
+    e.nom_salle_retour = retour->ou;
+  }
+  dessiner_salle(*m, m->texte_selon_etat ? m->texte_selon_etat(e, comment) : m->texte_entree);
   curseur_.liberer();
 }
 
-void Jeu::dessiner_salle(int n, int t) {
-  if (!salle::existe(n)) return;  // only the rooms this game holds have a picture and zones
-  principale.fond = planches_.poser_salle(n);
+void Jeu::dessiner_salle(const ModuleSalle& m, int t) {
+  principale.fond = planches_.poser_salle(m.numero);
   // The previous room's zones go whatever zones_a_effacer says: a room
   // entered again over its own zones (the main window's activation) must not stack them.
   zones_.supprimer();
   etat_.nb_zones = 0;
-  const ModuleSalle* m = module(n);
-  titre(titre_jeu + " : " + (m ? m->titre : ""));
+  titre(titre_jeu + " : " + m.titre);
   sac->image = planches_.cellule_objets({0, 0, 46, 50});
   afficher_score();
   zones_.effacer(0);
-  const std::string& s = etat_.zones_salles[static_cast<std::size_t>(n)];
-  const std::size_t nb = s.size() / 12;
-  for (std::size_t k = 0; k < nb; ++k) {
+  for (std::size_t k = 0; k < m.zones.size(); ++k) {
     if (k > 0) {
       // New zones go in front of the older ones, under the labels that came with the window.
       Controle& z = zones_.ajouter(static_cast<int>(k));
       z.sur_appui = [this, &z](const Appui& a) { clic_zone(z, a); };
       ++etat_.nb_zones;
     }
-    const std::size_t p = 12 * k;
-    const int x1 = trois_chiffres(s, p), y1 = trois_chiffres(s, p + 3);
-    const int x2 = trois_chiffres(s, p + 6), y2 = trois_chiffres(s, p + 9);
     Controle& z = zones_.zone(static_cast<int>(k));
-    z.r = {x1, y1, x2 - x1, y2 - y1};
+    z.r = m.zones[k];
     z.visible = true;
   }
   afficher_texte(t);
@@ -93,8 +55,9 @@ void Jeu::dessiner_scene() {
 }
 
 const ModuleSalle* Jeu::module(int salle) const {
-  if (salle < 1 || static_cast<std::size_t>(salle) >= salles_.size()) return nullptr;
-  return &salles_[static_cast<std::size_t>(salle)];
+  for (const ModuleSalle* m : salles_)
+    if (m->numero == salle) return m;
+  return nullptr;
 }
 
 void Jeu::question_passage(int bouton, int q, int z, int t, int d) {
@@ -114,18 +77,12 @@ void Jeu::question_passage(int bouton, int q, int z, int t, int d) {
   curseur_.liberer();
   e.question_en_cours = 0;
   if (bouton != GAUCHE) {
-    if (!salle::existe(d)) {
-      // Rooms beyond these are not part of this game: stay, and say so.
-      afficher_litteral(HORS_JEU);
-      son_.variante("f");
-    } else {
-      couleur_textes(BLEU);
-      e.salle = static_cast<std::uint8_t>(d);
-      animations_.fermer_porte(*sortie);
-      zones_.effacer(0);
-      e.zones_a_effacer = 1;
-      entrer_salle();
-    }
+    couleur_textes(BLEU);
+    e.salle = static_cast<std::uint8_t>(d);
+    animations_.fermer_porte(*sortie);
+    zones_.effacer(0);
+    e.zones_a_effacer = 1;
+    entrer_salle();
   } else {
     afficher_texte(t);
     son_.variante("f");

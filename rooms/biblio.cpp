@@ -6,6 +6,7 @@
 
 #include "rooms/salles.h"
 #include "rooms/script.h"
+#include "rooms/zones.h"
 
 namespace vorgal::biblio {
 
@@ -421,11 +422,7 @@ void code_chiffre(Jeu& j, float x) {
   }
 }
 
-void clic_zone(Jeu& j, int index, int bouton, float x, float y) {
-  // Whatever happened before, the way back from here is the living room.
-  j.etat().salle_retour = 3;
-  clic_salle(j, SALLE, index, bouton, x, y);
-}
+void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }
 
 void scene(Jeu& j) {
   Script s(j);
@@ -442,5 +439,32 @@ void scene(Jeu& j) {
     porte_de_bodislav_ouverte(s);
   temple_anime(j);
 }
+
+namespace {
+// The flags this room's content moves, with their highest value; the zones that take an object.
+constexpr DrapeauDeSalle DRAPEAUX[] = {
+    {drapeau::PUPITRE, 1},        {drapeau::PORTE_RAYONNAGE, 1}, {drapeau::TIROIR, 1},   {drapeau::CLE_PRISE, 1},
+    {drapeau::ALMINIAS_LIBRE, 1}, {drapeau::ALMINIAS_TROUVE, 1}, {drapeau::TAYAKOUT, 1}, {drapeau::TROU_DU_RAT, 3},
+    {drapeau::CODE, 3},           {drapeau::CITRON, 1}};
+constexpr UsageDeSalle USAGES[] = {{36, objet::JUS_DE_CITRON},
+                                   {37, objet::JUS_DE_CITRON},
+                                   {38, objet::JUS_DE_CITRON},
+                                   {54, objet::PIERRE},
+                                   {50, objet::REVEIL}};
+}  // namespace
+
+const ModuleSalle MODULE{
+    .numero = salle::BIBLIO,
+    .titre = "La Bibliothèque de Vorgal",
+    .ou = "dans la Bibliothèque de Vorgal",
+    .retour = salle::SALON,
+    .texte_entree = 700,
+    .zones = zones_de_salle::SALLE_4,
+    .clic_zone = clic_zone,
+    .scene = scene,
+    .drapeaux = DRAPEAUX,
+    .usages = USAGES,
+    .pave = {66, "255"},
+};
 
 }  // namespace vorgal::biblio

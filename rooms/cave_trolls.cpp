@@ -1,6 +1,7 @@
 // Room 2: the trolls' cellar, under the manor.
 #include "rooms/salles.h"
 #include "rooms/script.h"
+#include "rooms/zones.h"
 
 namespace vorgal::cave_trolls {
 
@@ -353,5 +354,28 @@ void scene(Jeu& j) {
   else
     elfiria_anime(j);
 }
+
+namespace {
+// The flags this room's content moves, with their highest value; the zones that take an object.
+constexpr DrapeauDeSalle DRAPEAUX[] = {
+    {drapeau::RIDEAU, 1}, {drapeau::FIOLE_PRISE, 1}, {drapeau::CREATURE_NOURRIE, 1}, {drapeau::PORTILIAS, 4},
+    {drapeau::MUR, 2},    {drapeau::ARAIGNEE, 3},    {drapeau::ELFIRIA, 2}};
+constexpr UsageDeSalle USAGES[] = {{29, objet::GIGOT},    {30, objet::EPEE_ENCHANTEE}, {31, objet::CLE_AZUR},
+                                   {30, objet::CLE_AZUR}, {31, objet::EPEE_ENCHANTEE}, {33, objet::NECTAR_DE_MORPHEE},
+                                   {34, objet::PIQUET}};
+}  // namespace
+
+const ModuleSalle MODULE{
+    .numero = salle::CAVE_TROLLS,
+    .titre = "La Cave des Trolls",
+    .ou = "dans la Cave des Trolls",
+    .retour = salle::DEVANT_MAISON,
+    .texte_entree = 698,
+    .zones = zones_de_salle::SALLE_2,
+    .clic_zone = clic_zone,
+    .scene = scene,
+    .drapeaux = DRAPEAUX,
+    .usages = USAGES,
+};
 
 }  // namespace vorgal::cave_trolls

@@ -3,6 +3,7 @@
 
 #include "rooms/salles.h"
 #include "rooms/script.h"
+#include "rooms/zones.h"
 
 namespace vorgal::chambre {
 
@@ -243,11 +244,7 @@ void cadenas_ronfle(Jeu& j) {
 // Only a player who climbed the stairs is at the top of them.
 int texte_entree(const Etat&, Entree comment) { return comment == Entree::arrivee ? 704 : 437; }
 
-void clic_zone(Jeu& j, int index, int bouton, float x, float y) {
-  // Whatever happened before, the way back from here is the living room.
-  j.etat().salle_retour = salle::SALON;
-  clic_salle(j, SALLE, index, bouton, x, y);
-}
+void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }
 
 void scene(Jeu& j) {
   Script s(j);
@@ -268,5 +265,30 @@ void scene(Jeu& j) {
   margot_anime(j);
   if (d[CADENAS] == 0) cadenas_ronfle(j);
 }
+
+namespace {
+// The flags this room's content moves, with their highest value; the zones that take an object.
+constexpr DrapeauDeSalle DRAPEAUX[] = {
+    {drapeau::MARGOT, 2},          {drapeau::SONNERIE, 2},     {drapeau::CADENAS, 2},
+    {drapeau::MIROIR_VOILE, 2},    {drapeau::CLOCHE, 3},       {drapeau::RIDEAUX_DU_LIT, 1},
+    {drapeau::PAGE_DU_JOURNAL, 2}, {drapeau::ARMOIRE, 1},      {drapeau::POCHE_DU_MANTEAU, 1},
+    {drapeau::PANTOUFLES, 1},      {drapeau::PUPITRE_CALE, 1}, {drapeau::SECONDE_LETTRE, 1},
+    {drapeau::DICTIONNAIRE, 2}};
+constexpr UsageDeSalle USAGES[] = {{9, objet::PIERRE_PRECIEUSE}, {8, objet::PIERRE_PRECIEUSE}};
+}  // namespace
+
+const ModuleSalle MODULE{
+    .numero = salle::CHAMBRE,
+    .titre = "La Chambre de Vorgal",
+    .ou = "dans la Chambre de Vorgal",
+    .retour = salle::SALON,
+    .texte_entree = 704,
+    .zones = zones_de_salle::SALLE_8,
+    .clic_zone = clic_zone,
+    .scene = scene,
+    .texte_selon_etat = texte_entree,
+    .drapeaux = DRAPEAUX,
+    .usages = USAGES,
+};
 
 }  // namespace vorgal::chambre

@@ -4,6 +4,7 @@
 
 #include "rooms/salles.h"
 #include "rooms/script.h"
+#include "rooms/zones.h"
 
 namespace vorgal::couloir {
 
@@ -277,11 +278,7 @@ void ombeline_anime(Jeu& j, int repos) {
 // Once the far end is lit, the corridor no longer sinks into the dark.
 int texte_entree(const Etat& e, Entree) { return e.drapeaux[APPLIQUE_DU_FOND] == 0 ? 701 : 359; }
 
-void clic_zone(Jeu& j, int index, int bouton, float x, float y) {
-  // Whatever happened before, the way back from here is the library.
-  j.etat().salle_retour = salle::BIBLIO;
-  clic_salle(j, SALLE, index, bouton, x, y);
-}
+void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }
 
 void scene(Jeu& j) {
   Script s(j);
@@ -301,5 +298,38 @@ void scene(Jeu& j) {
   else
     ferblanc_anime(j, d[FERBLANC] == 2 ? "45454" : "12121");
 }
+
+namespace {
+// The flags this room's content moves, with their highest value; the zones that take an object.
+constexpr DrapeauDeSalle DRAPEAUX[] = {{drapeau::TIROIR_CONSOLE, 1},
+                                       {drapeau::ALLUMETTES_PRISES, 1},
+                                       {drapeau::APPLIQUE_DU_FOND, 1},
+                                       {drapeau::PIERRES_DE_COULEUR, 3},
+                                       {drapeau::DIAPASON_PRIS, 1},
+                                       {drapeau::OMBELINE, 2},
+                                       {drapeau::PANIER, 1},
+                                       {drapeau::FERBLANC, 2},
+                                       {drapeau::DALLE, 2},
+                                       {drapeau::BOTTE, 1},
+                                       {drapeau::PREMIERE_LETTRE, 1},
+                                       {drapeau::FEUILLES, 2},
+                                       {drapeau::PIERRE, 2}};
+constexpr UsageDeSalle USAGES[] = {
+    {4, objet::MEDAILLON}, {12, objet::ALLUMETTES}, {13, objet::ALLUMETTES}, {22, objet::FEUILLE_MORTE}};
+}  // namespace
+
+const ModuleSalle MODULE{
+    .numero = salle::COULOIR,
+    .titre = "Le Couloir des Portraits",
+    .ou = "dans le Couloir des Portraits",
+    .retour = salle::BIBLIO,
+    .texte_entree = 701,
+    .zones = zones_de_salle::SALLE_5,
+    .clic_zone = clic_zone,
+    .scene = scene,
+    .texte_selon_etat = texte_entree,
+    .drapeaux = DRAPEAUX,
+    .usages = USAGES,
+};
 
 }  // namespace vorgal::couloir

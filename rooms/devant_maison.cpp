@@ -1,6 +1,7 @@
 // Room 1: the garden in front of the manor, where every game starts.
 #include "rooms/salles.h"
 #include "rooms/script.h"
+#include "rooms/zones.h"
 
 namespace vorgal::devant_maison {
 
@@ -319,5 +320,39 @@ void scene(Jeu& j) {
   s.scene(SCENE);
   alvus_parle(j);
 }
+
+namespace {
+// The flags this room's content moves, with their highest value; the zones that take an object.
+constexpr DrapeauDeSalle DRAPEAUX[] = {{drapeau::GRAVATS, 1},
+                                       {drapeau::PIQUET, 2},
+                                       {drapeau::FIL, 2},
+                                       {drapeau::EMERAUDE_RENDUE, 1},
+                                       {drapeau::TROU, 1},
+                                       {drapeau::FENETRE_GAUCHE, 1},
+                                       {drapeau::FENETRE_DROITE, 1},
+                                       {drapeau::PORTE_MANOIR, 1},
+                                       {drapeau::PORTE_CAVE, 1},
+                                       {drapeau::OEIL, 2},
+                                       {drapeau::REPTILIA, 2},
+                                       {drapeau::PRISON, 2}};
+constexpr UsageDeSalle USAGES[] = {{1, objet::ANNEAU_DE_POUVOIR},
+                                   {15, objet::EMERAUDE},
+                                   {29, objet::DIAPASON},
+                                   {35, objet::FIL_DE_FER},
+                                   {36, objet::FIOLE_DE_TERREAU}};
+}  // namespace
+
+const ModuleSalle MODULE{
+    .numero = salle::DEVANT_MAISON,
+    .titre = "Devant le Manoir de Vorgal",
+    .ou = "devant le Manoir de Vorgal",
+    .retour = 0,
+    .texte_entree = 697,
+    .zones = zones_de_salle::SALLE_1,
+    .clic_zone = clic_zone,
+    .scene = scene,
+    .drapeaux = DRAPEAUX,
+    .usages = USAGES,
+};
 
 }  // namespace vorgal::devant_maison

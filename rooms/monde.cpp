@@ -3,6 +3,7 @@
 
 #include "rooms/salles.h"
 #include "rooms/script.h"
+#include "rooms/zones.h"
 
 namespace vorgal::monde {
 
@@ -222,5 +223,30 @@ void scene(Jeu& j) {
   // A game saved at the very end comes back to its ending.
   if (etape == VAINCU) j.montrer_fin();
 }
+
+namespace {
+// The flags this room's content moves, with their highest value; the zones that take an object.
+constexpr DrapeauDeSalle DRAPEAUX[] = {{drapeau::COMBAT, 3},
+                                       {drapeau::MOQUERIES, 2},
+                                       {drapeau::MAUVAIS_ESSAIS, 3},
+                                       {drapeau::CASQUE, 1},
+                                       {drapeau::TRESOR_DONNE, 1}};
+constexpr UsageDeSalle USAGES[] = {
+    {1, objet::SORT}, {5, objet::DAGUE_DE_DESOLATION}, {6, objet::DAGUE_DE_DESOLATION}, {8, objet::MIROIR}};
+}  // namespace
+
+const ModuleSalle MODULE{
+    .numero = salle::MONDE,
+    .titre = "Le Monde de Vorgal",
+    .ou = "dans le Monde de Vorgal",
+    .retour = 0,
+    .texte_entree = 705,
+    .zones = zones_de_salle::SALLE_9,
+    .clic_zone = clic_zone,
+    .scene = scene,
+    .texte_selon_etat = texte_entree,
+    .drapeaux = DRAPEAUX,
+    .usages = USAGES,
+};
 
 }  // namespace vorgal::monde

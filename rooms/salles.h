@@ -1,44 +1,33 @@
 #pragma once
-// The room modules: click procedure, scene on entry (ending with the
-// room's own entry animation), and for the rooms whose look changes, the entry text that fits it.
+// The rooms of the game: each describes itself in its module (core/jeu.h), and the table lists them.
 #include <span>
 
 #include "core/jeu.h"
 
 namespace vorgal {
 namespace salles {
-// The rooms by number, for Jeu's constructor; entry 0 stands for no room.
-std::span<const ModuleSalle> table();
+// Every room's module, for Jeu's constructor, the loader and the tools.
+std::span<const ModuleSalle* const> table();
 }  // namespace salles
 namespace devant_maison {
-void clic_zone(Jeu& j, int index, int bouton, float x, float y);
-void scene(Jeu& j);
-}  // namespace devant_maison
+extern const ModuleSalle MODULE;
+}
 namespace cave_trolls {
-void clic_zone(Jeu& j, int index, int bouton, float x, float y);
-void scene(Jeu& j);
-}  // namespace cave_trolls
+extern const ModuleSalle MODULE;
+}
 namespace salon {
-void clic_zone(Jeu& j, int index, int bouton, float x, float y);
-void scene(Jeu& j);
-}  // namespace salon
+extern const ModuleSalle MODULE;
+}
 namespace biblio {
-void clic_zone(Jeu& j, int index, int bouton, float x, float y);
-void scene(Jeu& j);
-}  // namespace biblio
+extern const ModuleSalle MODULE;
+}
 namespace couloir {
-void clic_zone(Jeu& j, int index, int bouton, float x, float y);
-void scene(Jeu& j);
-int texte_entree(const Etat& e, Entree comment);
-}  // namespace couloir
+extern const ModuleSalle MODULE;
+}
 namespace chambre {
-void clic_zone(Jeu& j, int index, int bouton, float x, float y);
-void scene(Jeu& j);
-int texte_entree(const Etat& e, Entree comment);
-}  // namespace chambre
+extern const ModuleSalle MODULE;
+}
 namespace monde {
-void clic_zone(Jeu& j, int index, int bouton, float x, float y);
-void scene(Jeu& j);
-int texte_entree(const Etat& e, Entree comment);
-}  // namespace monde
+extern const ModuleSalle MODULE;
+}
 }  // namespace vorgal

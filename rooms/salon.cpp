@@ -3,6 +3,7 @@
 
 #include "rooms/salles.h"
 #include "rooms/script.h"
+#include "rooms/zones.h"
 
 namespace vorgal::salon {
 
@@ -495,5 +496,30 @@ void scene(Jeu& j) {
   }
   feu_cheminee(j);
 }
+
+namespace {
+// The flags this room's content moves, with their highest value; the zones that take an object.
+constexpr DrapeauDeSalle DRAPEAUX[] = {{drapeau::FANTOME, 2},       {drapeau::TABLEAU, 1}, {drapeau::ANIMAL_RENDU, 1},
+                                       {drapeau::MEDAILLON, 1},     {drapeau::PANNEAU, 1}, {drapeau::COFFRE, 2},
+                                       {drapeau::MYCROLAS, 1},      {drapeau::SECRET, 2},  {drapeau::CADRAN_GAUCHE, 4},
+                                       {drapeau::CADRAN_DROIT, 4},  {drapeau::MEUBLE, 2},  {drapeau::BOUGIE_GAUCHE, 1},
+                                       {drapeau::BOUGIE_DROITE, 1}, {drapeau::LAMPE, 2}};
+constexpr UsageDeSalle USAGES[] = {{29, objet::AME_DE_DAMNE},        {30, objet::PETITE_BETE}, {31, objet::CROCHET},
+                                   {33, objet::PETITE_CLE_ROUILLEE}, {38, objet::FIOLE_VIDE},  {42, objet::ALLUMETTES},
+                                   {45, objet::CLE_CASSEE},          {45, objet::MIROIR_CASSE}};
+}  // namespace
+
+const ModuleSalle MODULE{
+    .numero = salle::SALON,
+    .titre = "Le Salon du Manoir",
+    .ou = "dans le Salon du Manoir",
+    .retour = salle::DEVANT_MAISON,
+    .texte_entree = 699,
+    .zones = zones_de_salle::SALLE_3,
+    .clic_zone = clic_zone,
+    .scene = scene,
+    .drapeaux = DRAPEAUX,
+    .usages = USAGES,
+};
 
 }  // namespace vorgal::salon

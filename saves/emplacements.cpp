@@ -63,7 +63,7 @@ ResultatLecture lire_sauvegarde(Jeu& j, int emplacement) {
   if (!octets) return ResultatLecture::refusee;
   // Into a record first: a file refused halfway must not leave half a game behind.
   const auto lu = analyser_sauvegarde(*octets);
-  if (!lu) return ResultatLecture::refusee;
+  if (!lu || !j.module(lu->contenu.salle)) return ResultatLecture::refusee;
   lu->contenu.appliquer(j.etat());
   return lu->coherent ? ResultatLecture::chargee : ResultatLecture::trafiquee;
 }

@@ -261,7 +261,7 @@ std::optional<Lecture> analyser_sauvegarde(std::string_view octets) {
     d = static_cast<std::uint8_t>(*v - decalage);
   }
   const auto salle = entier(ligne(), 1, 9);
-  if (!salle || !salle::existe(*salle)) return std::nullopt;
+  if (!salle) return std::nullopt;  // whether this game holds the room is the loader's question
   s.salle = static_cast<std::uint8_t>(*salle);
   for (auto& p : s.poches) {
     const auto v = entier(ligne(), 0, 255);

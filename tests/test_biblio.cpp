@@ -43,10 +43,8 @@ TEST(Biblio, RayonnagesEtDecors) {
   const auto drapeaux = p.etat().drapeaux;
   for (const Cas& c : cas) {
     p.h.sons.clear();
-    p.etat().salle_retour = 1;
     p.presser_zone(c.zone);
     EXPECT_EQ(p.dernier_texte(), c.texte) << "zone " << c.zone;
-    EXPECT_EQ(p.etat().salle_retour, 3) << "zone " << c.zone;
     ASSERT_FALSE(p.h.sons.empty());
     EXPECT_EQ(p.h.sons.front()[0], 's') << "zone " << c.zone;
     if (c.zone == 55 || c.zone == 56) {
@@ -286,9 +284,9 @@ TEST(Biblio, LeClavierSeTrompeEtRecommence) {
   // Out-of-row positions clamp to the first and last digit.
   Biblio q;
   q.presser_zone(64);
-  biblio::clic_zone(q.jeu, 66, GAUCHE, -30, 5);
+  biblio::MODULE.clic_zone(q.jeu, 66, GAUCHE, -30, 5);
   EXPECT_EQ(q.ligne(), "T2700.");
-  biblio::clic_zone(q.jeu, 66, GAUCHE, 450, 5);
+  biblio::MODULE.clic_zone(q.jeu, 66, GAUCHE, 450, 5);
   EXPECT_EQ(q.ligne(), "T2709.");
 }
 

@@ -34,22 +34,6 @@ TAILLES.update({"%d.png" % n: (32, 32) for n in OBJETS})
 BLANC = (255, 255, 255)
 
 
-def zones_du_jeu():
-    """The painters' zones.tsv and the zone strings the game reads (core/etat.cpp) must agree."""
-    source = open(os.path.join(ICI, "..", "..", "core", "etat.cpp"), encoding="utf-8").read()
-    chaines = {}
-    for salle, corps in re.findall(r"// Room (\d+): \d+ zones\.\n((?:\s*\"\d*\"\n?)+)", source):
-        chaines[int(salle)] = "".join(re.findall(r'"(\d*)"', corps))
-    attendu = {}
-    with open(os.path.join(ICI, "..", "..", "tools", "pictures", "zones.tsv"), encoding="utf-8") as f:
-        next(f)
-        for ligne in f:
-            v = [int(x) for x in ligne.split("\t")]
-            attendu[v[0]] = attendu.get(v[0], "") + "".join("%03d" % n for n in v[2:6])
-    return ["zones of room %d: zones.tsv and core/etat.cpp differ" % s
-            for s in sorted(set(chaines) | set(attendu)) if chaines.get(s) != attendu.get(s)]
-
-
 def lire_pieces():
     pieces = []
     with open(PIECES, encoding="utf-8") as f:
@@ -120,14 +104,16 @@ def verifier(dossier):
             if im.size != taille:
                 erreurs.append("%s: size %dx%d, expected %dx%d" % (nom, im.size[0], im.size[1], *taille))
 
-    erreurs += zones_du_jeu()
     pieces = lire_pieces()
-    # The rooms read the pieces by name from the header the table writes: both must agree.
+    # The rooms read their pieces by name and their zones from the headers the tables write: all must agree.
     sys.path.insert(0, os.path.dirname(PIECES))
     import pieces_h
-    with open(pieces_h.ENTETE, encoding="utf-8") as f:
-        if f.read() != pieces_h.entete(pieces_h.lire(PIECES)):
-            erreurs.append("rooms/pieces.h is not what pieces.tsv gives: run tools/pictures/pieces_h.py")
+    for entete, texte in ((pieces_h.ENTETE, pieces_h.entete(pieces_h.lire(PIECES))),
+                          (pieces_h.ENTETE_ZONES, pieces_h.entete_zones(pieces_h.lire_zones()))):
+        with open(entete, encoding="utf-8") as f:
+            if f.read() != texte:
+                erreurs.append("rooms/%s is not what the pictures' tables give: run tools/pictures/pieces_h.py"
+                               % os.path.basename(entete))
     erreurs += pieces_sur_le_compteur(pieces)
     for i, a in enumerate(pieces):
         if a["x2"] <= a["x1"] or a["y2"] <= a["y1"]:

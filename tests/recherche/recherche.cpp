@@ -89,9 +89,8 @@ constexpr std::size_t FUSIONNES[] = {
     MOQUERIES, MAUVAIS_ESSAIS};
 // More than every payment of the game put together.
 constexpr int BOURSE = 5000;
-// Bodislav's keypad: the code the clues give, and a wrong one.
-constexpr int ZONE_PAVE = 66;
-const char* const CODES[] = {"255", "000"};
+// A keypad gets the code the clues give (its room says which), and a wrong one.
+constexpr const char* CODE_FAUX = "000";
 
 // What a state is made of, as a save holds it (the score aside).
 struct Cliche {
@@ -574,10 +573,11 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>
       }
       return;
     }
-    if (s.salle == salle::BIBLIO && jeu_->zone(ZONE_PAVE).montre() &&
-        banc_->confinement->contient(jeu_->zone(ZONE_PAVE).ecran().x + 1, jeu_->zone(ZONE_PAVE).ecran().y + 1)) {
-      const Rect z = jeu_->zone(ZONE_PAVE).ecran();
-      for (const char* code : CODES) {
+    const Pave& pave = jeu_->module(s.salle)->pave;
+    if (pave.zone >= 0 && jeu_->zone(pave.zone).montre() &&
+        banc_->confinement->contient(jeu_->zone(pave.zone).ecran().x + 1, jeu_->zone(pave.zone).ecran().y + 1)) {
+      const Rect z = jeu_->zone(pave.zone).ecran();
+      for (const char* code : {pave.code, CODE_FAUX}) {
         Geste suite = g;
         suite.nom += std::string(", code ") + code;
         for (const char* c = code; *c; ++c)

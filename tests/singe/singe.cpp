@@ -147,51 +147,22 @@ constexpr std::array<int, 27> OBJETS = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 
                                         15, 16, 17, 18, 19, 20, 26, 34, 35, 36, 37, 38, 40};
 bool objet_connu(int o) { return std::find(OBJETS.begin(), OBJETS.end(), o) != OBJETS.end(); }
 
-// The highest value each flag can take in these rooms; every other flag stays 0.
-// 33, 69 and 70: the Dictionary woken and the two letters of the spell, given in rooms 4, 5 and 8.
+// The highest value each flag can take, as the rooms say; every other flag stays 0.
 std::array<int, 120> maxima() {
   std::array<int, 120> m{};
-  // clang-format off
-  const std::pair<int, int> table[] = {
-      // in front of the manor
-      {1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 2}, {11, 2}, {115, 2},
-      // the trolls' cellar
-      {12, 1}, {13, 1}, {14, 1}, {15, 4}, {16, 2}, {17, 3}, {18, 2},
-      // the living room
-      {19, 2}, {20, 1}, {21, 1}, {22, 1}, {23, 1}, {24, 2}, {25, 1}, {26, 2}, {27, 4}, {28, 4}, {29, 2}, {30, 1},
-      {31, 1}, {32, 2},
-      // the library
-      {34, 1}, {35, 1}, {36, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 3}, {42, 3}, {100, 1},
-      // the corridor of portraits, with the letter and the garden's leaves and stone it unlocks
-      {43, 1}, {44, 1}, {45, 1}, {46, 3}, {47, 1}, {48, 2}, {49, 1}, {50, 2}, {51, 2}, {52, 1}, {69, 1}, {89, 2},
-      {90, 2},
-      // Vorgal's bedroom, with the lectern it sends the stone to and the Dictionary it wakes
-      {53, 2}, {54, 2}, {55, 2}, {56, 2}, {57, 3}, {58, 1}, {59, 2}, {60, 1}, {61, 1}, {62, 1}, {65, 1}, {70, 1},
-      {33, 2},
-      // Vorgal's world
-      {71, 3}, {72, 2}, {73, 3}, {74, 1}, {75, 1},
-  };
-  // clang-format on
-  for (const auto& [k, v] : table) m[static_cast<std::size_t>(k)] = v;
+  for (const ModuleSalle* salle : salles::table())
+    for (const auto& [k, v] : salle->drapeaux) m[k] = std::max(m[k], v);
   return m;
 }
 
 const std::array<int, 120> MAXIMA = maxima();
 
-// The zones that take an object, room by room: a monkey that never tried the right object on
-// the right zone would leave every use case of the rooms untouched.
-struct Usage {
-  int salle, zone, objet;
-};
-constexpr Usage USAGES[] = {
-    {1, 1, 3},   {1, 15, 4},  {1, 29, 7},  {1, 35, 2},  {1, 36, 6},  {2, 29, 40}, {2, 30, 8},  {2, 31, 9},  {2, 30, 9},
-    {2, 31, 8},  {2, 33, 11}, {2, 34, 1},  {3, 29, 12}, {3, 30, 14}, {3, 31, 13}, {3, 33, 16}, {3, 38, 5},  {3, 42, 17},
-    {3, 45, 19}, {3, 45, 36}, {4, 36, 38}, {4, 37, 38}, {4, 38, 38}, {5, 4, 15},  {5, 12, 17}, {5, 13, 17}, {5, 22, 37},
-    {8, 9, 18},  {8, 8, 18},  {4, 54, 34}, {4, 50, 20}, {9, 1, 26},  {9, 5, 10},  {9, 6, 10},  {9, 8, 35},
-};
-
-// Zones per room; a room drawn twice over itself would show more.
-constexpr std::array<int, 10> ZONES = {0, 41, 36, 47, 69, 40, 0, 0, 35, 35};
+const ModuleSalle& module_de(int salle) {
+  for (const ModuleSalle* m : salles::table())
+    if (m->numero == salle) return *m;
+  std::fprintf(stderr, "vorgal_singe: no room %d\n", salle);
+  std::abort();
+}
 
 std::string decrire(const Evenement& e) {
   char b[80];
@@ -239,7 +210,7 @@ class Generateur {
   long depuis_le_repos = 0;          // inputs given since the game last returned to its event loop
   std::deque<std::string> derniers;  // the last inputs, for the report
   std::map<std::string, long> par_fenetre;
-  std::array<long, 10> par_salle{};
+  std::map<int, long> par_salle;
   std::set<std::string> sons;
 
   double uniforme() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
@@ -291,7 +262,7 @@ class Generateur {
     if (!jeu) return;
     const Fenetre* f = jeu->bureau().active();
     ++par_fenetre[f ? f->nom : "-"];
-    if (f == &jeu->principale && jeu->etat().salle < par_salle.size()) ++par_salle[jeu->etat().salle];
+    if (f == &jeu->principale) ++par_salle[jeu->etat().salle];
   }
 
   bool ecoute_le_clavier() const {
@@ -387,9 +358,8 @@ class Generateur {
   std::pair<int, int> point_d_usage() {
     const Etat& e = jeu->etat();
     std::vector<Rect> cibles;
-    for (const Usage& u : USAGES)
-      if (u.salle == e.salle && u.objet == e.objet_en_main && jeu->zones().existe(u.zone) &&
-          jeu->zone(u.zone).montre()) {
+    for (const UsageDeSalle& u : module_de(e.salle).usages)
+      if (u.objet == e.objet_en_main && jeu->zones().existe(u.zone) && jeu->zone(u.zone).montre()) {
         const Rect r = dans_le_cadre(sur_canevas(jeu->zone(u.zone), jeu->principale));
         if (!r.vide()) cibles.push_back(r);
       }
@@ -503,7 +473,7 @@ class Verificateur {
   void etat() const {
     if (!j_.principale.charge) return;  // the intro: the game is not initialised yet
     const Etat& e = j_.etat();
-    if (!salle::existe(e.salle)) ecart("salle = " + std::to_string(e.salle));
+    if (!j_.module(e.salle)) ecart("salle = " + std::to_string(e.salle));
     if (!e.score.est_entier()) ecart("score not whole: " + std::to_string(e.score.brut()) + " ten-thousandths");
     if (e.score.brut() < 0) ecart("score negative: " + e.score.texte());
     for (std::size_t k = 0; k < e.drapeaux.size(); ++k)
@@ -541,18 +511,18 @@ class Verificateur {
     if (e.objet_en_main != 0) ecart("an object is in hand but nothing waits for its use");
     if (g_.curseur_objet) ecart("the cursor still shows an object's icon after the object-in-hand wait");
     const Fenetre* f = j_.bureau().active();
-    if (f == &j_.principale && e.nb_zones + 1 != ZONES[e.salle])
+    if (f == &j_.principale && static_cast<std::size_t>(e.nb_zones) + 1 != module_de(e.salle).zones.size())
       ecart("room " + std::to_string(e.salle) + " has " + std::to_string(e.nb_zones + 1) + " zones");
     if (f == &j_.principale && j_.label_score->texte != e.score.texte())
       ecart("the coin counter shows " + j_.label_score->texte + " for a score of " + e.score.texte());
     if (f == &j_.principale)
       if (const std::string z = test::piece_sur_le_compteur(j_); !z.empty()) ecart("the coin counter is under " + z);
-    // The way back shows in every room but the first and Vorgal's world, except while its question waits.
-    const bool retour = e.salle != salle::DEVANT_MAISON && e.salle != salle::MONDE;
+    // The way back shows in every room that has one, except while its question waits.
+    const bool retour = module_de(e.salle).retour != 0;
     if (f == &j_.principale && e.question_en_cours == 0 && j_.sortie->image.has_value() != retour)
       ecart(std::string("the way back is ") + (j_.sortie->image ? "shown" : "missing") + " in room " +
             std::to_string(e.salle));
-    const std::string titre = j_.titre_jeu + " : " + salles::table()[e.salle].titre;
+    const std::string titre = j_.titre_jeu + " : " + module_de(e.salle).titre;
     if (f == &j_.principale && j_.titre() != titre) ecart("the caption reads \"" + j_.titre() + "\"");
     if (!en_attente() && g_.compteur_curseur < 0)
       ecart("cursor left hidden (counter " + std::to_string(g_.compteur_curseur) + ") with nothing pending");
@@ -613,7 +583,7 @@ void sur_alarme(int) {
 
 struct Bilan {
   long evenements = 0, parties = 0, quitter = 0, relances = 0;
-  std::array<long, 10> par_salle{};
+  std::map<int, long> par_salle;
   std::map<std::string, long> par_fenetre;
   std::set<std::string> sons;
 };
@@ -763,9 +733,8 @@ class Seance {
     if (contexte_.partie == 0) return;
     // The main window is loaded now; its activation, which draws the room, is still to come.
     Etat& e = jeu.etat();
-    constexpr int SALLES[] = {salle::DEVANT_MAISON, salle::CAVE_TROLLS, salle::SALON, salle::BIBLIO,
-                              salle::COULOIR,       salle::CHAMBRE,     salle::MONDE};
-    e.salle = static_cast<std::uint8_t>(SALLES[static_cast<std::size_t>(contexte_.partie) % std::size(SALLES)]);
+    const auto liste = salles::table();
+    e.salle = static_cast<std::uint8_t>(liste[static_cast<std::size_t>(contexte_.partie) % liste.size()]->numero);
     if (g_.chance(0.6))
       for (std::size_t k = 0; k < e.poches.size(); ++k)
         if (g_.chance(0.7)) e.poches[k] = static_cast<std::uint8_t>(objet_au_hasard(e.salle));
@@ -778,8 +747,7 @@ class Seance {
   // Half the time an object this room takes somewhere.
   int objet_au_hasard(int salle) {
     std::vector<int> utiles;
-    for (const Usage& u : USAGES)
-      if (u.salle == salle) utiles.push_back(u.objet);
+    for (const UsageDeSalle& u : module_de(salle).usages) utiles.push_back(u.objet);
     if (!utiles.empty() && g_.chance(0.5))
       return utiles[static_cast<std::size_t>(g_.entier(static_cast<int>(utiles.size())))];
     return OBJETS[static_cast<std::size_t>(g_.entier(static_cast<int>(OBJETS.size())))];
@@ -887,7 +855,7 @@ int main(int argc, char** argv) {
   }
 
   long total = 0, quitter = 0, relances = 0, parties = 0;
-  std::array<long, 10> salles{};
+  std::map<int, long> par_salle;
   std::map<std::string, long> fenetres;
   std::set<std::string> sons;
   const auto debut = std::chrono::steady_clock::now();
@@ -901,7 +869,7 @@ int main(int argc, char** argv) {
     else
       b = Seance<vorgal::Headless>(o, graine, dossier).jouer();
     total += b.evenements, quitter += b.quitter, relances += b.relances, parties += b.parties;
-    for (std::size_t k = 0; k < salles.size(); ++k) salles[k] += b.par_salle[k];
+    for (const auto& [k, n] : b.par_salle) par_salle[k] += n;
     for (const auto& [f, n] : b.par_fenetre) fenetres[f] += n;
     sons.insert(b.sons.begin(), b.sons.end());
   }
@@ -911,8 +879,9 @@ int main(int argc, char** argv) {
       "%zu seed(s), %ld inputs in %.1f s, %ld games: %ld ended by the toolbox's quit, %ld restarted by the monkey%s\n",
       o.graines.size(), total, s, parties, quitter, relances,
       o.quitter ? ", the last of each seed through the scripted ending" : "");
-  std::printf("inputs by room: 1:%ld 2:%ld 3:%ld 4:%ld 5:%ld 8:%ld 9:%ld; by window:", salles[1], salles[2], salles[3],
-              salles[4], salles[5], salles[8], salles[9]);
+  std::printf("inputs by room:");
+  for (const vorgal::ModuleSalle* m : vorgal::salles::table()) std::printf(" %d:%ld", m->numero, par_salle[m->numero]);
+  std::printf("; by window:");
   for (const auto& [f, n] : fenetres) std::printf(" %s:%ld", f.c_str(), n);
   std::printf("\n");
   if (!o.son.empty()) std::printf("sound %s %s\n", o.son.c_str(), sons.count(o.son) ? "asked for" : "never asked for");
@@ -923,7 +892,7 @@ int main(int argc, char** argv) {
   }
   std::printf("all invariants held\n");
   for (int s : o.salles)
-    if (s < 0 || s >= static_cast<int>(salles.size()) || salles[static_cast<std::size_t>(s)] == 0) {
+    if (par_salle[s] == 0) {
       std::printf("room %d was never reached\n", s);
       return 1;
     }
