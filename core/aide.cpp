@@ -98,11 +98,10 @@ Aide::Aide(Jeu& j) : j_(j) {
 }
 
 void Aide::ouvrir() {
-  Etat& e = j_.etat();
-  if (j_.bureau().active() != &j_.principale || e.question_en_cours != 0 || e.objet_en_main != 0 ||
-      j_.inventaire->visible)
+  if (j_.bureau().active() != &j_.principale || j_.session().question_en_cours != 0 ||
+      j_.session().objet_en_main != 0 || j_.inventaire->visible)
     return;
-  e.titre_fenetre = j_.titre();
+  j_.session().titre_fenetre = j_.titre();
   j_.bureau().montrer(fenetre);
 }
 

@@ -47,7 +47,7 @@ void Jeu::touche_principale(const Evenement& e) {
   if (e.repetition) return;
   switch (e.touche) {
     case touches::ESPACE:
-      if (etat_.question_en_cours == 0 && bureau_.active() == &principale) montrer_contours(true);
+      if (session_.question_en_cours == 0 && bureau_.active() == &principale) montrer_contours(true);
       return;
     case 'V':
       reglages_.voix = !reglages_.voix;
@@ -72,7 +72,7 @@ void Jeu::touche_principale(const Evenement& e) {
       montrer_niveau(reglages_.muet ? "Son coupé" : "Volume : " + std::to_string(reglages_.volume) + " %");
       break;
     case touches::F1:
-      if (etat_.question_en_cours == 0 && etat_.objet_en_main == 0 && secondaires.montrer_aide)
+      if (session_.question_en_cours == 0 && session_.objet_en_main == 0 && secondaires.montrer_aide)
         secondaires.montrer_aide();
       return;
     default:

@@ -137,23 +137,6 @@ struct Etat {
   std::string reserve_chaine_1, reserve_chaine_2, reserve_chaine_3, reserve_chaine_4, reserve_chaine_5;
   std::uint8_t reserve_octet_1 = 0, reserve_octet_2 = 0;
   std::int16_t reserve_1 = 0, reserve_2 = 0, reserve_3 = 0;
-
-  // Interaction and navigation.
-  std::int16_t objet_en_main = 0;
-  std::int16_t clic_recu = 0;
-  std::int16_t question_en_cours = 0;
-  std::int16_t salle_retour = 0;
-  std::int16_t sortie_possible = 0;
-  std::string nom_salle_retour;
-  std::uint8_t nb_zones = 0;
-  std::uint8_t zones_a_effacer = 0;
-  std::int16_t retour_fenetre = 0;
-  std::string titre_fenetre;
-  std::string texte_travail;
-  std::uint8_t jeu_termine = 0;
-
-  // Screen.
-  float largeur_ecran = 0, hauteur_ecran = 0;
 };
 
 }  // namespace vorgal

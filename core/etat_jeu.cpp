@@ -5,8 +5,8 @@ namespace vorgal {
 void Jeu::initialiser_partie() {
   Etat& e = etat_;
   e.score = Pieces();
-  e.clic_recu = 0;
-  e.question_en_cours = 0;
+  session_.clic_recu = 0;
+  session_.question_en_cours = 0;
   // Flags 115 to 119 are left alone: they are still zero at start-up.
   for (int k = 0; k <= 114; ++k) e.drapeaux[k] = 0;
   e.poches.vider();

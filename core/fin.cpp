@@ -33,15 +33,15 @@ void Jeu::creer_fin() {
   image("rejouer", {130, 296, 160, 32}).sur_clic = [this] { rejouer(); };
   image("quitter_fin", {310, 296, 160, 32}).sur_clic = [this] {
     p_.arreter_son();
-    changer_mode_ecran(etat_.largeur_ecran, etat_.hauteur_ecran);
+    changer_mode_ecran(session_.largeur_ecran, session_.hauteur_ecran);
     throw FinDuProgramme{0};
   };
   fin.sur_activer = [this] { activer_fin(); };
 }
 
 void Jeu::montrer_fin() {
-  etat_.jeu_termine = 1;
-  etat_.objet_en_main = 0;
+  session_.jeu_termine = 1;
+  session_.objet_en_main = 0;
   passer_ = 0;
   // The pictures are loaded when the window comes up: the intro's credits were freed after the intro.
   for (const char* nom : {"vestin", "colmet", "rejouer", "quitter_fin"})
@@ -77,9 +77,9 @@ void Jeu::activer_fin() {
 void Jeu::rejouer() {
   initialiser_partie();
   for (std::size_t k = 115; k < etat_.drapeaux.size(); ++k) etat_.drapeaux[k] = 0;
-  etat_.jeu_termine = 0;
-  etat_.objet_en_main = 0;
-  etat_.retour_fenetre = 0;
+  session_.jeu_termine = 0;
+  session_.objet_en_main = 0;
+  session_.retour_fenetre = 0;
   curseur_.liberer();
   bureau_.cacher(fin);
 }

@@ -39,8 +39,8 @@ void Jeu::creer_intro() {
   image("colmet", {395, 357, 185, 56}, true);
   intro.sur_charger = [this] {
     const auto [w, h] = p_.taille_ecran();
-    etat_.largeur_ecran = static_cast<float>(w);
-    etat_.hauteur_ecran = static_cast<float>(h);
+    session_.largeur_ecran = static_cast<float>(w);
+    session_.hauteur_ecran = static_cast<float>(h);
     changer_mode_ecran(800, 600);
   };
   intro.sur_activer = [this] { activer_intro(); };

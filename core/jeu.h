@@ -12,6 +12,7 @@
 
 #include "core/etat.h"
 #include "core/reglages.h"
+#include "core/session.h"
 #include "core/textes.h"
 #include "core/zones.h"
 #include "platform/bureau.h"
@@ -86,6 +87,8 @@ class Jeu {
   Bureau& bureau() { return bureau_; }
   Etat& etat() { return etat_; }
   const Etat& etat() const { return etat_; }
+  Session& session() { return session_; }
+  const Session& session() const { return session_; }
   Hasard& hasard() { return hasard_; }
   std::filesystem::path datas1() { return p_.dossier() / "datas1"; }
   std::filesystem::path datas2() { return p_.dossier() / "datas2"; }
@@ -129,6 +132,7 @@ class Jeu {
 
   // --- Rooms (core/salles.cpp)
   const ModuleSalle* module(int salle) const;  // nullptr: no such room in this game
+  const ModuleSalle* salle_de_retour() const;  // where the exit leads from here; nullptr: nowhere
   std::span<const ModuleSalle* const> salles() const { return salles_; }
   void entrer_salle(Entree comment = Entree::arrivee);
   void dessiner_salle(const ModuleSalle& m, int t);
@@ -207,6 +211,7 @@ class Jeu {
   Plateforme& p_;
   Bureau bureau_;
   Etat etat_;
+  Session session_;
   Hasard hasard_;
   std::span<const ModuleSalle* const> salles_;
   Textes textes_;

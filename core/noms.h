@@ -132,10 +132,6 @@ enum : std::size_t {
   // The two letters of the spell, read by the library's Dictionary.
   PREMIERE_LETTRE = 69,
   SECONDE_LETTRE = 70,
-  // The three marks of room 10, painted when control comes back to the main window.
-  MARQUES_SALLE_10 = 94,  // 94 to 96
-  // Above 7, the hand stays on zone 70 once an object has been used.
-  MAIN_SUR_ZONE_70 = 106,
 };
 }  // namespace drapeau
 

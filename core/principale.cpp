@@ -45,7 +45,7 @@ void Jeu::couleur_textes(Pixel c) { textes->couleur = c; }
 
 void Jeu::remarque_rien() {
   afficher_texte(27 + hasard_.entier(7));
-  etat_.objet_en_main = 0;
+  session_.objet_en_main = 0;
 }
 
 void Jeu::creer_principale() {
@@ -60,7 +60,7 @@ void Jeu::creer_principale() {
   label_score->sur_clic = [this] {
     couleur_textes(BLEU);
     // An object in hand goes back there without a word; empty hands learn what the counter counts.
-    if (etat_.objet_en_main == 0) afficher_texte(texte::COMPTEUR);
+    if (session_.objet_en_main == 0) afficher_texte(texte::COMPTEUR);
     ranger_objet();
   };
   // Behind the column's controls: a press that misses them learns what they are.
@@ -124,35 +124,35 @@ void Jeu::creer_principale() {
     couleur_textes(BLEU);
     hasard_.semer(static_cast<std::uint32_t>(hasard_.entier(10000)));
     curseur_.montrer();
-    if (etat_.retour_fenetre == 0) entrer_salle();
-    etat_.retour_fenetre = 0;
+    if (session_.retour_fenetre == 0) entrer_salle();
+    session_.retour_fenetre = 0;
   };
   f.sur_fermer = [this] {
     // A secondary window, or a question waiting for its answer, holds the mouse away from the
     // close button. A toolbox opened then would take the board's caption for the game's, or
     // clear the pending question with its own, which share question_en_cours.
-    if (bureau_.active() != &principale || etat_.question_en_cours != 0) return;
+    if (bureau_.active() != &principale || session_.question_en_cours != 0) return;
     // The same toolbox as the save icon's, so the hand is emptied as that click does: a game
     // loaded from there would otherwise use an object its pockets do not hold.
-    etat_.objet_en_main = 0;
+    session_.objet_en_main = 0;
     if (secondaires.montrer_chargement) secondaires.montrer_chargement();
   };
   f.sur_clic_fond = [this] {
     couleur_textes(BLEU);
-    etat_.clic_recu = 1;
+    session_.clic_recu = 1;
     son_.clic();
-    if (etat_.objet_en_main != 0) {
+    if (session_.objet_en_main != 0) {
       afficher_texte(61 + hasard_.entier(5));
       son_.variante("rr");
     } else {
       afficher_texte(27 + hasard_.entier(7));
     }
-    etat_.objet_en_main = 0;
+    session_.objet_en_main = 0;
   };
 }
 
 void Jeu::clic_zone(Controle& z, const Appui& a) {
-  etat_.clic_recu = 1;
+  session_.clic_recu = 1;
   couleur_textes(BLEU);
   const ModuleSalle* m = module(etat_.salle);
   if (!m || !m->clic_zone) return;
@@ -162,24 +162,25 @@ void Jeu::clic_zone(Controle& z, const Appui& a) {
 void Jeu::appui_sortie(const Appui& a) {
   couleur_textes(BLEU);
   ranger_objet();
-  if (etat_.sortie_possible <= 0) {
+  const ModuleSalle* retour = salle_de_retour();
+  if (!retour) {
     afficher_texte(126);
     son_.variante("f");
     return;
   }
   curseur_.cacher();
   curseur_.confiner(*sortie, principale);
-  if (etat_.question_en_cours == 0) {
+  if (session_.question_en_cours == 0) {
     animations_.fermer_porte(*sortie);
-    afficher_litteral("Tu veux que nous retournions " + etat_.nom_salle_retour +
+    afficher_litteral("Tu veux que nous retournions " + std::string(retour->ou) +
                       " ?\rOUI = Bouton Droit                   NON = Bouton Gauche");
-    etat_.question_en_cours = 1;
+    session_.question_en_cours = 1;
     return;
   }
   curseur_.liberer();
-  etat_.question_en_cours = 0;
+  session_.question_en_cours = 0;
   if (a.bouton != GAUCHE) {
-    etat_.salle = static_cast<std::uint8_t>(etat_.salle_retour);
+    etat_.salle = static_cast<std::uint8_t>(retour->numero);
     zones_.effacer(0);
     zones_.supprimer();
     entrer_salle();
@@ -209,11 +210,11 @@ void Jeu::appui_poche(int i, const Appui& a) {
 }
 
 void Jeu::rendre_la_main(Fenetre& f) {
-  titre(etat_.titre_fenetre);
+  titre(session_.titre_fenetre);
   principale.visible = true;
   bureau_.cacher(f);
   curseur_.liberer();
-  etat_.retour_fenetre = 1;
+  session_.retour_fenetre = 1;
 }
 
 void Jeu::clic_disquette() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/jeu.h"
-#include "core/noms.h"
 
 namespace vorgal {
 
@@ -34,15 +33,14 @@ void Jeu::ramasser_objet(int c, int r, int o) {
 void Jeu::retirer_objet(int o) { etat_.poches.retirer(o); }
 
 void Jeu::ranger_objet() {
-  etat_.clic_recu = 1;
-  etat_.objet_en_main = 0;
+  session_.clic_recu = 1;
+  session_.objet_en_main = 0;
 }
 
 void Jeu::prendre_objet(int o) {
-  Etat& e = etat_;
-  e.clic_recu = 0;
+  session_.clic_recu = 0;
   afficher_texte(57 + hasard_.entier(4));
-  e.objet_en_main = static_cast<std::int16_t>(o);
+  session_.objet_en_main = static_cast<std::int16_t>(o);
   curseur_.liberer();
   inventaire->visible = false;
   // An object without an icon is held with the ordinary arrow.
@@ -50,14 +48,10 @@ void Jeu::prendre_objet(int o) {
   curseur_.placer(300, 225);
   curseur_.confiner(ZONE_EN_MAIN);
   bureau_.repeindre();
-  bureau_.attendre_que([&e] { return e.clic_recu == 1; });
+  bureau_.attendre_que([this] { return session_.clic_recu == 1; });
   // The press that ended the wait may hold the mouse itself (the bag opened, a question asked).
   if (bureau_.confinement() == ZONE_EN_MAIN) curseur_.liberer();
   curseur_.forme(nullptr);
-  if (e.drapeaux[drapeau::MAIN_SUR_ZONE_70] > 7) {
-    zones_.confiner_curseur(70);
-    curseur_.cacher();
-  }
 }
 
 void Jeu::retour_principale(Fenetre& f) {
@@ -65,13 +59,6 @@ void Jeu::retour_principale(Fenetre& f) {
   curseur_.liberer();
   bureau_.cacher(f);
   curseur_.placer(principale.r.x + principale.r.w / 2, principale.r.y + principale.r.h / 2);
-  // Room 10 lies beyond this game; its three painted marks are kept for its flags all the same.
-  if (etat_.salle == 10 && principale.fond) {
-    for (std::size_t k = 0; k < 3; ++k)
-      if (etat_.drapeaux[drapeau::MARQUES_SALLE_10 + k] == 1)
-        remplir_zone(*principale.fond, 150 + 12 * static_cast<int>(k), 143, rgb(255, 255, 0));
-    bureau_.repeindre();
-  }
   curseur_.montrer();
 }
 

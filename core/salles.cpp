@@ -7,22 +7,16 @@ void Jeu::entrer_salle(Entree comment) {
   Etat& e = etat_;
   const ModuleSalle* m = module(e.salle);
   if (!m) return;  // a state always holds one of the game's rooms: the loader refuses any other
-  const ModuleSalle* retour = module(m->retour);
-  e.sortie_possible = retour ? 1 : 0;
-  if (retour) {
-    e.salle_retour = static_cast<std::int16_t>(retour->numero);
-    e.nom_salle_retour = retour->ou;
-  }
   dessiner_salle(*m, m->texte_selon_etat ? m->texte_selon_etat(e, comment) : m->texte_entree);
   curseur_.liberer();
 }
 
 void Jeu::dessiner_salle(const ModuleSalle& m, int t) {
   principale.fond = planches_.poser_salle(m.numero);
-  // The previous room's zones go whatever zones_a_effacer says: a room
-  // entered again over its own zones (the main window's activation) must not stack them.
+  // The previous room's zones go: a room entered again over its own zones (the main window's
+  // activation) must not stack them.
   zones_.supprimer();
-  etat_.nb_zones = 0;
+  session_.nb_zones = 0;
   titre(titre_jeu + " : " + m.titre);
   sac->image = planches_.cellule_objets({0, 0, 46, 50});
   afficher_score();
@@ -32,7 +26,7 @@ void Jeu::dessiner_salle(const ModuleSalle& m, int t) {
       // New zones go in front of the older ones, under the labels that came with the window.
       Controle& z = zones_.ajouter(static_cast<int>(k));
       z.sur_appui = [this, &z](const Appui& a) { clic_zone(z, a); };
-      ++etat_.nb_zones;
+      ++session_.nb_zones;
     }
     Controle& z = zones_.zone(static_cast<int>(k));
     z.r = m.zones[k];
@@ -41,17 +35,21 @@ void Jeu::dessiner_salle(const ModuleSalle& m, int t) {
   afficher_texte(t);
   laisser_passer();
   dessiner_scene();
-  if (etat_.sortie_possible > 0)
+  if (module(m.retour))
     animations_.ouvrir_porte(*sortie);
   else
     sortie->image.reset();
-  etat_.zones_a_effacer = 0;
 }
 
 void Jeu::dessiner_scene() {
   const ModuleSalle* m = module(etat_.salle);
   if (!m || !m->scene) return;
   m->scene(*this);
+}
+
+const ModuleSalle* Jeu::salle_de_retour() const {
+  const ModuleSalle* m = module(etat_.salle);
+  return m ? module(m->retour) : nullptr;
 }
 
 const ModuleSalle* Jeu::module(int salle) const {
@@ -62,7 +60,7 @@ const ModuleSalle* Jeu::module(int salle) const {
 
 void Jeu::question_passage(int bouton, int q, int z, int t, int d) {
   Etat& e = etat_;
-  if (e.question_en_cours == 0) {
+  if (session_.question_en_cours == 0) {
     son_.jouer("pp");
     curseur_.cacher();
     if (q < 1)
@@ -70,18 +68,17 @@ void Jeu::question_passage(int bouton, int q, int z, int t, int d) {
     else
       afficher_texte(q);
     afficher_litteral(textes->texte + "\rNON = Bouton Gauche   OUI = Bouton Droit");
-    e.question_en_cours = 1;
+    session_.question_en_cours = 1;
     zones_.confiner_curseur(z);
     return;
   }
   curseur_.liberer();
-  e.question_en_cours = 0;
+  session_.question_en_cours = 0;
   if (bouton != GAUCHE) {
     couleur_textes(BLEU);
     e.salle = static_cast<std::uint8_t>(d);
     animations_.fermer_porte(*sortie);
     zones_.effacer(0);
-    e.zones_a_effacer = 1;
     entrer_salle();
   } else {
     afficher_texte(t);

@@ -90,22 +90,4 @@ void melanger(const Image& src, const Rect& depuis, Image& dst, int x, int y) {
   }
 }
 
-void remplir_zone(Image& img, int x, int y, Pixel couleur) {
-  if (x < 0 || y < 0 || x >= img.largeur() || y >= img.hauteur()) return;
-  const Pixel cible = img.at(x, y);
-  if (cible == couleur) return;
-  std::vector<std::pair<int, int>> pile{{x, y}};
-  while (!pile.empty()) {
-    auto [px, py] = pile.back();
-    pile.pop_back();
-    if (px < 0 || py < 0 || px >= img.largeur() || py >= img.hauteur()) continue;
-    if (img.at(px, py) != cible) continue;
-    img.set(px, py, couleur);
-    pile.push_back({px + 1, py});
-    pile.push_back({px - 1, py});
-    pile.push_back({px, py + 1});
-    pile.push_back({px, py - 1});
-  }
-}
-
 }  // namespace vorgal

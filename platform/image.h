@@ -68,7 +68,5 @@ void copier(const Image& src, const Rect& depuis, Image& dst, int x, int y);
 void copier_transparent(const Image& src, Image& dst, int x, int y, Pixel cle);
 // Alpha-blended copy, for text and for pictures that carry transparency.
 void melanger(const Image& src, const Rect& depuis, Image& dst, int x, int y);
-// 4-connected fill of the area of the colour at (x, y).
-void remplir_zone(Image& img, int x, int y, Pixel couleur);
 
 }  // namespace vorgal

@@ -68,7 +68,6 @@ void porte_de_bodislav_ouverte(Script& s) {
 
 void regarder(Script& s) {
   auto& d = s.d;
-  auto& e = s.e;
   switch (s.index) {
     case 0:  // back to the living room
       s.passage(191, 0, 56, 3);
@@ -132,7 +131,7 @@ void regarder(Script& s) {
       break;
     case 57:  // the door of the Temple du Savoir: the challenge board
       temple_anime(s.j);
-      e.titre_fenetre = s.j.titre();
+      s.j.session().titre_fenetre = s.j.titre();
       if (s.j.secondaires.montrer_feuille_epreuves) s.j.secondaires.montrer_feuille_epreuves();
       break;
     case 58:  // the bookcase door
@@ -243,7 +242,7 @@ void regarder(Script& s) {
       break;
     case 64:  // Bodislav, prince of the pentagram, asks for the code
       bodislav_anime(s.j);
-      e.texte_travail.clear();
+      s.j.session().texte_travail.clear();
       if (d[CODE] != 0) {
         s.texte(267);
         break;
@@ -382,7 +381,6 @@ void temple_anime(Jeu& j) {
 void code_chiffre(Jeu& j, float x) {
   Script s(j);
   auto& d = s.d;
-  auto& e = s.e;
   if (d[CODE] > 2) return;  // the keypad is gone once the code is accepted
   const int chiffre = std::clamp(static_cast<int>(std::floor((x / UNITES_PAR_PIXEL - 4) / 20)), 0, 9);
   const char c = static_cast<char>('0' + chiffre);
@@ -394,19 +392,19 @@ void code_chiffre(Jeu& j, float x) {
   s.litteral(j.dialogues().texte(270) + c + ".");
   if (d[CODE] == 0) {
     d[CODE] = 1;
-    e.texte_travail = std::string(1, c);
+    s.j.session().texte_travail = std::string(1, c);
   } else if (d[CODE] == 1) {
     d[CODE] = 2;
-    e.texte_travail += c;
+    s.j.session().texte_travail += c;
   } else if (d[CODE] == 2) {
-    e.texte_travail += c;
+    s.j.session().texte_travail += c;
     j.laisser_passer();
     s.attendre(400);
     s.liberer();
     s.cacher(66);
     s.cacher(65);
     j.bureau().repeindre();
-    if (valeur(e.texte_travail) == BON_CODE) {
+    if (valeur(s.j.session().texte_travail) == BON_CODE) {
       d[CODE] = 3;
       s.texte(269);
       porte_de_bodislav_ouverte(s);

@@ -300,11 +300,11 @@ void utiliser(Script& s) {
         s.lacher(objet::AME_DE_DAMNE);
         s.ramasser(4, 1, objet::CROCHET);
         d[FANTOME] = 2;
-        s.e.objet_en_main = 0;
+        s.j.session().objet_en_main = 0;
         s.fait = true;
         // The hand's wait goes on until the ghost is pressed again: the cursor
         // stays hidden and held on it, and no bonus is given.
-        s.e.clic_recu = 0;
+        s.j.session().clic_recu = 0;
         s.fini = true;
       }
       break;

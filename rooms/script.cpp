@@ -55,7 +55,7 @@ void Script::scene(std::span<const Ligne> lignes) {
 void clic_salle(Jeu& j, const Salle& s, int index, int bouton, float x, float y) {
   Script sc(j, index, bouton, x, y);
   j.curseur().cacher();
-  if (j.etat().objet_en_main != 0) {
+  if (j.session().objet_en_main != 0) {
     if (s.utiliser) s.utiliser(sc);
     if (sc.fini) return;
     if (!sc.fait && !sc.repondu) {
@@ -74,7 +74,7 @@ void clic_salle(Jeu& j, const Salle& s, int index, int bouton, float x, float y)
     if (!decor && s.regarder) s.regarder(sc);
     if (sc.fini) return;
   }
-  j.etat().objet_en_main = 0;
+  j.session().objet_en_main = 0;
   if (!s.curseur_a_la_fin || s.curseur_a_la_fin(j)) j.curseur().montrer();
   if (sc.fait) j.petit_bonus();
 }

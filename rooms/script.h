@@ -74,8 +74,8 @@ class Script {
   bool fini = false;     // return at once / passage question: no end steps
 
   // The object in hand, when the press is a use.
-  int objet() const { return e.objet_en_main; }
-  bool avec(int o) const { return e.objet_en_main == o; }
+  int objet() const { return j.session().objet_en_main; }
+  bool avec(int o) const { return j.session().objet_en_main == o; }
   float r() { return static_cast<float>(j.hasard().r()); }
   int hasard(int n) { return j.hasard().entier(n); }
 
@@ -142,7 +142,7 @@ class Script {
   void montrer_curseur() { j.curseur().montrer(); }
   // "Return at once": hand emptied, cursor shown, no end steps.
   void retour_immediat() {
-    e.objet_en_main = 0;
+    j.session().objet_en_main = 0;
     j.curseur().montrer();
     fini = true;
   }

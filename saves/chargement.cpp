@@ -54,7 +54,7 @@ class BoiteOutils {
   void appui_charger(int k, const Appui& a);
   void appui_fin(const Appui& a);
   void clic_continuer();
-  bool est_reponse(const Controle& c) const { return e_.question_en_cours == 1 && demandeur_ == &c; }
+  bool est_reponse(const Controle& c) const { return j_.session().question_en_cours == 1 && demandeur_ == &c; }
   void demander(Controle& c, bool clignoter, const std::string& son, const std::string& question);
   void recevoir_reponse(bool montrer);
   void sauver(int k);
@@ -120,7 +120,7 @@ void BoiteOutils::creer() {
 }
 
 void BoiteOutils::activer() {
-  e_.titre_fenetre = j_.titre();
+  j_.session().titre_fenetre = j_.titre();
   j_.titre(TITRE_BOITE);
   j_.afficher_litteral(ACCUEIL);
   commentaire_->texte = CONSIGNE;
@@ -153,7 +153,7 @@ void BoiteOutils::demander(Controle& c, bool clignoter, const std::string& son, 
   }
   j_.son().jouer(son);
   remarque(question);
-  e_.question_en_cours = 1;
+  j_.session().question_en_cours = 1;
   demandeur_ = &c;
   j_.curseur().confiner(c, fenetre_);
 }
@@ -161,14 +161,14 @@ void BoiteOutils::demander(Controle& c, bool clignoter, const std::string& son, 
 void BoiteOutils::recevoir_reponse(bool montrer) {
   j_.curseur().enfermer(fenetre_);
   if (montrer) j_.curseur().montrer();
-  e_.question_en_cours = 0;
+  j_.session().question_en_cours = 0;
   demandeur_ = nullptr;
 }
 
 void BoiteOutils::appui_sauver(int k, const Appui& a) {
   Controle& c = *sauver_jeu_[k];
   if (!est_reponse(c)) {
-    if (e_.jeu_termine) {
+    if (j_.session().jeu_termine) {
       remarque(FINI_SAUVER);
       return;
     }
@@ -224,7 +224,7 @@ void BoiteOutils::charger(int k) {
     return;
   }
   if (r == ResultatLecture::trafiquee) fichier_trafique_ = true;
-  e_.retour_fenetre = 1;
+  j_.session().retour_fenetre = 1;
   j_.retour_principale(fenetre_);
   j_.zones().effacer(0);
   j_.zones().supprimer();
@@ -238,14 +238,14 @@ void BoiteOutils::charger(int k) {
 }
 
 void BoiteOutils::clic_continuer() {
-  if (e_.jeu_termine) {
+  if (j_.session().jeu_termine) {
     j_.son().variante("f");
     remarque(FINI_CONTINUER);
     return;
   }
   j_.son().jouer("cc2");
-  j_.titre(e_.titre_fenetre);
-  e_.retour_fenetre = 1;
+  j_.titre(j_.session().titre_fenetre);
+  j_.session().retour_fenetre = 1;
   j_.retour_principale(fenetre_);
   j_.afficher_texte(694);
 }
@@ -267,11 +267,11 @@ void BoiteOutils::appui_fin(const Appui& a) {
 }
 
 void BoiteOutils::quitter() {
-  e_.retour_fenetre = 1;
+  j_.session().retour_fenetre = 1;
   j_.retour_principale(fenetre_);
   j_.bureau().cacher(j_.principale);
   j_.plateforme().arreter_son();
-  j_.changer_mode_ecran(e_.largeur_ecran, e_.hauteur_ecran);
+  j_.changer_mode_ecran(j_.session().largeur_ecran, j_.session().hauteur_ecran);
   throw FinDuProgramme{0};
 }
 

@@ -36,6 +36,7 @@ class Partie {
   ~Partie() { std::filesystem::remove_all(dossier_); }
 
   Etat& etat() { return jeu.etat(); }
+  Session& session() { return jeu.session(); }
 
   // The id of the text on the text line, 0 if it is not a table text.
   int dernier_texte() const {

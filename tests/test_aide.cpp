@@ -36,7 +36,7 @@ TEST_F(FenetreAide, LIconeOuvreLaFenetreSurLePremierOnglet) {
   ouvrir();
   ASSERT_EQ(active(), &aide().fenetre);
   EXPECT_EQ(p.h.titres.back(), CAPTION);
-  EXPECT_EQ(p.etat().titre_fenetre, titre_salle);
+  EXPECT_EQ(p.session().titre_fenetre, titre_salle);
   ASSERT_TRUE(p.h.confinement.has_value());
   EXPECT_EQ(*p.h.confinement, aide().fenetre.r);
   EXPECT_EQ(aide().onglet(), Aide::le_jeu);
@@ -83,7 +83,7 @@ TEST_F(FenetreAide, LeRetourRendLaMainSansRentrerDansLaSalle) {
   EXPECT_FALSE(p.h.confinement.has_value());
   // Only the caption given back: entering the room again would set its caption once more.
   EXPECT_EQ(p.h.titres, std::vector<std::string>{titre_salle});
-  EXPECT_EQ(p.etat().retour_fenetre, 0);  // consumed by the main window's activation
+  EXPECT_EQ(p.session().retour_fenetre, 0);  // consumed by the main window's activation
   EXPECT_EQ(p.ligne(), "Un indice à garder sous les yeux");
 }
 
@@ -101,8 +101,8 @@ TEST_F(FenetreAide, FermeeQuandLaFenetrePrincipaleAttend) {
     std::function<void(Partie&)> preparer;
   };
   const std::vector<Cas> cas = {
-      {"question", [](Partie& q) { q.etat().question_en_cours = 1; }},
-      {"objet en main", [](Partie& q) { q.etat().objet_en_main = 5; }},
+      {"question", [](Partie& q) { q.session().question_en_cours = 1; }},
+      {"objet en main", [](Partie& q) { q.session().objet_en_main = 5; }},
       {"sac ouvert", [](Partie& q) { q.jeu.inventaire->visible = true; }},
   };
   for (const Cas& c : cas) {
@@ -112,16 +112,16 @@ TEST_F(FenetreAide, FermeeQuandLaFenetrePrincipaleAttend) {
     q.jouer();
     c.preparer(q);
     const std::string titre = q.jeu.titre();
-    q.etat().titre_fenetre = "avant";
+    q.session().titre_fenetre = "avant";
     q.jeu.secondaires.montrer_aide();
     q.jouer();
     EXPECT_EQ(q.jeu.bureau().active(), &q.jeu.principale) << c.quoi;
     EXPECT_FALSE(q.jeu.aide().fenetre.visible) << c.quoi;
     EXPECT_EQ(q.jeu.titre(), titre) << c.quoi;
-    EXPECT_EQ(q.etat().titre_fenetre, "avant") << c.quoi;
+    EXPECT_EQ(q.session().titre_fenetre, "avant") << c.quoi;
   }
   // The icon itself, under a pending question.
-  p.etat().question_en_cours = 1;
+  p.session().question_en_cours = 1;
   ouvrir();
   EXPECT_EQ(active(), &p.jeu.principale);
 }

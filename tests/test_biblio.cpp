@@ -219,7 +219,7 @@ TEST(Biblio, ChaineDuCode) {
 
   touche(p, 2);
   EXPECT_EQ(p.ligne(), "T2702.");
-  EXPECT_EQ(p.etat().texte_travail, "2");
+  EXPECT_EQ(p.session().texte_travail, "2");
   EXPECT_EQ(mur(p, 380, 300), opaque(p, pieces::CHIFFRE_SUR_LE_MUR[2]));
   touche(p, 5);
   EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 2);
@@ -269,7 +269,7 @@ TEST(Biblio, LeClavierSeTrompeEtRecommence) {
   EXPECT_EQ(p.dernier_texte(), 268);
   EXPECT_TRUE(son_commence_par(p, "f"));
   EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 0);
-  EXPECT_EQ(p.etat().texte_travail, "094");
+  EXPECT_EQ(p.session().texte_travail, "094");
   // The wrong digits leave the wall with the keypad.
   EXPECT_EQ(p.jeu.principale.fond->decoupe({380, 300, 60, 23}), p.jeu.planches().decor().decoupe({380, 300, 60, 23}));
   EXPECT_FALSE(p.jeu.zone(66).visible);
@@ -278,7 +278,7 @@ TEST(Biblio, LeClavierSeTrompeEtRecommence) {
   // A new code from the start.
   p.presser_zone(64);
   EXPECT_EQ(p.dernier_texte(), 266);
-  EXPECT_EQ(p.etat().texte_travail, "");
+  EXPECT_EQ(p.session().texte_travail, "");
   for (int d : {2, 5, 5}) touche(p, d);
   EXPECT_EQ(p.etat().drapeaux[drapeau::CODE], 3);
   // Out-of-row positions clamp to the first and last digit.
@@ -343,12 +343,12 @@ TEST(Biblio, LaPorteDuTemple) {
   int montree = 0;
   p.jeu.secondaires.montrer_feuille_epreuves = [&] { ++montree; };
   const std::string titre = p.jeu.titre();
-  p.etat().titre_fenetre.clear();
+  p.session().titre_fenetre.clear();
   p.h.sons.clear();
   p.h.attentes.clear();
   p.presser_zone(57);
   EXPECT_EQ(montree, 1);
-  EXPECT_EQ(p.etat().titre_fenetre, titre);
+  EXPECT_EQ(p.session().titre_fenetre, titre);
   EXPECT_EQ(p.h.sons.back(), "v");
   EXPECT_EQ(p.h.attentes, std::vector<int>(8, 150));
   EXPECT_FALSE(p.jeu.zone(57).image.has_value());

@@ -25,7 +25,7 @@ void mauvais_usage(Partie& p) {
   EXPECT_GE(p.dernier_texte(), 61);
   EXPECT_LE(p.dernier_texte(), 65);
   EXPECT_TRUE(son_commence_par(p, "f"));
-  EXPECT_EQ(p.etat().objet_en_main, 0);
+  EXPECT_EQ(p.session().objet_en_main, 0);
 }
 
 const std::vector<int> CLIGNE = {100, 100, 100, 100, 100, 100};
@@ -266,7 +266,7 @@ TEST(CaveTrolls, PortiliasLEpeeDAbord) {
   EXPECT_EQ(p.etat().poches[0], DAGUE);
   EXPECT_GE(score(p), 5);  // the dagger's pick-up only
   EXPECT_LE(score(p), 9);
-  EXPECT_EQ(p.etat().objet_en_main, 0);
+  EXPECT_EQ(p.session().objet_en_main, 0);
   EXPECT_GE(p.h.compteur_curseur, 0);
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 109);
@@ -290,7 +290,7 @@ TEST(CaveTrolls, PortiliasLEpeeDAbord) {
   // The open Door leads to Vorgal's world, with no way back: not without what defeats him.
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 278);
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   p.mettre_en_poche(2, objet::SORT);
   p.mettre_en_poche(3, objet::MIROIR);
   p.presser_zone(31);

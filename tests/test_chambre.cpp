@@ -14,8 +14,8 @@ TEST(Chambre, DecorsEtEntree) {
   Chambre p;
   EXPECT_EQ(p.h.titres.back(), "Le Manoir de Vorgal : La Chambre de Vorgal");
   EXPECT_EQ(p.dernier_texte(), 704);
-  EXPECT_EQ(p.etat().salle_retour, salle::SALON);
-  EXPECT_EQ(p.etat().nb_zones, 34);
+  EXPECT_EQ(p.jeu.salle_de_retour()->numero, salle::SALON);
+  EXPECT_EQ(p.session().nb_zones, 34);
   const auto drapeaux = p.etat().drapeaux;
   for (int z : {0, 1, 2, 3, 14, 15, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}) {
     p.presser_zone(z);

@@ -114,7 +114,7 @@ TEST(Contours, RienPendantUneQuestion) {
   p.etat().salle = salle::SALON;
   p.jeu.entrer_salle();
   p.presser_zone(43);  // the library door asks
-  ASSERT_EQ(p.etat().question_en_cours, 1);
+  ASSERT_EQ(p.session().question_en_cours, 1);
   taper(p, touches::ESPACE, ' ');
   EXPECT_FALSE(p.jeu.contours->visible);
 }

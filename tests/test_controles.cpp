@@ -40,7 +40,7 @@ TEST(Controles, EnMainLaColonneRangeLObjetPuisAgit) {
        [](Partie& p) { EXPECT_EQ(p.jeu.bureau().active()->nom, "chargement"); }},
       {"the way back", [](Jeu& j) { return j.sortie; },
        [](Partie& p) {
-         EXPECT_EQ(p.etat().question_en_cours, 1);
+         EXPECT_EQ(p.session().question_en_cours, 1);
          EXPECT_EQ(p.h.confinement, (Rect{549, 75, 43, 47}));
        }},
   };
@@ -59,7 +59,7 @@ TEST(Controles, EnMainLaColonneRangeLObjetPuisAgit) {
     };
     p.jouer();
     EXPECT_EQ(en_main, ZONE_EN_MAIN) << c.nom;
-    EXPECT_EQ(p.etat().objet_en_main, 0) << c.nom;
+    EXPECT_EQ(p.session().objet_en_main, 0) << c.nom;
     EXPECT_FALSE(p.h.curseurs_icone.back()) << c.nom << ": the arrow is back";
     EXPECT_FALSE(remarque_de_mauvais_usage(p)) << c.nom;
     EXPECT_EQ(p.etat().poches[0], objet::PIQUET) << c.nom;

@@ -13,8 +13,8 @@ struct Couloir : Partie {
 TEST(Couloir, DecorsEtEntree) {
   Couloir p;
   EXPECT_EQ(p.h.titres.back(), "Le Manoir de Vorgal : Le Couloir des Portraits");
-  EXPECT_EQ(p.etat().salle_retour, salle::BIBLIO);
-  EXPECT_EQ(p.etat().nb_zones, 39);
+  EXPECT_EQ(p.jeu.salle_de_retour()->numero, salle::BIBLIO);
+  EXPECT_EQ(p.session().nb_zones, 39);
   const auto drapeaux = p.etat().drapeaux;
   for (int z : {0, 1, 2, 5, 6, 7, 8, 10, 11, 18, 20, 23, 24, 25, 26, 29, 30, 35, 39}) {
     p.presser_zone(z);

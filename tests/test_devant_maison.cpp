@@ -171,7 +171,7 @@ TEST(DevantMaison, LOeilSEveilleEtRendLEmeraude) {
   EXPECT_EQ(p.etat().poches[1], 4);
   EXPECT_GE(score(p), 5);
   EXPECT_LE(score(p), 9);
-  EXPECT_EQ(p.etat().objet_en_main, 0);
+  EXPECT_EQ(p.session().objet_en_main, 0);
   EXPECT_GE(p.h.compteur_curseur, 0);
   p.presser_zone(1);
   EXPECT_EQ(p.dernier_texte(), 70);  // go and see Alvus
@@ -191,7 +191,7 @@ TEST(DevantMaison, NImporteQuelObjetReveilleLOeil) {
     EXPECT_EQ(p.etat().drapeaux[drapeau::OEIL], 1);
     EXPECT_EQ(p.etat().poches[0], objet);
     EXPECT_EQ(score(p), 0);
-    EXPECT_EQ(p.etat().objet_en_main, 0);
+    EXPECT_EQ(p.session().objet_en_main, 0);
   }
 }
 
@@ -216,7 +216,7 @@ TEST(DevantMaison, LEmeraudeOuvreLaPorteDuManoir) {
   // The open door asks; left stays, right goes into the living room.
   p.presser_zone(34);
   EXPECT_EQ(p.ligne(), "T179" + QUESTION);
-  EXPECT_EQ(p.etat().question_en_cours, 1);
+  EXPECT_EQ(p.session().question_en_cours, 1);
   EXPECT_LT(p.h.compteur_curseur, 0);
   p.presser_zone(34, GAUCHE);
   EXPECT_EQ(p.dernier_texte(), 56);
@@ -296,7 +296,7 @@ TEST(DevantMaison, ReptiliaNeVeutQueDuTerreau) {
     EXPECT_EQ(p.etat().drapeaux[drapeau::REPTILIA], reptilia);
     EXPECT_EQ(p.etat().poches[0], 5);
     EXPECT_EQ(score(p), 0);
-    EXPECT_EQ(p.etat().objet_en_main, 0);
+    EXPECT_EQ(p.session().objet_en_main, 0);
   }
 }
 
@@ -368,7 +368,7 @@ TEST(DevantMaison, ObjetSansEmploiIci) {
     EXPECT_LE(p.dernier_texte(), 65) << zone;
     EXPECT_TRUE(son_commence_par(p, "f"));
     EXPECT_EQ(p.etat().poches[0], 2);
-    EXPECT_EQ(p.etat().objet_en_main, 0);
+    EXPECT_EQ(p.session().objet_en_main, 0);
   }
   EXPECT_EQ(score(p), 0);
   EXPECT_EQ(p.etat().drapeaux, (std::array<std::uint8_t, 120>{}));

@@ -66,7 +66,7 @@ class TempleDuSavoir : public ::testing::Test {
   TempleDuSavoir() {
     ecrire_listes(p.dossier_);
     p.etat().salle = 4;
-    p.etat().titre_fenetre = p.jeu.titre();  // what the library's door does before showing the board
+    p.session().titre_fenetre = p.jeu.titre();  // what the library's door does before showing the board
     p.jeu.secondaires.montrer_feuille_epreuves();
     p.jouer();
   }
@@ -176,9 +176,9 @@ TEST_F(TempleDuSavoir, RetourAuJeuSansRentrerDansLaSalle) {
   cliquer(*feuille().fin, feuille().fenetre);
   EXPECT_EQ(active(), &p.jeu.principale);
   EXPECT_FALSE(feuille().fenetre.visible);
-  EXPECT_EQ(p.h.titres.back(), p.etat().titre_fenetre);
+  EXPECT_EQ(p.h.titres.back(), p.session().titre_fenetre);
   EXPECT_EQ(p.ligne(), "Il me faudra revenir dans le Temple du Savoir lorsque mes ressources faibliront...");
-  EXPECT_EQ(p.etat().retour_fenetre, 0);  // the main window's activation consumed it without entering the room
+  EXPECT_EQ(p.session().retour_fenetre, 0);  // the main window's activation consumed it without entering the room
   EXPECT_EQ(p.jeu.label_score->texte, "12");
   EXPECT_FALSE(p.h.confinement.has_value());
 }
@@ -199,7 +199,7 @@ TEST(TempleDepuisLaBibliotheque, LaPorteEtLeRetour) {
   EXPECT_EQ(p.jeu.bureau().active(), &p.jeu.principale);
   EXPECT_EQ(p.h.titres.back(), titre);
   EXPECT_EQ(p.ligne(), "Il me faudra revenir dans le Temple du Savoir lorsque mes ressources faibliront...");
-  EXPECT_EQ(p.etat().retour_fenetre, 0);
+  EXPECT_EQ(p.session().retour_fenetre, 0);
   EXPECT_GE(p.h.compteur_curseur, 0);
 }
 

@@ -57,7 +57,7 @@ TEST(Intro, SansAppuiChaqueLigneEstTapee) {
   ASSERT_LE(titres + 3, p.h.attentes.end());
   EXPECT_EQ(somme({p.h.attentes.begin(), titres + 3}), 5 * 1000 + 50 * lettres + 4000 + 800 + 1000 + 1000);
   EXPECT_EQ(p.h.modes.front(), (std::pair<int, int>{800, 600}));
-  EXPECT_FLOAT_EQ(p.etat().largeur_ecran, 1024);
+  EXPECT_FLOAT_EQ(p.session().largeur_ecran, 1024);
   EXPECT_FALSE(p.jeu.intro.visible);
   EXPECT_TRUE(p.jeu.principale.visible);
   EXPECT_EQ(p.etat().salle, 1);
@@ -120,23 +120,23 @@ TEST(Principale, ClicSurLeFond) {
     EXPECT_GE(p.dernier_texte(), 27);
     EXPECT_LE(p.dernier_texte(), 33);
   }
-  p.etat().objet_en_main = 5;
+  p.session().objet_en_main = 5;
   p.h.appuyer(590, 430);
   p.jouer();
   EXPECT_GE(p.dernier_texte(), 61);
   EXPECT_LE(p.dernier_texte(), 65);
   EXPECT_EQ(p.h.sons.back().substr(0, 2), "rr");
-  EXPECT_EQ(p.etat().objet_en_main, 0);
+  EXPECT_EQ(p.session().objet_en_main, 0);
 }
 
 TEST(Principale, ClicSurLeScoreRangeLObjet) {
   Partie p;
-  p.etat().objet_en_main = 3;
+  p.session().objet_en_main = 3;
   const std::string avant = p.ligne();
   p.presser(*p.jeu.label_score);
   p.jouer();
-  EXPECT_EQ(p.etat().objet_en_main, 0);
-  EXPECT_EQ(p.etat().clic_recu, 1);
+  EXPECT_EQ(p.session().objet_en_main, 0);
+  EXPECT_EQ(p.session().clic_recu, 1);
   EXPECT_EQ(p.ligne(), avant);
 }
 
@@ -145,7 +145,7 @@ TEST(Principale, SortieDansLaPremiereSalle) {
   p.presser(*p.jeu.sortie);
   p.jouer();
   EXPECT_EQ(p.dernier_texte(), 126);
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   EXPECT_EQ(p.h.sons.back()[0], 'f');
 }
 
@@ -160,7 +160,7 @@ TEST(Principale, QuestionDeLaSortie) {
     p.jeu.entrer_salle();
     p.presser(*p.jeu.sortie);
     p.jouer();
-    EXPECT_EQ(p.etat().question_en_cours, 1);
+    EXPECT_EQ(p.session().question_en_cours, 1);
     EXPECT_EQ(p.ligne(),
               "Tu veux que nous retournions devant le Manoir de Vorgal ?\r"
               "OUI = Bouton Droit                   NON = Bouton Gauche");
@@ -169,7 +169,7 @@ TEST(Principale, QuestionDeLaSortie) {
     EXPECT_FALSE(p.jeu.sortie->image.has_value());
     p.presser(*p.jeu.sortie, c.bouton);
     p.jouer();
-    EXPECT_EQ(p.etat().question_en_cours, 0);
+    EXPECT_EQ(p.session().question_en_cours, 0);
     EXPECT_EQ(p.etat().salle, c.salle_apres);
     EXPECT_GE(p.h.compteur_curseur, 0);
     EXPECT_FALSE(p.h.confinement.has_value());
@@ -197,7 +197,7 @@ TEST(Sac, PochesDroiteEtGauche) {
     p.presser(*p.jeu.poche[0], b);
     p.jouer();
     EXPECT_EQ(p.ligne(), vide);
-    EXPECT_EQ(p.etat().objet_en_main, 0);
+    EXPECT_EQ(p.session().objet_en_main, 0);
   }
   p.presser(*p.jeu.fermer_sac);
   p.jouer();
@@ -215,13 +215,13 @@ TEST(Sac, PrendreObjetAttendLeClicSuivant) {
   int objet_vu = -1;
   auto ancien = p.jeu.label_score->sur_clic;
   p.jeu.label_score->sur_clic = [&] {
-    objet_vu = p.etat().objet_en_main;
+    objet_vu = p.session().objet_en_main;
     ancien();
   };
   p.presser(*p.jeu.label_score);
   p.jouer();
   EXPECT_EQ(objet_vu, 5);
-  EXPECT_EQ(p.etat().objet_en_main, 0);
+  EXPECT_EQ(p.session().objet_en_main, 0);
   EXPECT_EQ(p.h.curseurs_icone, (std::vector<bool>{true, false}));
   EXPECT_EQ(p.h.placements.back(), (std::pair<int, int>{300, 225}));
   EXPECT_FALSE(p.h.confinement.has_value());

@@ -20,7 +20,7 @@ TEST(Monde, PasDeRetourEtUnCielRouge) {
   Monde p;
   EXPECT_EQ(p.dernier_texte(), 705);
   EXPECT_EQ(p.h.titres.back(), "Le Manoir de Vorgal : Le Monde de Vorgal");
-  EXPECT_EQ(p.etat().sortie_possible, 0);
+  EXPECT_EQ(p.jeu.salle_de_retour(), nullptr);
   EXPECT_FALSE(p.jeu.sortie->image.has_value());
   for (int z : {3, 4, 6}) EXPECT_FALSE(p.jeu.zone(z).visible) << z;
   for (int z : {7, 9, 16, 19, 23, 33}) {
@@ -67,7 +67,7 @@ TEST(Monde, LeCombatEnTroisTemps) {
   p.utiliser(2, 8);  // the sun into the shadow
   EXPECT_EQ(p.combat(), 3);
   EXPECT_GE(score(p), avant + 250);
-  EXPECT_EQ(p.etat().jeu_termine, 1);
+  EXPECT_EQ(p.session().jeu_termine, 1);
   EXPECT_EQ(p.jeu.bureau().active(), &p.jeu.fin);
   EXPECT_FALSE(en_poche(p, objet::MIROIR));
 }
@@ -127,7 +127,7 @@ TEST(Monde, LaFinPuisUneNouvellePartie) {
   p.jouer();
   EXPECT_EQ(p.jeu.bureau().active(), &p.jeu.principale);
   EXPECT_EQ(p.etat().salle, salle::DEVANT_MAISON);
-  EXPECT_EQ(p.etat().jeu_termine, 0);
+  EXPECT_EQ(p.session().jeu_termine, 0);
   EXPECT_EQ(p.etat().drapeaux, (std::array<std::uint8_t, 120>{}));
   EXPECT_EQ(p.etat().poches, (std::array<std::uint8_t, 7>{}));
   EXPECT_EQ(score(p), 0);
@@ -143,7 +143,7 @@ TEST(Monde, PortiliasGardeLaPorte) {
   aller(p, salle::CAVE_TROLLS);
   p.presser_zone(31);
   EXPECT_EQ(p.dernier_texte(), 278);
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   p.mettre_en_poche(2, objet::MIROIR);
   p.presser_zone(31);
   EXPECT_EQ(p.ligne(), "T691" + QUESTION);

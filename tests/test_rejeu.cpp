@@ -162,6 +162,7 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
   // What the recorded game achieves: a replay that went astray stops short of it,
   // and a golden file written from it would be worth nothing.
   const Etat& e = jeu.etat();
+  const Session& ses = jeu.session();
   struct Etape {
     std::size_t drapeau;
     int valeur;
@@ -203,8 +204,8 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
             (std::array<std::uint8_t, 7>{objet::DAGUE_DE_DESOLATION, objet::SORT, 0, 0, objet::MIROIR, 0, 0}));
   // One answer in each challenge that keeps a list.
   EXPECT_EQ(e.questions_epreuves, (std::array<std::int16_t, 6>{1, 1, 1, 0, 1, 1}));
-  EXPECT_EQ(e.question_en_cours, 0);
-  EXPECT_EQ(e.objet_en_main, 0);
+  EXPECT_EQ(ses.question_en_cours, 0);
+  EXPECT_EQ(ses.objet_en_main, 0);
   EXPECT_EQ(h.compteur_cache, "") << "a piece drawn over the coin counter";
 
   const std::string sauvee = contenu(dossier.d / "datas2" / "0.sav");
@@ -231,10 +232,11 @@ TEST(Rejeu, PartieGagneeJusquALaFin) {
   }
 
   const Etat& e = jeu.etat();
+  const Session& ses = jeu.session();
   EXPECT_EQ(e.salle, salle::MONDE);
   EXPECT_EQ(e.drapeaux[drapeau::COMBAT], 3) << "Vorgal in the mirror";
   EXPECT_EQ(e.drapeaux[drapeau::TRESOR_DONNE], 1) << "his treasure";
-  EXPECT_EQ(e.jeu_termine, 1);
+  EXPECT_EQ(ses.jeu_termine, 1);
   EXPECT_EQ(e.poches, (std::array<std::uint8_t, 7>{}));
   EXPECT_EQ(jeu.bureau().active(), &jeu.fin);
   EXPECT_EQ(jeu.fin.trouver("texte")->texte, "T685");

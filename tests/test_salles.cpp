@@ -14,11 +14,11 @@ TEST(Salles, ChaqueSalleAvecSesZones) {
     Partie p;
     p.etat().salle = static_cast<std::uint8_t>(s);
     p.jeu.entrer_salle();
-    EXPECT_EQ(p.etat().nb_zones, nombre[s] - 1);
+    EXPECT_EQ(p.session().nb_zones, nombre[s] - 1);
     EXPECT_TRUE(p.jeu.zones().existe(nombre[s] - 1));
     EXPECT_FALSE(p.jeu.zones().existe(nombre[s]));
-    EXPECT_EQ(p.etat().salle_retour, retour[s]);
-    EXPECT_EQ(p.etat().sortie_possible, s == 1 ? 0 : 1);
+    const ModuleSalle* r = p.jeu.salle_de_retour();
+    EXPECT_EQ(r ? r->numero : 0, retour[s]);
     EXPECT_EQ(p.jeu.sortie->image.has_value(), s != 1);
     // Zones keep the corner of their record unless the scene moves them (an opaque piece
     // may have resized one for good).
@@ -37,29 +37,35 @@ TEST(Salles, LaBibliotheque) {
   Partie p;
   p.etat().salle = 4;
   p.jeu.entrer_salle();
-  EXPECT_EQ(p.etat().nb_zones, 68);
+  EXPECT_EQ(p.session().nb_zones, 68);
   EXPECT_EQ(p.dernier_texte(), 700);
-  EXPECT_EQ(p.etat().nom_salle_retour, "dans le Salon du Manoir");
   EXPECT_EQ(p.h.titres.back(), "Le Manoir de Vorgal : La Bibliothèque de Vorgal");
+  p.presser(*p.jeu.sortie);
+  p.jouer();
+  EXPECT_EQ(p.ligne(),
+            "Tu veux que nous retournions dans le Salon du Manoir ?\rOUI = Bouton Droit                   NON = "
+            "Bouton Gauche");
 }
 
 TEST(Salles, DeTroisAUnPuisDeux) {
   Partie p;
   p.etat().salle = 3;
   p.jeu.entrer_salle();
-  EXPECT_EQ(p.etat().nb_zones, 46);
+  EXPECT_EQ(p.session().nb_zones, 46);
   // Way back to room 1 through the exit, then the passage into the cellar.
   p.presser(*p.jeu.sortie);
   p.jouer();
+  EXPECT_EQ(p.ligne(),
+            "Tu veux que nous retournions devant le Manoir de Vorgal ?\rOUI = Bouton Droit                   NON = "
+            "Bouton Gauche");
   p.presser(*p.jeu.sortie, DROIT);
   p.jouer();
   EXPECT_EQ(p.etat().salle, 1);
-  EXPECT_EQ(p.etat().nb_zones, 40);
-  EXPECT_EQ(p.etat().nom_salle_retour, "devant le Manoir de Vorgal");  // room 1 leaves it alone
+  EXPECT_EQ(p.session().nb_zones, 40);
   p.jeu.question_passage(GAUCHE, 5, 35, 56, 2);
   p.jeu.question_passage(DROIT, 5, 35, 56, 2);
   EXPECT_EQ(p.etat().salle, 2);
-  EXPECT_EQ(p.etat().nb_zones, 35);
+  EXPECT_EQ(p.session().nb_zones, 35);
   int zones = 0;
   for (const auto& c : p.jeu.principale.controles()) zones += c->nom == "zone";
   EXPECT_EQ(zones, 36);
@@ -71,7 +77,7 @@ TEST(Salles, QuestionDePassage) {
   EXPECT_EQ(
       p.ligne(),
       "On monte donc l'escalier... Pas de pitié pour mes rhumatismes ?\rNON = Bouton Gauche   OUI = Bouton Droit");
-  EXPECT_EQ(p.etat().question_en_cours, 1);
+  EXPECT_EQ(p.session().question_en_cours, 1);
   EXPECT_EQ(p.h.sons.back(), "pp");
   EXPECT_LT(p.h.compteur_curseur, 0);
   EXPECT_EQ(p.h.confinement, p.jeu.zone(35).r);

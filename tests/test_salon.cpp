@@ -197,7 +197,7 @@ TEST(Salon, LeFantomeGardeLeCurseur) {
   EXPECT_LT(p.h.compteur_curseur, 0);
   EXPECT_EQ(p.h.confinement, (Rect{141, 108, 84, 77}));
   // A wrong object on it: the remark, and the cursor stays hidden.
-  p.etat().objet_en_main = objet::FIOLE_VIDE;
+  p.session().objet_en_main = objet::FIOLE_VIDE;
   p.presser_zone(29);
   EXPECT_GE(p.dernier_texte(), 61);
   EXPECT_LE(p.dernier_texte(), 65);
@@ -230,7 +230,7 @@ TEST(Salon, EscalierAvantEtApresLAnimal) {
     p.presser_zone(46);
     EXPECT_GE(p.dernier_texte(), 27);
     EXPECT_LE(p.dernier_texte(), 33);
-    EXPECT_EQ(p.etat().question_en_cours, 0);
+    EXPECT_EQ(p.session().question_en_cours, 0);
   }
   p.mettre_en_poche(0, objet::PETITE_BETE);
   const Image gardien = *p.jeu.zone(30).image;
@@ -253,7 +253,7 @@ TEST(Salon, EscalierAvantEtApresLAnimal) {
   p.presser_zone(46);
   p.presser_zone(46, DROIT);
   EXPECT_EQ(p.etat().salle, salle::CHAMBRE);
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   EXPECT_GE(p.h.compteur_curseur, 0);
 }
 
@@ -314,7 +314,7 @@ TEST(Salon, ChaineDuCoffre) {
   Controle& fantome = p.jeu.zone(29);
   auto ancien = fantome.sur_appui;
   fantome.sur_appui = [&](const Appui& a) {
-    vus.push_back({p.h.compteur_curseur, p.etat().clic_recu, p.h.confinement});
+    vus.push_back({p.h.compteur_curseur, p.session().clic_recu, p.h.confinement});
     ancien(a);
   };
   const std::int64_t avant_ame = score(p);
@@ -461,7 +461,7 @@ TEST(Salon, MauvaisUsage) {
     EXPECT_LE(p.dernier_texte(), 65) << "zone " << zone;
     EXPECT_TRUE(son_commence_par(p, "f"));
     EXPECT_TRUE(en_poche(p, objet::CLE_AZUR));
-    EXPECT_EQ(p.etat().objet_en_main, 0);
+    EXPECT_EQ(p.session().objet_en_main, 0);
   }
   EXPECT_EQ(score(p), 0);
 }

@@ -357,7 +357,7 @@ TEST(BoiteOutils, ActivationSansFichier) {
   b.ouvrir();
   EXPECT_EQ(b.f->r, (Rect{0, 0, 600, 400}));
   EXPECT_EQ(p.h.titres.back(), "La Boîte à Outils Maudite de Vorgal");
-  EXPECT_EQ(p.etat().titre_fenetre, titre_salle);
+  EXPECT_EQ(p.session().titre_fenetre, titre_salle);
   EXPECT_EQ(p.ligne(),
             "Tu peux ici décider de ton futur immédiat ! Alors, tu choisis quoi ?\rSauver, Charger, Continuer ou "
             "Quitter ?");
@@ -377,7 +377,7 @@ TEST(BoiteOutils, ActivationSansFichier) {
   const Rect x = b.c("charger_jeu", 2).r;
   p.h.appuyer(x.x + x.w / 2, x.y + x.h / 2, DROIT);
   p.jouer();
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   EXPECT_EQ(p.h.placements.back(), (std::pair<int, int>{300, 200}));
   EXPECT_EQ(p.h.confinement, (Rect{0, 0, 600, 400}));
   EXPECT_GE(p.h.compteur_curseur, 0);
@@ -405,7 +405,7 @@ TEST(BoiteOutils, SauverLeJeuQuatre) {
   p.h.attentes.clear();
   b.presser("sauver_jeu", 3, DROIT);  // the asking press reads no button
   EXPECT_EQ(b.commentaire(), "Je sauve le jeu numéro 4 ?\rNON = Bouton GAUCHE   OUI = Bouton DROIT");
-  EXPECT_EQ(p.etat().question_en_cours, 1);
+  EXPECT_EQ(p.session().question_en_cours, 1);
   EXPECT_EQ(p.h.attentes, std::vector<int>{200});  // the blink
   EXPECT_TRUE(b.c("sauver_jeu", 3).visible);
   EXPECT_EQ(p.h.sons.back(), "cc2");
@@ -421,7 +421,7 @@ TEST(BoiteOutils, SauverLeJeuQuatre) {
   EXPECT_EQ(b.c("sauver_jeu", 2).couleur, BLEU);
   EXPECT_EQ(b.commentaire(), "Le jeu numéro 4 est sauvé.\rOn fait quoi maintenant ?");
   EXPECT_EQ(p.h.sons.back()[0], 'm');
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   EXPECT_GE(p.h.compteur_curseur, 0);
   EXPECT_EQ(p.h.confinement, (Rect{0, 0, 600, 400}));
   EXPECT_TRUE(b.f->visible);
@@ -438,7 +438,7 @@ TEST(BoiteOutils, GaucheAnnuleLesAutresBoutonsConfirment) {
     b.ouvrir();
     b.deux_fois("sauver_jeu", 1, c.bouton);
     EXPECT_EQ(emplacement_occupe(p.jeu, 1), c.sauve) << c.bouton;
-    EXPECT_EQ(p.etat().question_en_cours, 0);
+    EXPECT_EQ(p.session().question_en_cours, 0);
     EXPECT_GE(p.h.compteur_curseur, 0);
     if (!c.sauve) {
       EXPECT_EQ(b.commentaire(),
@@ -480,10 +480,10 @@ TEST(BoiteOutils, ChargerRetrouveLaPartie) {
   EXPECT_EQ(Sauvegarde::de(p.etat()), s);
   EXPECT_EQ(p.dernier_texte(), 698);  // the cellar's entry text
   EXPECT_EQ(p.jeu.label_score->texte, "50");
-  EXPECT_EQ(p.etat().nb_zones, 35);  // the cellar's zones, none of the garden's left
-  EXPECT_EQ(p.etat().retour_fenetre, 0);
+  EXPECT_EQ(p.session().nb_zones, 35);  // the cellar's zones, none of the garden's left
+  EXPECT_EQ(p.session().retour_fenetre, 0);
   EXPECT_NE(p.h.titres.back(), "La Boîte à Outils Maudite de Vorgal");
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   EXPECT_GE(p.h.compteur_curseur, 0);
 }
 
@@ -538,7 +538,7 @@ TEST(BoiteOutils, ChargerUnFichierMalformeNeToucheARien) {
             "Aïe ! Le jeu numéro 3 est abîmé, je n'arrive pas à le lire.\rTon jeu en cours, lui, n'a pas bougé d'un "
             "poil.");
   EXPECT_EQ(p.h.sons.back()[0], 'f');
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   EXPECT_GE(p.h.compteur_curseur, 0);
 }
 
@@ -585,8 +585,8 @@ TEST(BoiteOutils, ContinuerNeDemandeRien) {
   EXPECT_FALSE(b.f->visible);
   EXPECT_EQ(p.h.titres.back(), titre_salle);
   EXPECT_EQ(p.dernier_texte(), 694);  // the room was not entered again
-  EXPECT_EQ(p.etat().retour_fenetre, 0);
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().retour_fenetre, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   EXPECT_FALSE(p.h.confinement.has_value());
   EXPECT_GE(p.h.compteur_curseur, 0);
   EXPECT_NE(std::find(p.h.sons.begin(), p.h.sons.end(), "cc2"), p.h.sons.end());
@@ -594,7 +594,7 @@ TEST(BoiteOutils, ContinuerNeDemandeRien) {
 
 TEST(BoiteOutils, JeuTermineRefuseSauverEtContinuer) {
   Partie p;
-  p.etat().jeu_termine = 1;
+  p.session().jeu_termine = 1;
   Boite b(p);
   b.ouvrir();
   b.presser("sauver_jeu", 0, DROIT);
@@ -602,7 +602,7 @@ TEST(BoiteOutils, JeuTermineRefuseSauverEtContinuer) {
       b.commentaire(),
       "Le jeu est terminé. Tu ne peux pas sauver à présent !\rTu peux uniquement charger l'une de tes sauvegardes "
       "ou sortir.");
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   b.presser("sauver_jeu", 0, DROIT);
   EXPECT_FALSE(emplacement_occupe(p.jeu, 0));
   b.presser("continuer", -1, GAUCHE);
@@ -613,8 +613,8 @@ TEST(BoiteOutils, JeuTermineRefuseSauverEtContinuer) {
 
 TEST(BoiteOutils, QuitterDemandeToujours) {
   Partie p;
-  p.etat().largeur_ecran = 1024;
-  p.etat().hauteur_ecran = 768;
+  p.session().largeur_ecran = 1024;
+  p.session().hauteur_ecran = 768;
   Boite b(p);
   b.ouvrir();
   b.presser("fin", -1, DROIT);
@@ -628,7 +628,7 @@ TEST(BoiteOutils, QuitterDemandeToujours) {
   EXPECT_GE(p.h.compteur_curseur, 0);
   EXPECT_TRUE(b.f->visible);
   b.presser("fin", -1, MILIEU);
-  EXPECT_EQ(p.etat().question_en_cours, 1);
+  EXPECT_EQ(p.session().question_en_cours, 1);
   p.presser(b.c("fin"), DROIT, b.f);
   try {
     p.jouer();
@@ -651,7 +651,7 @@ TEST(BoiteOutils, DemandeDeFermetureOuvreLaBoite) {
   // A second request while it is open changes nothing: the game's caption still comes back.
   p.h.demander_fermeture();
   p.jouer();
-  EXPECT_EQ(p.etat().titre_fenetre, titre_salle);
+  EXPECT_EQ(p.session().titre_fenetre, titre_salle);
   p.presser(*f->trouver("continuer"), GAUCHE, f);
   p.jouer();
   EXPECT_EQ(p.h.titres.back(), titre_salle);

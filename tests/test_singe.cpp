@@ -35,7 +35,7 @@ TEST(Singe, ChargementPendantObjetEnMain) {
   p.jouer();
 
   EXPECT_EQ(p.etat().poches[0], 0);
-  EXPECT_EQ(p.etat().objet_en_main, 0);
+  EXPECT_EQ(p.session().objet_en_main, 0);
   // A look, not a use of the vial: the rubble's 37 coins.
   EXPECT_EQ(p.dernier_texte(), 6);
   EXPECT_EQ(p.etat().score, Pieces::entieres(37));
@@ -70,14 +70,14 @@ TEST(Singe, FermeturePendantUneQuestion) {
   p.jeu.entrer_salle();
   p.presser(*p.jeu.sortie);
   p.jouer();
-  ASSERT_EQ(p.etat().question_en_cours, 1);
+  ASSERT_EQ(p.session().question_en_cours, 1);
   p.h.demander_fermeture();
   p.jouer();
   EXPECT_EQ(p.jeu.bureau().active(), &p.jeu.principale);
-  EXPECT_EQ(p.etat().question_en_cours, 1);
+  EXPECT_EQ(p.session().question_en_cours, 1);
   p.presser(*p.jeu.sortie, GAUCHE);
   p.jouer();
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
   EXPECT_TRUE(p.jeu.sortie->image.has_value());
 }
 
@@ -91,7 +91,7 @@ TEST(Singe, ClicEnRetardPendantUneQuestion) {
   p.jeu.entrer_salle();
   p.presser(*p.jeu.sortie);
   p.jouer();
-  ASSERT_EQ(p.etat().question_en_cours, 1);
+  ASSERT_EQ(p.session().question_en_cours, 1);
   const std::string question = p.ligne();
   const auto sortie = p.h.confinement;
   p.presser(p.jeu.zone(35));  // the fireplace
@@ -101,7 +101,7 @@ TEST(Singe, ClicEnRetardPendantUneQuestion) {
   p.presser(*p.jeu.sortie, DROIT);
   p.jouer();
   EXPECT_EQ(p.etat().salle, 1);
-  EXPECT_EQ(p.etat().question_en_cours, 0);
+  EXPECT_EQ(p.session().question_en_cours, 0);
 }
 
 }  // namespace

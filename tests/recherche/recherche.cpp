@@ -407,8 +407,9 @@ class Recherche {
     s.drapeaux.observer(&lecteur_);
     s.poches.observer(&lecteur_);
     s.score = Pieces::entieres(BOURSE);
-    s.objet_en_main = s.question_en_cours = s.clic_recu = 0;
-    s.texte_travail.clear();
+    Session& ses = jeu_->session();
+    ses.objet_en_main = ses.question_en_cours = ses.clic_recu = 0;
+    ses.texte_travail.clear();
     banc_->entrees.clear();
     jeu_->inventaire->visible = false;
     jeu_->entrer_salle();
@@ -542,7 +543,7 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>
   const std::string nom = g.nom + (banc_->relances > 0 ? ", pressed again where the mouse is held" : "");
   Etat& s = e();
   if (s.salle == salle::MONDE && s.score < Pieces::entieres(BOURSE)) faute("Vorgal's world takes coins: " + g.nom);
-  if (s.jeu_termine) {
+  if (jeu_->session().jeu_termine) {
     feuilles.push_back({Cliche::de(s), nom, true, false, lecteur_.lu});
     return;
   }
@@ -562,7 +563,7 @@ void Recherche::jouer(const Cliche& depart, const Geste& g, std::vector<Feuille>
   if (banc_->confinement && g.temps.size() < 12) {
     const Rect r = *banc_->confinement;
     const Appui centre{r.x + r.w / 2, r.y + r.h / 2};
-    if (s.question_en_cours != 0) {
+    if (jeu_->session().question_en_cours != 0) {
       // Both answers: right is yes, left is no.
       for (int b : {DROIT, GAUCHE}) {
         Geste suite = g;

@@ -282,9 +282,9 @@ class Generateur {
   void presser(std::deque<Evenement>& file) {
     const double b = uniforme();
     const int bouton = b < 0.6 ? GAUCHE : b < 0.9 ? DROIT : MILIEU;
-    const auto [x, y] = chance(0.3) && jeu && jeu->etat().objet_en_main != 0 ? point_d_usage()
-                        : chance(0.6)                                        ? point_sur_controle()
-                                                                             : point_libre();
+    const auto [x, y] = chance(0.3) && jeu && jeu->session().objet_en_main != 0 ? point_d_usage()
+                        : chance(0.6)                                           ? point_sur_controle()
+                                                                                : point_libre();
     pousser(file, {Evenement::Type::appui, x, y, bouton});
     // Now and then the button comes up somewhere else, as a slipping hand would.
     const auto [rx, ry] = chance(0.1) ? point_libre() : std::pair{x, y};
@@ -357,9 +357,10 @@ class Generateur {
   // With an object in hand, now and then the zone of this room that takes it.
   std::pair<int, int> point_d_usage() {
     const Etat& e = jeu->etat();
+    const Session& ses = jeu->session();
     std::vector<Rect> cibles;
     for (const UsageDeSalle& u : module_de(e.salle).usages)
-      if (u.objet == e.objet_en_main && jeu->zones().existe(u.zone) && jeu->zone(u.zone).montre()) {
+      if (u.objet == ses.objet_en_main && jeu->zones().existe(u.zone) && jeu->zone(u.zone).montre()) {
         const Rect r = dans_le_cadre(sur_canevas(jeu->zone(u.zone), jeu->principale));
         if (!r.vide()) cibles.push_back(r);
       }
@@ -473,6 +474,7 @@ class Verificateur {
   void etat() const {
     if (!j_.principale.charge) return;  // the intro: the game is not initialised yet
     const Etat& e = j_.etat();
+    const Session& ses = j_.session();
     if (!j_.module(e.salle)) ecart("salle = " + std::to_string(e.salle));
     if (!e.score.est_entier()) ecart("score not whole: " + std::to_string(e.score.brut()) + " ten-thousandths");
     if (e.score.brut() < 0) ecart("score negative: " + e.score.texte());
@@ -483,10 +485,10 @@ class Verificateur {
     for (std::size_t i = 0; i < e.poches.size(); ++i)
       if (e.poches[i] != 0 && !objet_connu(e.poches[i]))
         ecart("poches(" + std::to_string(i) + ") = " + std::to_string(e.poches[i]));
-    if (e.objet_en_main != 0 && !objet_connu(e.objet_en_main))
-      ecart("objet_en_main = " + std::to_string(e.objet_en_main));
-    for (auto [nom, v] : {std::pair{"question_en_cours", e.question_en_cours}, std::pair{"clic_recu", e.clic_recu},
-                          std::pair{"retour_fenetre", e.retour_fenetre}})
+    if (ses.objet_en_main != 0 && !objet_connu(ses.objet_en_main))
+      ecart("objet_en_main = " + std::to_string(ses.objet_en_main));
+    for (auto [nom, v] : {std::pair{"question_en_cours", ses.question_en_cours}, std::pair{"clic_recu", ses.clic_recu},
+                          std::pair{"retour_fenetre", ses.retour_fenetre}})
       if (v != 0 && v != 1) ecart(std::string(nom) + " = " + std::to_string(v));
     for (std::size_t k = 0; k < e.questions_epreuves.size(); ++k) {
       const bool utilisee = k != 3;  // the mystery number draws its number, it keeps no list
@@ -498,9 +500,10 @@ class Verificateur {
   // While the game waits for the press that uses the object in hand, that object is still in its pocket.
   void en_main() const {
     const Etat& e = j_.etat();
-    if (e.objet_en_main == 0) return;
-    if (std::find(e.poches.begin(), e.poches.end(), e.objet_en_main) == e.poches.end())
-      ecart("object " + std::to_string(e.objet_en_main) + " is in hand but in no pocket");
+    const Session& ses = j_.session();
+    if (ses.objet_en_main == 0) return;
+    if (std::find(e.poches.begin(), e.poches.end(), ses.objet_en_main) == e.poches.end())
+      ecart("object " + std::to_string(ses.objet_en_main) + " is in hand but in no pocket");
   }
 
   // What holds once every handler has returned and the game is back in its event loop.
@@ -508,18 +511,19 @@ class Verificateur {
     etat();
     if (!j_.principale.charge) return;
     const Etat& e = j_.etat();
-    if (e.objet_en_main != 0) ecart("an object is in hand but nothing waits for its use");
+    const Session& ses = j_.session();
+    if (ses.objet_en_main != 0) ecart("an object is in hand but nothing waits for its use");
     if (g_.curseur_objet) ecart("the cursor still shows an object's icon after the object-in-hand wait");
     const Fenetre* f = j_.bureau().active();
-    if (f == &j_.principale && static_cast<std::size_t>(e.nb_zones) + 1 != module_de(e.salle).zones.size())
-      ecart("room " + std::to_string(e.salle) + " has " + std::to_string(e.nb_zones + 1) + " zones");
+    if (f == &j_.principale && static_cast<std::size_t>(ses.nb_zones) + 1 != module_de(e.salle).zones.size())
+      ecart("room " + std::to_string(e.salle) + " has " + std::to_string(ses.nb_zones + 1) + " zones");
     if (f == &j_.principale && j_.label_score->texte != e.score.texte())
       ecart("the coin counter shows " + j_.label_score->texte + " for a score of " + e.score.texte());
     if (f == &j_.principale)
       if (const std::string z = test::piece_sur_le_compteur(j_); !z.empty()) ecart("the coin counter is under " + z);
     // The way back shows in every room that has one, except while its question waits.
     const bool retour = module_de(e.salle).retour != 0;
-    if (f == &j_.principale && e.question_en_cours == 0 && j_.sortie->image.has_value() != retour)
+    if (f == &j_.principale && ses.question_en_cours == 0 && j_.sortie->image.has_value() != retour)
       ecart(std::string("the way back is ") + (j_.sortie->image ? "shown" : "missing") + " in room " +
             std::to_string(e.salle));
     const std::string titre = j_.titre_jeu + " : " + module_de(e.salle).titre;
@@ -532,6 +536,7 @@ class Verificateur {
 
   void rapport(FILE* out, const std::string& quoi) const {
     const Etat& e = j_.etat();
+    const Session& ses = j_.session();
     const Fenetre* f = j_.bureau().active();
     std::fprintf(out, "vorgal_singe: %s\n", quoi.c_str());
     std::fprintf(
@@ -540,8 +545,8 @@ class Verificateur {
         c_.graine, g_.evenements, c_.partie, c_.graine, g_.evenements);
     std::fprintf(out,
                  "  window %s, salle %d, score %s, objet_en_main %d, question_en_cours %d, clic_recu %d, cursor %d\n",
-                 f ? f->nom.c_str() : "-", e.salle, e.score.texte().c_str(), e.objet_en_main, e.question_en_cours,
-                 e.clic_recu, g_.compteur_curseur);
+                 f ? f->nom.c_str() : "-", e.salle, e.score.texte().c_str(), ses.objet_en_main, ses.question_en_cours,
+                 ses.clic_recu, g_.compteur_curseur);
     std::fprintf(out, "  pockets");
     for (int p : e.poches) std::fprintf(out, " %d", p);
     std::fprintf(out, "\n  flags");
@@ -555,7 +560,8 @@ class Verificateur {
   // The cursor may stay hidden while the game waits for one answering press.
   bool en_attente() const {
     const Etat& e = j_.etat();
-    if (e.question_en_cours != 0 || e.objet_en_main != 0) return true;
+    const Session& ses = j_.session();
+    if (ses.question_en_cours != 0 || ses.objet_en_main != 0) return true;
     if (j_.bureau().active() != &j_.principale) return true;  // the intro or a secondary window
     // The living room's ghost holds the cursor until it is pressed again.
     if (e.salle == 3 && e.drapeaux[19] != 0) return true;
@@ -669,7 +675,7 @@ class Seance {
       // and in one of its challenges in turn: reached only through one zone and one name each,
       // the six windows would otherwise get few inputs.
       if (jeu.etat().salle == salle::BIBLIO && jeu.bureau().active() == &jeu.principale && g_.chance(0.5)) {
-        jeu.etat().titre_fenetre = jeu.titre();
+        jeu.session().titre_fenetre = jeu.titre();
         jeu.secondaires.montrer_feuille_epreuves();
         jeu.laisser_passer();
         const auto k = static_cast<std::size_t>((contexte_.graine + temples_++) % 7);
@@ -783,15 +789,15 @@ class Seance {
       Fenetre* f = boite();
       Controle* c = f ? f->trouver(nom, index) : nullptr;
       if (!c) return false;
-      const Etat& e = jeu.etat();
+      const Session& ses = jeu.session();
       // A question of the box left pending holds the mouse on its control: answer it NON first.
-      if (e.question_en_cours == 1 && g_.confinement && *g_.confinement != f->r) {
+      if (ses.question_en_cours == 1 && g_.confinement && *g_.confinement != f->r) {
         g_.presser_dans(p.file(), *g_.confinement, GAUCHE);
         jouer();
       }
       g_.presser_sur(p.file(), *c, *f, GAUCHE);
       jouer();
-      if (!boite() || e.question_en_cours != 1 || !g_.confinement || *g_.confinement != rect(*c, *f)) return false;
+      if (!boite() || ses.question_en_cours != 1 || !g_.confinement || *g_.confinement != rect(*c, *f)) return false;
       g_.presser_sur(p.file(), *c, *f, DROIT);
       jouer();
       return true;
