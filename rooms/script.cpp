@@ -32,13 +32,14 @@ void Script::basculer(const Bascule& b) {
 void Script::fouiller(const Cachette& c) {
   if (d[c.drapeau] != 0) {
     texte(c.texte_vide);
+    if (c.son_vide) son(c.son_vide);
     return;
   }
   d[c.drapeau] = 1;
   if (c.fouillee) piece(*c.fouillee, c.zone);
   pieces(c.pieces);
   texte(c.texte_trouve);
-  ramasser(0, 5, 0);
+  ramasser_pieces();
 }
 
 void Script::scene(std::span<const Ligne> lignes) {
