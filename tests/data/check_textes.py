@@ -21,10 +21,11 @@ NB_TEXTES = 707
 LONGUEUR_MAX = 172
 
 # Ids the game shows outside the rooms' blocks: rooms 1-4 with their shared pools, the passage
-# questions, the dictionary, stone, leaves, Genie and lemon texts, the toolbox and the entry texts.
+# questions, the dictionary, glass prison, stone, leaves, Genie and lemon texts, the toolbox and the
+# entry texts.
 AFFICHES = (
     set(range(1, 273))
-    | {457, 458, 459, 460, 461, 547, 548, 557, 564, 565, 566, 594, 595, 691, 694, 695}
+    | {457, 458, 459, 460, 461, 462, 463, 464, 465, 547, 548, 557, 564, 565, 566, 594, 595, 691, 694, 695}
     | set(range(540, 543))  # the right-hand column, the coin counter, the open bag
     | set(range(697, 708))
 )
