@@ -30,6 +30,12 @@ constexpr Bande ALVUS_PARLE{pieces::ALVUS, Trace::calque};
 constexpr Cachette SOUS_LES_GRAVATS{GRAVATS, 37, 6, 7, 0, nullptr, "f"};
 constexpr Cachette AU_FOND_DU_TROU{TROU, 42, 25, 26, 0, nullptr, "f"};
 
+// The small animal in the glass prison, until the tuning fork breaks it; the flat stone and the dead
+// leaves, once room 5's basket gave a trowel and gloves.
+constexpr Trouvaille PETITE_BETE_EN_PRISON{PRISON, objet::PETITE_BETE, 462, 464, 465, nullptr, 0, "e"};
+constexpr Trouvaille PIERRE_PLATE{PIERRE, objet::PIERRE, 547, 548, 9, &pieces::PIERRE_PARTIE, 39};
+constexpr Trouvaille FEUILLES_MORTES{FEUILLES, objet::FEUILLE_MORTE, 564, 565, 566};
+
 // The two windows: a press puts the light out, the next one lights it again.
 constexpr Bascule LUMIERE_GAUCHE{FENETRE_GAUCHE, pieces::FENETRE_GAUCHE_SOMBRE, 28, 44, 45, "pp", "f"};
 constexpr Bascule LUMIERE_DROITE{FENETRE_DROITE, pieces::FENETRE_DROITE_SOMBRE, 33, 50, 51, "pp", "f"};
@@ -115,19 +121,6 @@ void alvus(Script& s) {
   alvus_parle(s.j);
 }
 
-// The glass prison holds the small animal until the tuning fork breaks it.
-void prison(Script& s) {
-  const auto& d = s.d;
-  if (d[PRISON] == 0) {
-    s.texte(462);
-    s.son("e");
-  } else if (d[PRISON] == 1) {
-    s.prendre(PRISON, 2, 464, objet::PETITE_BETE);
-  } else {
-    s.texte(465);
-  }
-}
-
 // A closed door rattles; an open one asks whether to go through.
 void porte(Script& s, std::size_t ouverte, int fermee, int question, int destination) {
   if (s.d[ouverte] == 0) {
@@ -159,29 +152,6 @@ void reptilia(Script& s) {
   s.effacer(36);
 }
 
-// The flat stone and the dead leaves can be had once room 5's basket gave a trowel and gloves.
-void pierre(Script& s) {
-  const auto& d = s.d;
-  if (d[PIERRE] == 0) {
-    s.texte(547);
-  } else if (d[PIERRE] == 1) {
-    s.prendre(PIERRE, 2, pieces::PIERRE_PARTIE, 39, 548, objet::PIERRE);
-  } else {
-    s.texte(9);
-  }
-}
-
-void feuilles(Script& s) {
-  const auto& d = s.d;
-  if (d[FEUILLES] == 0) {
-    s.texte(564);
-  } else if (d[FEUILLES] == 1) {
-    s.prendre(FEUILLES, 2, 565, objet::FEUILLE_MORTE);
-  } else {
-    s.texte(566);
-  }
-}
-
 void regarder(Script& s) {
   switch (s.index) {
     case 1:  // the prophetic eye
@@ -203,7 +173,7 @@ void regarder(Script& s) {
     case 28:
       return s.basculer(LUMIERE_GAUCHE);
     case 29:
-      return prison(s);
+      return s.trouver(PETITE_BETE_EN_PRISON);
     case 33:
       return s.basculer(LUMIERE_DROITE);
     case 34:  // the main door, to the living room
@@ -213,9 +183,9 @@ void regarder(Script& s) {
     case 36:
       return reptilia(s);
     case 39:
-      return pierre(s);
+      return s.trouver(PIERRE_PLATE);
     case 40:
-      return feuilles(s);
+      return s.trouver(FEUILLES_MORTES);
     default:
       return;
   }

@@ -42,6 +42,9 @@ constexpr Bande GENIE_DU_FEU{pieces::GENIE, Trace::calque};
 constexpr Bande CADRAN_GAUCHE_TOURNE{pieces::CADRAN_GAUCHE, Trace::opaque, 1};
 constexpr Bande CADRAN_DROIT_TOURNE{pieces::CADRAN_DROIT, Trace::opaque, 1};
 
+// The damned soul in the chest, once the small old key opened it.
+constexpr Trouvaille AME_AU_COFFRE{COFFRE, objet::AME_DE_DAMNE, 159, 161, 162};
+
 // The painting and the two candles: a press tilts or lights, the next puts them back.
 constexpr Bascule TABLEAU_PENCHE{TABLEAU, pieces::TABLEAU_PENCHE, 3, 130, 151};
 constexpr Bascule BOUGIE_GAUCHE_ALLUMEE{BOUGIE_GAUCHE, pieces::BOUGIE_GAUCHE_ALLUMEE, 40, 180, 181};
@@ -133,17 +136,6 @@ void panneau(Script& s) {
     s.texte(158);
     s.effacer(32);
     s.derriere(33);
-  }
-}
-
-void coffre(Script& s) {
-  const auto& d = s.d;
-  if (d[COFFRE] == 0) {
-    s.texte(159);
-  } else if (d[COFFRE] == 1) {
-    s.prendre(COFFRE, 2, 161, objet::AME_DE_DAMNE);
-  } else {
-    s.texte(162);
   }
 }
 
@@ -293,7 +285,7 @@ void regarder(Script& s) {
     case 32:
       return panneau(s);
     case 33:
-      return coffre(s);
+      return s.trouver(AME_AU_COFFRE);
     case 34:
       return mycrolas(s);
     case 35:

@@ -42,6 +42,20 @@ void Script::fouiller(const Cachette& c) {
   ramasser_pieces();
 }
 
+void Script::trouver(const Trouvaille& t) {
+  const int etat = d[t.drapeau];
+  if (etat == 0) {
+    texte(t.texte_avant);
+    if (t.son_avant) son(t.son_avant);
+  } else if (etat == 1 && t.reste) {
+    prendre(t.drapeau, 2, *t.reste, t.zone, t.texte_pris, t.objet);
+  } else if (etat == 1) {
+    prendre(t.drapeau, 2, t.texte_pris, t.objet);
+  } else {
+    texte(t.texte_apres);
+  }
+}
+
 void Script::scene(std::span<const Ligne> lignes) {
   for (const Ligne& l : lignes) {
     const int v = d[l.drapeau];

@@ -60,6 +60,17 @@ struct Cachette {
   const char* son_vide = nullptr;  // searched again: nullptr, the press's click only
 };
 
+// An object that waits in a zone: a remark while it cannot be had (flag 0), taken at the press once
+// the flag is 1 (then 2), and a remark on the empty place after.
+struct Trouvaille {
+  std::size_t drapeau;
+  int objet;
+  int texte_avant, texte_pris, texte_apres;
+  const Piece* reste = nullptr;  // what the zone shows once the object is taken; nullptr: the zone stays
+  int zone = 0;
+  const char* son_avant = nullptr;  // nullptr: the press's click only
+};
+
 class Script {
  public:
   Script(Jeu& jeu, int index = 0, int bouton = GAUCHE, float x = 0, float y = 0)
@@ -95,6 +106,7 @@ class Script {
   void jouer(const Bande& b, int z, std::string_view sequence, const std::function<void()>& pause);
   void basculer(const Bascule& b);
   void fouiller(const Cachette& c);
+  void trouver(const Trouvaille& t);
   // The scene on entry: every row whose test holds.
   void scene(std::span<const Ligne> lignes);
   void effacer(int z) { j.zones().effacer(z); }
