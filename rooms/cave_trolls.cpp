@@ -358,8 +358,8 @@ void scene(Jeu& j) {
     s.piece(pieces::PORTE_DU_MONDE_OUVERTE, 31);
     s.devant(31);
   }
+  // Asleep, the spider is not drawn; awake again once her ring is taken.
   if (d[ARAIGNEE] != 0 && d[ARAIGNEE] != 2) s.calque(pieces::ARAIGNEE_MENACANTE, 33);
-  if (d[ARAIGNEE] == 2) s.effacer(33);
   if (d[ELFIRIA] == 0) {
     s.piece(pieces::GLOBE_AVEC_ELFIRIA, 34);
     s.cacher(35);
