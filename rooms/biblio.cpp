@@ -66,254 +66,285 @@ void porte_de_bodislav_ouverte(Script& s) {
   s.devant(68);
 }
 
-void regarder(Script& s) {
+// The Dictionary of Magic, once awake: each letter of the spell known shows a little more of it.
+void donner_le_sort(Script& s) {
+  if (!s.place_dans_le_sac()) return;
+  s.texte(460);
+  dictionnaire_anime(s.j);
+  s.ramasser(objet::SORT);
+  s.d[DICTIONNAIRE] = 2;
+}
+void dictionnaire(Script& s) {
+  const auto& d = s.d;
+  if (d[DICTIONNAIRE] == 0) return s.texte(238);
+  if (d[DICTIONNAIRE] == 2) return s.texte(461);
+  const int premiere = d[PREMIERE_LETTRE], seconde = d[SECONDE_LETTRE];
+  if (premiere == 1 && seconde == 1) return donner_le_sort(s);
+  s.texte(premiere == 1 ? 458 : seconde == 1 ? 459 : 457);
+  dictionnaire_anime(s.j);
+}
+
+// The lectern hides a gem, but shuts by itself.
+void pupitre(Script& s) {
   auto& d = s.d;
+  if (d[PUPITRE_CALE] == 1) return s.texte(276);
+  if (d[PUPITRE] == 0) {
+    pupitre_ouvert(s);
+    d[PUPITRE] = 1;
+    s.son_exact("pppp");
+    s.texte(242);
+  } else {
+    d[PUPITRE] = 0;
+    s.effacer(54);
+    s.placer(54, 179, 243);
+    s.son_exact("ff");
+    s.taille(54, 61, 32);
+    s.texte(243);
+  }
+}
+
+void miroir(Script& s) {
+  s.texte(244);
+  s.son("pp");
+}
+
+// The door of the Temple du Savoir: the challenge board.
+void temple(Script& s) {
+  temple_anime(s.j);
+  s.j.session().titre_fenetre = s.j.titre();
+  if (s.j.secondaires.montrer_feuille_epreuves) s.j.secondaires.montrer_feuille_epreuves();
+}
+
+void porte_du_rayonnage(Script& s) {
+  auto& d = s.d;
+  if (d[PORTE_RAYONNAGE] == 0) {
+    d[PORTE_RAYONNAGE] = 1;
+    s.son_exact("pppp");
+    s.piece(pieces::PORTE_DU_RAYONNAGE_OUVERTE, 58);
+    s.texte(245);
+  } else {
+    d[PORTE_RAYONNAGE] = 0;
+    s.son_exact("ff");
+    s.effacer(58);
+    s.texte(246);
+  }
+}
+
+// The drawer's key is lent against a deposit.
+void emprunter_la_cle(Script& s) {
+  if (!s.place_dans_le_sac()) return;
+  if (!s.peut_payer(CAUTION)) return s.texte(247);
+  s.pieces(-CAUTION);
+  s.prendre(CLE_PRISE, 1, pieces::TIROIR_OUVERT_VIDE, 59, 248, objet::PETITE_CLE_ROUILLEE);
+}
+void tiroir(Script& s) {
+  auto& d = s.d;
+  if (d[TIROIR] == 0) {
+    d[TIROIR] = 1;
+    s.son_exact("pppp");
+    tiroir_ouvert(s);
+    s.texte(d[CLE_PRISE] == 0 ? 250 : 251);
+  } else if (d[CLE_PRISE] == 0) {
+    emprunter_la_cle(s);
+  } else {
+    d[TIROIR] = 0;
+    s.effacer(59);
+    s.texte(249);
+    s.son_exact("ff");
+  }
+}
+
+// The hole: Alminias, Elfiria's brother, looks out and stays until pressed, the cursor hidden and held on him.
+void trou(Script& s) {
+  auto& d = s.d;
+  d[ALMINIAS_TROUVE] = 1;
+  s.son("e");
+  s.jouer(OUVERTURE_DU_TROU, 60, "01234432100123443210", [&] { s.attendre(100); });
+  s.effacer(60);
+  s.montrer(61);
+  s.devant(61);
+  if (d[ALMINIAS_LIBRE] == 0) {
+    s.calque(pieces::ALMINIAS_CAPTIF, 61);
+    s.texte(252);  // fetch Tayakout
+    s.son_exact("s");
+  } else {
+    s.texte(254);  // the code times 3, plus 57
+    alminias_anime(s.j);
+  }
+  s.bloquer(61);
+  s.fini = true;
+}
+
+void alminias_rentre(Script& s) {
+  s.liberer();
+  s.cacher(61);
+  s.derriere(61);
+  s.effacer(61);
+  s.texte(s.d[ALMINIAS_LIBRE] == 0 ? 253 : 255);
+}
+
+// Tayakout, master of the gaols, frees Alminias for a ransom, and stays until pressed.
+void tayakout_vient(Script& s) {
+  auto& d = s.d;
+  d[TAYAKOUT] = 1;
+  if (d[ALMINIAS_LIBRE] != 0) {
+    s.texte(261);
+  } else if (!s.peut_payer(RANCON)) {
+    s.texte(257);
+  } else {
+    s.texte(259);
+    s.pieces(-RANCON);
+    d[ALMINIAS_LIBRE] = 1;
+  }
+  tayakout_anime(s.j);
+  s.fini = true;
+}
+void tayakout_repart(Script& s) {
+  s.d[TAYAKOUT] = 0;
+  s.effacer(62);
+  s.placer(62, 420, 334);
+  s.taille(62, 40, 26);
+  s.liberer();
+  s.texte(s.d[ALMINIAS_LIBRE] == 0 ? 258 : 260);
+}
+void tayakout(Script& s) {
+  const auto& d = s.d;
+  if (d[ALMINIAS_TROUVE] == 0) {
+    s.texte(256);
+    return s.son("o");
+  }
+  if (d[TAYAKOUT] == 0) return tayakout_vient(s);
+  tayakout_repart(s);
+}
+
+// The rat hole: coins at the third press.
+void trou_du_rat(Script& s) {
+  auto& d = s.d;
+  s.texte(262 + d[TROU_DU_RAT]);
+  if (d[TROU_DU_RAT] == 2) {
+    s.pieces(PIECES_DU_RAT);
+    s.ramasser_pieces();
+    d[TROU_DU_RAT] = 3;
+    return;
+  }
+  s.son("pp");
+  if (d[TROU_DU_RAT] < 2) d[TROU_DU_RAT] += 1;
+}
+
+// Bodislav, prince of the pentagram, asks for the code on a row of digits.
+void bodislav(Script& s) {
+  bodislav_anime(s.j);
+  s.j.session().texte_travail.clear();
+  if (s.d[CODE] != 0) return s.texte(267);
+  s.montrer(65);
+  pentagramme_anime(s.j);
+  s.devant(65);
+  s.montrer(66);
+  s.piece(pieces::RANGEE_DE_CHIFFRES, 66);
+  s.devant(66);
+  s.texte(266);
+  s.bloquer(66);
+}
+
+void porte_de_bodislav(Script& s) {
+  if (s.d[CODE] != 0) return;
+  s.texte(271);
+  s.son_exact("tt");
+}
+
+void regarder(Script& s) {
   switch (s.index) {
     case 0:  // back to the living room
-      s.passage(191, 0, 56, 3);
-      break;
+      return s.passage(191, 0, 56, salle::SALON);
     case 1:
     case 2:
     case 3:
     case 4:
-      s.texte(192);
-      break;
+      return s.texte(192);
     case 37:  // the blank book
-      s.texte(d[CITRON] == 0 ? 225 : 594);
-      break;
-    case 50:  // the Dictionary of Magic
-      if (d[DICTIONNAIRE] == 2) {
-        s.texte(461);
-      } else if (d[DICTIONNAIRE] == 1) {
-        // Each letter of the spell known shows a little more of it.
-        const int premiere = d[PREMIERE_LETTRE], seconde = d[SECONDE_LETTRE];
-        if (premiere == 0 && seconde == 0) {
-          s.texte(457);
-          dictionnaire_anime(s.j);
-        } else if (premiere == 1 && seconde == 0) {
-          s.texte(458);
-          dictionnaire_anime(s.j);
-        } else if (seconde == 1 && premiere == 0) {
-          s.texte(459);
-          dictionnaire_anime(s.j);
-        } else if (premiere == 1 && seconde == 1) {
-          if (!s.place_dans_le_sac()) break;
-          s.texte(460);  // the spell
-          dictionnaire_anime(s.j);
-          s.ramasser(1, 3, objet::SORT);
-          d[DICTIONNAIRE] = 2;
-        }
-      } else if (d[DICTIONNAIRE] == 0) {
-        s.texte(238);
-      }
-      break;
-    case 54:  // the lectern hides a gem, but shuts by itself
-      if (d[PUPITRE_CALE] == 1) {
-        s.texte(276);
-      } else if (d[PUPITRE] == 0) {
-        pupitre_ouvert(s);
-        d[PUPITRE] = 1;
-        s.son_exact("pppp");
-        s.texte(242);
-      } else if (d[PUPITRE] == 1) {
-        d[PUPITRE] = 0;
-        s.effacer(54);
-        s.placer(54, 179, 243);
-        s.son_exact("ff");
-        s.taille(54, 61, 32);
-        s.texte(243);
-      }
-      break;
+      return s.texte(s.d[CITRON] == 0 ? 225 : 594);
+    case 50:
+      return dictionnaire(s);
+    case 54:
+      return pupitre(s);
     case 55:
-    case 56:  // the mirror
-      s.texte(244);
-      s.son("pp");
-      break;
-    case 57:  // the door of the Temple du Savoir: the challenge board
-      temple_anime(s.j);
-      s.j.session().titre_fenetre = s.j.titre();
-      if (s.j.secondaires.montrer_feuille_epreuves) s.j.secondaires.montrer_feuille_epreuves();
-      break;
+    case 56:
+      return miroir(s);
+    case 57:
+      return temple(s);
     case 58:  // the bookcase door
-      if (d[PORTE_RAYONNAGE] == 0) {
-        d[PORTE_RAYONNAGE] = 1;
-        s.son_exact("pppp");
-        s.piece(pieces::PORTE_DU_RAYONNAGE_OUVERTE, 58);
-        s.texte(245);
-      } else if (d[PORTE_RAYONNAGE] == 1) {
-        d[PORTE_RAYONNAGE] = 0;
-        s.son_exact("ff");
-        s.effacer(58);
-        s.texte(246);
-      }
-      break;
-    case 59:  // the drawer: its key is lent against a deposit
-      if (d[CLE_PRISE] == 1 && d[TIROIR] == 1) {
-        d[TIROIR] = 0;
-        s.effacer(59);
-        s.texte(249);
-        s.son_exact("ff");
-        break;
-      }
-      if (d[CLE_PRISE] == 0 && d[TIROIR] == 1) {
-        if (!s.place_dans_le_sac()) break;
-        if (!s.peut_payer(CAUTION)) {
-          s.texte(247);
-        } else {
-          s.pieces(-CAUTION);
-          s.texte(248);
-          s.piece(pieces::TIROIR_OUVERT_VIDE, 59);
-          d[CLE_PRISE] = 1;
-          s.ramasser(7, 1, objet::PETITE_CLE_ROUILLEE);
-        }
-      }
-      if (d[TIROIR] == 0) {
-        d[TIROIR] = 1;
-        s.son_exact("pppp");
-        tiroir_ouvert(s);
-        s.texte(d[CLE_PRISE] == 0 ? 250 : 251);
-      }
-      break;
-    case 60:  // the hole: Alminias, Elfiria's brother
-      d[ALMINIAS_TROUVE] = 1;
-      s.son("e");
-      s.jouer(OUVERTURE_DU_TROU, 60, "01234432100123443210", [&] { s.attendre(100); });
-      s.effacer(60);
-      s.montrer(61);
-      s.devant(61);
-      if (d[ALMINIAS_LIBRE] == 0) {
-        s.calque(pieces::ALMINIAS_CAPTIF, 61);
-        s.texte(252);  // fetch Tayakout
-        s.son_exact("s");
-      } else {
-        s.texte(254);  // the code times 3, plus 57
-        alminias_anime(s.j);
-      }
-      // He stays until pressed: cursor hidden and held on him.
-      s.bloquer(61);
-      s.fini = true;
-      break;
+      return porte_du_rayonnage(s);
+    case 59:
+      return tiroir(s);
+    case 60:
+      return trou(s);
     case 61:  // Alminias goes back into his hole
-      s.liberer();
-      s.cacher(61);
-      s.derriere(61);
-      s.effacer(61);
-      s.texte(d[ALMINIAS_LIBRE] == 0 ? 253 : 255);
-      break;
-    case 62:  // Tayakout, master of the gaols
-      if (d[ALMINIAS_TROUVE] == 0) {
-        s.texte(256);
-        s.son("o");
-      } else if (d[ALMINIAS_TROUVE] == 1 && d[TAYAKOUT] == 0) {
-        d[TAYAKOUT] = 1;
-        if (d[ALMINIAS_LIBRE] == 0) {
-          if (!s.peut_payer(RANCON)) s.texte(257);
-          if (s.peut_payer(RANCON)) {
-            s.texte(259);
-            s.pieces(-RANCON);
-            d[ALMINIAS_LIBRE] = 1;
-          }
-        } else {
-          s.texte(261);
-        }
-        tayakout_anime(s.j);
-        s.fini = true;  // he stays until pressed: cursor hidden and held on him
-      } else if (d[ALMINIAS_TROUVE] == 1 && d[TAYAKOUT] == 1) {
-        d[TAYAKOUT] = 0;
-        s.effacer(62);
-        s.placer(62, 420, 334);
-        s.taille(62, 40, 26);
-        s.liberer();
-        s.texte(d[ALMINIAS_LIBRE] == 0 ? 258 : 260);
-      }
-      break;
-    case 63:  // the rat hole: coins at the third press
-      s.texte(262 + d[TROU_DU_RAT]);
-      if (d[TROU_DU_RAT] == 3) {
-        s.son("pp");
-      } else if (d[TROU_DU_RAT] == 2) {
-        s.pieces(PIECES_DU_RAT);
-        s.ramasser(0, 5, 0);
-        d[TROU_DU_RAT] = 3;
-      } else if (d[TROU_DU_RAT] < 2) {
-        s.son("pp");
-        d[TROU_DU_RAT] += 1;
-      }
-      break;
-    case 64:  // Bodislav, prince of the pentagram, asks for the code
-      bodislav_anime(s.j);
-      s.j.session().texte_travail.clear();
-      if (d[CODE] != 0) {
-        s.texte(267);
-        break;
-      }
-      s.montrer(65);
-      pentagramme_anime(s.j);
-      s.devant(65);
-      s.montrer(66);
-      s.piece(pieces::RANGEE_DE_CHIFFRES, 66);  // the row of digits
-      s.devant(66);
-      s.texte(266);
-      s.bloquer(66);
-      break;
+      return alminias_rentre(s);
+    case 62:
+      return tayakout(s);
+    case 63:
+      return trou_du_rat(s);
+    case 64:
+      return bodislav(s);
     case 66:  // the keypad
-      code_chiffre(s.j, s.x);
-      break;
-    case 67:  // Bodislav's door
-      if (d[CODE] == 0) {
-        s.texte(271);
-        s.son_exact("tt");
-      }
-      break;
+      return code_chiffre(s.j, s.x);
+    case 67:
+      return porte_de_bodislav(s);
     case 68:  // the open door
-      s.passage(272, 68, 56, 5);
-      break;
+      return s.passage(272, 68, 56, salle::COULOIR);
     default:
-      break;
+      return;
   }
 }
 
-void utiliser(Script& s) {
+// The alarm clock wakes the Dictionary up.
+void reveiller_le_dictionnaire(Script& s) {
+  if (s.d[DICTIONNAIRE] != 0) return s.texte(279);
+  s.lacher(objet::REVEIL);
+  s.d[DICTIONNAIRE] = 1;
+  s.texte(277);
+  s.son_exact("v");
+  dictionnaire_anime(s.j);
+  s.fait = true;
+}
+
+// The flat stone wedges the open lectern: the gem can be taken.
+void caler_le_pupitre(Script& s) {
   auto& d = s.d;
+  if (d[PUPITRE_CALE] == 1) return;
+  if (d[PUPITRE] == 0) return s.texte(274);
+  s.lacher(objet::PIERRE);
+  d[PUPITRE_CALE] = 1;
+  pupitre_ouvert(s);
+  s.texte(275);
+  s.fait = true;
+  s.ramasser(objet::PIERRE_PRECIEUSE);
+}
+
+// Lemon juice on the blank book: its hidden writing shows.
+void lire_le_livre(Script& s) {
+  s.fait = true;
+  s.d[CITRON] = 1;
+  s.lacher(objet::JUS_DE_CITRON);
+  s.texte(595);
+  s.son("r");
+}
+
+void utiliser(Script& s) {
   switch (s.index) {
-    case 50:  // the alarm clock wakes the Dictionary up
-      if (s.avec(objet::REVEIL) && d[DICTIONNAIRE] == 0) {
-        s.lacher(objet::REVEIL);
-        d[DICTIONNAIRE] = 1;
-        s.texte(277);
-        s.son_exact("v");
-        dictionnaire_anime(s.j);
-        s.fait = true;
-      } else if (s.avec(objet::REVEIL)) {
-        s.texte(279);
-      }
-      break;
-    case 54:  // the flat stone wedges the lectern open: the gem can be taken
-      if (!s.avec(objet::PIERRE) || d[PUPITRE_CALE] == 1) break;
-      if (d[PUPITRE] == 0) {
-        s.texte(274);
-        break;
-      }
-      s.lacher(objet::PIERRE);
-      d[PUPITRE_CALE] = 1;
-      pupitre_ouvert(s);
-      s.texte(275);
-      s.fait = true;
-      s.ramasser(1, 2, objet::PIERRE_PRECIEUSE);
-      break;
+    case 50:
+      if (s.avec(objet::REVEIL)) reveiller_le_dictionnaire(s);
+      return;
+    case 54:
+      if (s.avec(objet::PIERRE)) caler_le_pupitre(s);
+      return;
     case 36:
     case 37:
-    case 38:  // lemon juice on the blank book
-      if (s.avec(objet::JUS_DE_CITRON)) {
-        s.fait = true;
-        s.d[CITRON] = 1;
-        s.lacher(objet::JUS_DE_CITRON);
-        s.texte(595);
-        s.son("r");
-      }
-      break;
+    case 38:
+      if (s.avec(objet::JUS_DE_CITRON)) lire_le_livre(s);
+      return;
     default:
-      break;
+      return;
   }
 }
 
@@ -323,6 +354,31 @@ int valeur(const std::string& chiffres) {
   int v = 0;
   std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), v);
   return v;
+}
+
+// The third digit: the keypad goes, and the door opens on the right code.
+void code_complet(Script& s) {
+  Jeu& j = s.j;
+  auto& d = s.d;
+  j.laisser_passer();
+  s.attendre(400);
+  s.liberer();
+  s.cacher(66);
+  s.cacher(65);
+  j.bureau().repeindre();
+  if (valeur(s.j.session().texte_travail) == BON_CODE) {
+    d[CODE] = 3;
+    s.texte(269);
+    porte_de_bodislav_ouverte(s);
+    s.son_exact("ppp");
+    return;
+  }
+  // A wrong code leaves nothing on the wall: its digits go with the keypad.
+  copier(j.planches().decor(), {380, 300, 60, 23}, *j.principale.fond, 380, 300);
+  j.bureau().repeindre();
+  d[CODE] = 0;
+  s.texte(268);
+  s.son("f");
 }
 
 }  // namespace
@@ -396,27 +452,9 @@ void code_chiffre(Jeu& j, float x) {
   } else if (d[CODE] == 1) {
     d[CODE] = 2;
     s.j.session().texte_travail += c;
-  } else if (d[CODE] == 2) {
+  } else {
     s.j.session().texte_travail += c;
-    j.laisser_passer();
-    s.attendre(400);
-    s.liberer();
-    s.cacher(66);
-    s.cacher(65);
-    j.bureau().repeindre();
-    if (valeur(s.j.session().texte_travail) == BON_CODE) {
-      d[CODE] = 3;
-      s.texte(269);
-      porte_de_bodislav_ouverte(s);
-      s.son_exact("ppp");
-    } else {
-      // A wrong code leaves nothing on the wall: its digits go with the keypad.
-      copier(j.planches().decor(), {380, 300, 60, 23}, *j.principale.fond, 380, 300);
-      j.bureau().repeindre();
-      d[CODE] = 0;
-      s.texte(268);
-      s.son("f");
-    }
+    code_complet(s);
   }
 }
 

@@ -1,4 +1,6 @@
 // Room 1: the garden in front of the manor, where every game starts.
+#include <string_view>
+
 #include "rooms/salles.h"
 #include "rooms/script.h"
 #include "rooms/zones.h"
@@ -10,18 +12,6 @@ void alvus_parle(Jeu& j);
 namespace {
 
 using namespace drapeau;
-
-const char* const PRISON_FERMEE =
-    "Etrange... On dirait une sorte de prison fermée par une paroi de verre... Du verre solide ! Il y a un animal "
-    "dedans !";
-const char* const PRISON_OUVERTE =
-    "Le petit animal dans sa prison tremble de toutes ses dents. Viens ici mon petit, je ne te ferai pas de mal. Je "
-    "crois que ton maître te cherche.";
-const char* const PRISON_VIDE =
-    "Le trou est presque vide. Mais à part une sorte de litière pour animal et des restes d'os rongés, rien "
-    "d'intéressant ici.";
-const char* const DIAPASON =
-    "Le son pur du diapason fait vibrer le verre... qui finit par se casser ! La prison est ouverte à présent !";
 
 // Scenery: the text is the zone index plus the offset.
 constexpr Plage DECORS[] = {
@@ -35,7 +25,17 @@ constexpr Plage DECORS[] = {
 };
 
 constexpr Bande REPTILIA_ONDULE{pieces::REPTILIA, Trace::calque};
-void reptilia(Script& s, const char* sequence) { s.animation(REPTILIA_ONDULE, sequence, 36); }
+constexpr Bande ALVUS_PARLE{pieces::ALVUS, Trace::calque};
+
+// The rubble and the hole give their coins once; searched again, a shrug.
+constexpr Cachette SOUS_LES_GRAVATS{GRAVATS, 37, 6, 7, 0, nullptr, "f"};
+constexpr Cachette AU_FOND_DU_TROU{TROU, 42, 25, 26, 0, nullptr, "f"};
+
+// The small animal in the glass prison, until the tuning fork breaks it; the flat stone and the dead
+// leaves, once room 5's basket gave a trowel and gloves.
+constexpr Trouvaille PETITE_BETE_EN_PRISON{PRISON, objet::PETITE_BETE, 462, 464, 465, nullptr, 0, "e"};
+constexpr Trouvaille PIERRE_PLATE{PIERRE, objet::PIERRE, 547, 548, 9, &pieces::PIERRE_PARTIE, 39};
+constexpr Trouvaille FEUILLES_MORTES{FEUILLES, objet::FEUILLE_MORTE, 564, 565, 566};
 
 // The two windows: a press puts the light out, the next one lights it again.
 constexpr Bascule LUMIERE_GAUCHE{FENETRE_GAUCHE, pieces::FENETRE_GAUCHE_SOMBRE, 28, 44, 45, "pp", "f"};
@@ -54,6 +54,8 @@ constexpr Ligne SCENE[] = {
     {PIERRE, Si::egal, 2, pieces::PIERRE_PARTIE, 39, Trace::opaque},
 };
 
+void reptilia_ondule(Script& s, const char* sequence) { s.animation(REPTILIA_ONDULE, sequence, 36); }
+
 void oeil_s_eveille(Script& s) {
   s.d[OEIL] = 1;
   s.calque(pieces::OEIL_OUVERT, 1);
@@ -61,235 +63,216 @@ void oeil_s_eveille(Script& s) {
   s.son("pp");
 }
 
-void regarder(Script& s) {
+void oeil(Script& s) {
+  const auto& d = s.d;
+  if (d[OEIL] == 0) return oeil_s_eveille(s);
+  if (d[OEIL] == 1) {
+    s.texte(67);
+    s.son("d");
+    return;
+  }
+  s.son("d");
+  s.texte(d[EMERAUDE_RENDUE] == 0 ? 70 : 69);
+}
+
+// The roll of wire pricks: it takes two presses.
+void fil(Script& s) {
   auto& d = s.d;
-  switch (s.index) {
-    case 1:  // the prophetic eye
-      if (d[OEIL] == 1) {
-        s.texte(67);
-        s.son("d");
-      } else if (d[OEIL] == 0) {
-        oeil_s_eveille(s);
-      } else if (d[OEIL] == 2) {
-        s.son("d");
-        s.texte(d[EMERAUDE_RENDUE] == 0 ? 70 : 69);
-      }
-      break;
-    case 5:  // rubble
-      if (d[GRAVATS] == 0) {
-        s.pieces(37);
-        s.texte(6);
-        s.ramasser(0, 5, 0);
-        d[GRAVATS] = 1;
-      } else {
-        s.texte(7);
-        s.son("f");
-      }
-      break;
-    case 8:  // roll of wire: it pricks, so it takes two presses
-      if (d[FIL] == 2) {
-        s.texte(20);
-      } else if (d[FIL] == 1) {
-        if (!s.place_dans_le_sac()) break;
-        d[FIL] = 2;
-        s.texte(19);
-        s.effacer(8);
-        s.ramasser(1, 0, objet::FIL_DE_FER);
-      } else if (d[FIL] == 0) {
-        d[FIL] = 1;
-        s.texte(10);
-        s.son("pp");
-      }
-      break;
-    case 10:  // the gate swings ajar and shuts by itself
-      s.piece(pieces::GRILLE_ENTROUVERTE, 10);
-      s.son_exact("b1");
-      s.j.laisser_passer();
-      s.attendre(200);
-      s.effacer(10);
-      s.texte(12);
-      break;
-    case 11:  // loose fence post
-      if (d[PIQUET] == 2) {
-        s.texte(17);
-      } else if (d[PIQUET] == 1) {
-        if (!s.place_dans_le_sac()) break;
-        s.effacer(11);
-        d[PIQUET] = 2;
-        s.texte(16);
-        s.ramasser(0, 0, objet::PIQUET);
-      } else if (d[PIQUET] == 0) {
-        s.texte(13);
-        d[PIQUET] = 1;
-      }
-      break;
-    case 14:  // the bird
-      s.texte(18);
-      s.son("rr");
-      break;
-    case 15:  // Alvus
-      s.texte(d[EMERAUDE_RENDUE] == 0 ? 21 : 71);
-      alvus_parle(s.j);
-      break;
-    case 17:  // hole
-      if (d[TROU] == 0) {
-        s.pieces(42);
-        s.texte(25);
-        s.ramasser(0, 5, 0);
-        d[TROU] = 1;
-      } else {
-        s.texte(26);
-        s.son("f");
-      }
-      break;
-    case 28:  // left window
-      s.basculer(LUMIERE_GAUCHE);
-      break;
-    case 29:  // glass prison
-      if (d[PRISON] == 2) {
-        s.litteral(PRISON_VIDE);
-      } else if (d[PRISON] == 1) {
-        if (!s.place_dans_le_sac()) break;
-        s.litteral(PRISON_OUVERTE);
-        s.ramasser(5, 1, objet::PETITE_BETE);
-        d[PRISON] = 2;
-      } else if (d[PRISON] == 0) {
-        s.litteral(PRISON_FERMEE);
-        s.son("e");
-      }
-      break;
-    case 33:  // right window
-      s.basculer(LUMIERE_DROITE);
-      break;
-    case 34:  // main door, to the living room
-      if (d[PORTE_MANOIR] == 0) {
-        s.texte(52);
-        s.son_exact("tt");
-      } else {
-        s.passage(179, 34, 56, 3);
-      }
-      break;
-    case 35:  // cellar door, to the trolls' cellar
-      if (d[PORTE_CAVE] == 0) {
-        s.texte(53);
-        s.son_exact("tt");
-      } else {
-        s.passage(55, 35, 56, 2);
-      }
-      break;
-    case 36:  // Reptilia in the ivy
-      if (d[REPTILIA] == 1) {
-        d[REPTILIA] = 0;
-        s.texte(75);
-        reptilia(s, "456789");
-        s.effacer(36);
-      } else if (d[REPTILIA] == 0) {
-        d[REPTILIA] = 1;
-        s.texte(74);
-        reptilia(s, "01234567890123");  // she stays out, on frame 3
-      } else if (d[REPTILIA] == 2) {
-        s.texte(77);
-        reptilia(s, "0123456789");
-        s.effacer(36);
-      }
-      break;
-    case 39:  // stone
-      if (d[PIERRE] == 2) {
-        s.texte(9);
-      } else if (d[PIERRE] == 1) {
-        if (!s.place_dans_le_sac()) break;
-        s.texte(548);
-        s.piece(pieces::PIERRE_PARTIE, 39);
-        s.ramasser(1, 4, objet::PIERRE);
-        d[PIERRE] = 2;
-      } else if (d[PIERRE] == 0) {
-        s.texte(547);
-      }
-      break;
-    case 40:  // leaves
-      if (d[FEUILLES] >= 2) {
-        s.texte(566);
-      } else if (d[FEUILLES] == 1) {
-        if (!s.place_dans_le_sac()) break;
-        d[FEUILLES] = 2;
-        s.texte(565);
-        s.ramasser(4, 4, objet::FEUILLE_MORTE);
-      } else if (d[FEUILLES] == 0) {
-        s.texte(564);
-      }
-      break;
-    default:
-      break;
+  if (d[FIL] == 0) {
+    d[FIL] = 1;
+    s.texte(10);
+    s.son("pp");
+  } else if (d[FIL] == 1) {
+    s.emporter(FIL, 2, 8, 19, objet::FIL_DE_FER);
+  } else {
+    s.texte(20);
   }
 }
 
-void utiliser(Script& s) {
+// The gate swings ajar and shuts by itself.
+void grille(Script& s) {
+  s.piece(pieces::GRILLE_ENTROUVERTE, 10);
+  s.son_exact("b1");
+  s.j.laisser_passer();
+  s.attendre(200);
+  s.effacer(10);
+  s.texte(12);
+}
+
+// The loose fence post: the first press finds it loose, the second pulls it out.
+void piquet(Script& s) {
   auto& d = s.d;
+  if (d[PIQUET] == 0) {
+    s.texte(13);
+    d[PIQUET] = 1;
+  } else if (d[PIQUET] == 1) {
+    s.emporter(PIQUET, 2, 11, 16, objet::PIQUET);
+  } else {
+    s.texte(17);
+  }
+}
+
+void oiseau(Script& s) {
+  s.texte(18);
+  s.son("rr");
+}
+
+void alvus(Script& s) {
+  s.texte(s.d[EMERAUDE_RENDUE] == 0 ? 21 : 71);
+  alvus_parle(s.j);
+}
+
+// A closed door rattles; an open one asks whether to go through.
+void porte(Script& s, std::size_t ouverte, int fermee, int question, int destination) {
+  if (s.d[ouverte] == 0) {
+    s.texte(fermee);
+    s.son_exact("tt");
+    return;
+  }
+  s.passage(question, s.index, 56, destination);
+}
+
+void reptilia_sort(Script& s) {
+  s.d[REPTILIA] = 1;
+  s.texte(74);
+  reptilia_ondule(s, "01234567890123");  // she stays out, on frame 3
+}
+
+// Reptilia in the ivy: out, back in, and once fed she only shows herself.
+void reptilia(Script& s) {
+  auto& d = s.d;
+  if (d[REPTILIA] == 0) return reptilia_sort(s);
+  if (d[REPTILIA] == 1) {
+    d[REPTILIA] = 0;
+    s.texte(75);
+    reptilia_ondule(s, "456789");
+  } else {
+    s.texte(77);
+    reptilia_ondule(s, "0123456789");
+  }
+  s.effacer(36);
+}
+
+void regarder(Script& s) {
   switch (s.index) {
-    case 1:  // the eye takes back its ring and gives Alvus's emerald
-      if (s.avec(objet::ANNEAU_DE_POUVOIR) && d[OEIL] != 0) {
-        s.son("r");
-        s.texte(68);
-        d[OEIL] = 2;
-        s.lacher(objet::ANNEAU_DE_POUVOIR);
-        s.attendre(600);
-        s.ramasser(3, 0, objet::EMERAUDE);
-        s.retour_immediat();
-      } else if (d[OEIL] == 0) {
-        oeil_s_eveille(s);  // any object wakes it, and stays in the bag
-      }
-      break;
-    case 15:  // the emerald back to Alvus: he opens the manor
-      if (s.avec(objet::EMERAUDE)) {
-        s.texte(22);
-        s.fait = true;
-        s.lacher(objet::EMERAUDE);
-        alvus_parle(s.j);
-        d[EMERAUDE_RENDUE] = 1;
-        s.piece(pieces::PORTE_MANOIR_OUVERTE, 34);
-        d[PORTE_MANOIR] = 1;
-        s.attendre(300);
-        s.son_exact("pppp");
-      }
-      break;
-    case 29:  // the tuning fork breaks the glass
-      if (s.avec(objet::DIAPASON)) {
-        s.effacer(29);
-        d[PRISON] = 1;
-        s.fait = true;
-        s.lacher(objet::DIAPASON);
-        s.litteral(DIAPASON);
-        s.son_exact("vv");
-      }
-      break;
-    case 35:  // the wire picks the cellar lock
-      if (s.avec(objet::FIL_DE_FER)) {
-        s.texte(54);
-        s.fait = true;
-        d[PORTE_CAVE] = 1;
-        s.piece(pieces::PORTE_CAVE_OUVERTE, 35);
-        s.lacher(objet::FIL_DE_FER);
-        s.son_exact("ppp");
-      }
-      break;
-    case 36:  // the evil compost for Reptilia
-      if (s.avec(objet::FIOLE_DE_TERREAU) && d[REPTILIA] == 0) {
-        d[REPTILIA] = 1;
-        s.texte(74);
-        reptilia(s, "01234567890123");
-      } else if (s.avec(objet::FIOLE_DE_TERREAU) && d[REPTILIA] == 1) {
-        s.son("r");
-        s.attendre(600);
-        d[REPTILIA] = 2;
-        s.texte(76);
-        s.lacher(objet::FIOLE_DE_TERREAU);
-        reptilia(s, "456789");
-        s.effacer(36);
-        s.fait = true;
-      }
-      break;
+    case 1:  // the prophetic eye
+      return oeil(s);
+    case 5:
+      return s.fouiller(SOUS_LES_GRAVATS);
+    case 8:
+      return fil(s);
+    case 10:
+      return grille(s);
+    case 11:
+      return piquet(s);
+    case 14:
+      return oiseau(s);
+    case 15:
+      return alvus(s);
+    case 17:
+      return s.fouiller(AU_FOND_DU_TROU);
+    case 28:
+      return s.basculer(LUMIERE_GAUCHE);
+    case 29:
+      return s.trouver(PETITE_BETE_EN_PRISON);
+    case 33:
+      return s.basculer(LUMIERE_DROITE);
+    case 34:  // the main door, to the living room
+      return porte(s, PORTE_MANOIR, 52, 179, salle::SALON);
+    case 35:  // the cellar door, to the trolls' cellar
+      return porte(s, PORTE_CAVE, 53, 55, salle::CAVE_TROLLS);
+    case 36:
+      return reptilia(s);
+    case 39:
+      return s.trouver(PIERRE_PLATE);
+    case 40:
+      return s.trouver(FEUILLES_MORTES);
     default:
-      break;
+      return;
+  }
+}
+
+// The eye takes back its ring and gives Alvus's emerald; any other object only wakes it, and stays in the bag.
+void oeil_et_objet(Script& s) {
+  auto& d = s.d;
+  if (d[OEIL] == 0) return oeil_s_eveille(s);
+  if (!s.avec(objet::ANNEAU_DE_POUVOIR)) return;
+  s.son("r");
+  s.texte(68);
+  d[OEIL] = 2;
+  s.lacher(objet::ANNEAU_DE_POUVOIR);
+  s.attendre(600);
+  s.ramasser(objet::EMERAUDE);
+  s.retour_immediat();
+}
+
+// The emerald back to Alvus: he opens the manor.
+void rendre_l_emeraude(Script& s) {
+  auto& d = s.d;
+  s.texte(22);
+  s.fait = true;
+  s.lacher(objet::EMERAUDE);
+  alvus_parle(s.j);
+  d[EMERAUDE_RENDUE] = 1;
+  s.piece(pieces::PORTE_MANOIR_OUVERTE, 34);
+  d[PORTE_MANOIR] = 1;
+  s.attendre(300);
+  s.son_exact("pppp");
+}
+
+// The tuning fork's pure note breaks the glass.
+void briser_la_prison(Script& s) {
+  s.effacer(29);
+  s.d[PRISON] = 1;
+  s.fait = true;
+  s.lacher(objet::DIAPASON);
+  s.texte(463);
+  s.son_exact("vv");
+}
+
+// The wire picks the cellar lock.
+void crocheter_la_cave(Script& s) {
+  s.texte(54);
+  s.fait = true;
+  s.d[PORTE_CAVE] = 1;
+  s.piece(pieces::PORTE_CAVE_OUVERTE, 35);
+  s.lacher(objet::FIL_DE_FER);
+  s.son_exact("ppp");
+}
+
+// The evil compost: the first pour calls Reptilia out, the second feeds her.
+void nourrir_reptilia(Script& s) {
+  auto& d = s.d;
+  if (d[REPTILIA] == 0) return reptilia_sort(s);
+  if (d[REPTILIA] != 1) return;
+  s.son("r");
+  s.attendre(600);
+  d[REPTILIA] = 2;
+  s.texte(76);
+  s.lacher(objet::FIOLE_DE_TERREAU);
+  reptilia_ondule(s, "456789");
+  s.effacer(36);
+  s.fait = true;
+}
+
+void utiliser(Script& s) {
+  switch (s.index) {
+    case 1:
+      return oeil_et_objet(s);
+    case 15:
+      if (s.avec(objet::EMERAUDE)) rendre_l_emeraude(s);
+      return;
+    case 29:
+      if (s.avec(objet::DIAPASON)) briser_la_prison(s);
+      return;
+    case 35:
+      if (s.avec(objet::FIL_DE_FER)) crocheter_la_cave(s);
+      return;
+    case 36:
+      if (s.avec(objet::FIOLE_DE_TERREAU)) nourrir_reptilia(s);
+      return;
+    default:
+      return;
   }
 }
 
@@ -299,17 +282,17 @@ const Salle SALLE{DECORS, utiliser, regarder};
 
 // The door keeper talks: eleven frames, a word halfway, a sigh at the end.
 void alvus_parle(Jeu& j) {
-  j.curseur().cacher();
-  const std::string sequence = "01234543210";
-  for (std::size_t k = 0; k < sequence.size(); ++k) {
-    if (k == 4) j.son().jouer("o");
+  Script s(j);
+  s.cacher_curseur();
+  constexpr std::string_view SEQUENCE = "01234543210";
+  for (std::size_t k = 0; k < SEQUENCE.size(); ++k) {
+    if (k == 4) s.son_exact("o");
     j.laisser_passer();
-    const int x = 60 * (sequence[k] - '0') + 1;
-    j.zones().calque(15, x, 2, x + 58, 33);
-    j.attendre(50 + j.hasard().entier(150));
+    s.image(ALVUS_PARLE, 15, SEQUENCE[k] - '0');
+    s.attendre(50 + s.hasard(150));
   }
-  j.son().jouer("h");
-  j.curseur().montrer();
+  s.son_exact("h");
+  s.montrer_curseur();
 }
 
 void clic_zone(Jeu& j, int index, int bouton, float x, float y) { clic_salle(j, SALLE, index, bouton, x, y); }

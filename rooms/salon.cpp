@@ -20,6 +20,8 @@ namespace {
 using namespace drapeau;
 
 constexpr int PRIX_DU_SECRET = 150;
+// The stairs' passage question: core words it itself.
+constexpr int QUESTION_DE_L_ESCALIER = 0;
 
 // Scenery: the text is the zone index plus the offset.
 constexpr Plage DECORS[] = {
@@ -29,18 +31,20 @@ constexpr Plage DECORS[] = {
     {22, 25, 120},
 };
 
+// Runs of zones that share one remark: the hanging tapestry, the fireplace's stone, the panelling.
+struct MemeRemarque {
+  int premier, dernier, texte;
+};
+constexpr MemeRemarque MEMES_REMARQUES[] = {{8, 12, 135}, {18, 21, 141}, {26, 28, 146}};
+
 constexpr Bande APPARITION{pieces::FANTOME, Trace::calque};
 constexpr Bande FLAMMES{pieces::FEU, Trace::opaque};
 constexpr Bande GENIE_DU_FEU{pieces::GENIE, Trace::calque};
 constexpr Bande CADRAN_GAUCHE_TOURNE{pieces::CADRAN_GAUCHE, Trace::opaque, 1};
 constexpr Bande CADRAN_DROIT_TOURNE{pieces::CADRAN_DROIT, Trace::opaque, 1};
 
-void fantome_images(Script& s, std::string_view sequence) {
-  s.jouer(APPARITION, 29, sequence, [&] {
-    s.j.bureau().repeindre();
-    s.attendre(150);
-  });
-}
+// The damned soul in the chest, once the small old key opened it.
+constexpr Trouvaille AME_AU_COFFRE{COFFRE, objet::AME_DE_DAMNE, 159, 161, 162};
 
 // The painting and the two candles: a press tilts or lights, the next puts them back.
 constexpr Bascule TABLEAU_PENCHE{TABLEAU, pieces::TABLEAU_PENCHE, 3, 130, 151};
@@ -54,6 +58,20 @@ constexpr Ligne SCENE[] = {
     {BOUGIE_GAUCHE, Si::egal, 1, pieces::BOUGIE_GAUCHE_ALLUMEE, 40, Trace::opaque},
     {BOUGIE_DROITE, Si::egal, 1, pieces::BOUGIE_DROITE_ALLUMEE, 41, Trace::opaque},
 };
+
+void fantome_images(Script& s, std::string_view sequence) {
+  s.jouer(APPARITION, 29, sequence, [&] {
+    s.j.bureau().repeindre();
+    s.attendre(150);
+  });
+}
+// Out, the ghost's zone grows to its whole size, in front of the room.
+void fantome_sorti(Script& s) {
+  s.placer(29, 141, 108);
+  s.taille(29, 84, 77);
+  s.devant(29);
+}
+
 void panneau_ouvert(Script& s) {
   if (s.d[COFFRE] != 0)
     s.piece(pieces::PANNEAU_OUVERT_COFFRE_OUVERT, 32);  // the chest open behind it
@@ -77,10 +95,130 @@ void interieur_du_meuble(Script& s) {
 }
 void lampe_allumee(Script& s) { s.piece(pieces::LAMPE_ALLUMEE, 42); }
 
+// The ghost comes out wanting a damned soul; pressed again, it goes.
+void revenant(Script& s) {
+  auto& d = s.d;
+  if (d[FANTOME] == 0) {
+    fantome(s.j, APPARAIT);
+    s.texte(147);
+    d[FANTOME] = 1;
+    return;
+  }
+  s.texte(d[FANTOME] == 1 ? 148 : 150);
+  d[FANTOME] = 0;
+  fantome(s.j, DISPARAIT);
+}
+
+// The stairs keeper waits for his pet.
+void gardien(Script& s) {
+  s.texte(152);
+  s.son("d");
+}
+
+// The crack, with the medallion in it until the hook fishes it out.
+void fente(Script& s) {
+  if (s.d[MEDAILLON] != 0) return s.texte(156);
+  s.texte(154);
+  s.son("e");
+}
+
+// The panel in front of the chest slides open and shut.
+void panneau(Script& s) {
+  auto& d = s.d;
+  if (d[PANNEAU] == 0) {
+    s.son_exact("ccc0");
+    d[PANNEAU] = 1;
+    panneau_ouvert(s);
+    s.devant(33);
+    s.texte(d[COFFRE] != 0 ? 163 : 157);
+  } else {
+    d[PANNEAU] = 0;
+    s.son_exact("ff");
+    s.texte(158);
+    s.effacer(32);
+    s.derriere(33);
+  }
+}
+
+// Mycrolas the merchant shows himself, holding the mouse, and sells his secret once.
+void mycrolas_se_montre(Script& s) {
+  auto& d = s.d;
+  s.piece(pieces::MYCROLAS, 34);
+  s.bloquer(34);
+  d[MYCROLAS] = 1;
+  if (d[SECRET] != 0) {
+    s.texte(166);
+    return s.son("d");
+  }
+  if (!s.peut_payer(PRIX_DU_SECRET)) {
+    s.texte(164);
+    return s.son("d");
+  }
+  s.texte(165);  // the second colour is yellow
+  d[SECRET] = 1;
+  s.pieces(-PRIX_DU_SECRET);
+  s.son("r");
+}
+
+// Pressed again, he hides, with a last word on the secret.
+void mycrolas_se_cache(Script& s) {
+  auto& d = s.d;
+  s.effacer(34);
+  d[MYCROLAS] = 0;
+  s.liberer();
+  if (d[SECRET] == 0) {
+    s.texte(167);
+  } else if (d[SECRET] == 1) {
+    s.texte(168);
+    d[SECRET] = 2;
+  } else {
+    s.texte(169);
+  }
+  s.son("d");
+}
+
+void mycrolas(Script& s) {
+  if (s.d[MYCROLAS] == 0) return mycrolas_se_montre(s);
+  mycrolas_se_cache(s);
+}
+
+void cheminee(Script& s) {
+  s.texte(170);
+  feu_cheminee(s.j);
+}
+
+void ouvrir_le_meuble(Script& s) {
+  s.d[MEUBLE] = 1;
+  cadrans_zero(s.j);
+  s.effacer(38);
+  s.effacer(39);
+  meuble_ouvert(s);
+  s.devant(37);
+  s.devant(38);
+  s.devant(39);
+  s.texte(173);
+  s.son_exact("ccc0");
+  tas_de_terreau(s);
+  interieur_du_meuble(s);
+}
+
+// The cabinet's button: opens it on the right colours, resets the dials otherwise.
+void bouton_du_meuble(Script& s) {
+  auto& d = s.d;
+  if (d[MEUBLE] != 0) return s.texte(172);
+  if (d[CADRAN_GAUCHE] == 4 && d[CADRAN_DROIT] == 2) return ouvrir_le_meuble(s);
+  s.bloquer(36);
+  s.piece(pieces::BOUTON_DU_MEUBLE_ENFONCE, 36);
+  s.attendre(250);
+  s.effacer(36);
+  cadrans_zero(s.j);
+  d[CADRAN_GAUCHE] = 0;
+  d[CADRAN_DROIT] = 0;
+}
+
 // Two coloured dials: each press turns one a notch, the fifth back to nothing.
 void tourner(Script& s, std::size_t drapeau, int z, void (*cadran)(Script&, int)) {
   auto& d = s.d;
-  if (d[MEUBLE] != 0) return;
   s.son_exact("cc0");
   d[drapeau] += 1;
   s.texte(190);
@@ -92,294 +230,226 @@ void tourner(Script& s, std::size_t drapeau, int z, void (*cadran)(Script&, int)
   }
 }
 
-void regarder(Script& s) {
+// The left dial, then the heap of compost once the cabinet is open, gone once taken.
+void cadran_gauche_ou_terreau(Script& s) {
+  const auto& d = s.d;
+  if (d[MEUBLE] == 0) return tourner(s, CADRAN_GAUCHE, 38, cadran_gauche);
+  if (d[MEUBLE] != 1) return;
+  s.texte(176);
+  s.son("f");
+}
+
+// The right dial, then the inside of the open cabinet.
+void cadran_droit_ou_meuble(Script& s) {
+  if (s.d[MEUBLE] == 0) return tourner(s, CADRAN_DROIT, 39, cadran_droit);
+  s.texte(174);
+  s.son("pp");
+}
+
+// The oil lamp: once lit, a rub calls the Genie of Fire.
+void lampe(Script& s) {
   auto& d = s.d;
+  if (d[LAMPE] == 0) return s.texte(182);
+  if (d[LAMPE] == 2) return s.texte(186);
+  s.son("pp");
+  s.montrer(45);
+  s.devant(45);
+  s.texte(183);
+  d[LAMPE] = 2;
+  genie(s.j);
+}
+
+// The Genie, with nothing to mend.
+void genie_oisif(Script& s) {
+  s.texte(187);
+  genie(s.j);
+}
+
+// The stairs, free once the keeper has his pet back.
+void escalier(Script& s) {
+  if (s.d[ANIMAL_RENDU] == 0) return s.rien();
+  s.passage(QUESTION_DE_L_ESCALIER, 46, 56, salle::CHAMBRE);
+}
+
+void regarder(Script& s) {
+  for (const MemeRemarque& m : MEMES_REMARQUES)
+    if (s.index >= m.premier && s.index <= m.dernier) return s.texte(m.texte);
   switch (s.index) {
     case 3:  // the painting tilts and straightens
-      s.basculer(TABLEAU_PENCHE);
-      break;
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:  // the hanging
-      s.texte(135);
-      break;
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      s.texte(141);
-      break;
-    case 26:
-    case 27:
-    case 28:
-      s.texte(146);
-      break;
-    case 29:  // the ghost
-      if (d[FANTOME] == 2) {
-        d[FANTOME] = 0;
-        s.texte(150);
-        fantome(s.j, DISPARAIT);
-      } else if (d[FANTOME] == 1) {
-        d[FANTOME] = 0;
-        s.texte(148);
-        fantome(s.j, DISPARAIT);
-      } else if (d[FANTOME] == 0) {
-        fantome(s.j, APPARAIT);
-        s.texte(147);  // it wants a damned soul
-        d[FANTOME] = 1;
-      }
-      break;
-    case 30:  // the stairs keeper waits for his pet
-      s.texte(152);
-      s.son("d");
-      break;
-    case 31:  // the crack
-      if (d[MEDAILLON] != 0) {
-        s.texte(156);
-      } else {
-        s.texte(154);
-        s.son("e");
-      }
-      break;
-    case 32:  // the panel in front of the chest
-      if (d[PANNEAU] == 1) {
-        d[PANNEAU] = 0;
-        s.son_exact("ff");
-        s.texte(158);
-        s.effacer(32);
-        s.derriere(33);
-      } else if (d[PANNEAU] == 0) {
-        s.son_exact("ccc0");
-        d[PANNEAU] = 1;
-        panneau_ouvert(s);
-        s.devant(33);
-        s.texte(d[COFFRE] != 0 ? 163 : 157);
-      }
-      break;
-    case 33:  // the chest
-      if (d[COFFRE] == 2) {
-        s.texte(162);
-      } else if (d[COFFRE] == 1) {
-        if (!s.place_dans_le_sac()) break;
-        s.texte(161);
-        d[COFFRE] = 2;
-        s.ramasser(3, 1, objet::AME_DE_DAMNE);
-      } else if (d[COFFRE] == 0) {
-        s.texte(159);
-      }
-      break;
-    case 34:  // Mycrolas the merchant: he shows, sells, and hides again
-      if (d[MYCROLAS] == 1) {
-        s.effacer(34);
-        d[MYCROLAS] = 0;
-        s.liberer();
-        if (d[SECRET] == 2) {
-          s.texte(169);
-        } else if (d[SECRET] == 1) {
-          s.texte(168);
-          d[SECRET] = 2;
-        } else if (d[SECRET] == 0) {
-          s.texte(167);
-        }
-        s.son("d");
-      } else if (d[MYCROLAS] == 0) {
-        s.piece(pieces::MYCROLAS, 34);
-        s.bloquer(34);
-        d[MYCROLAS] = 1;
-        if (d[SECRET] == 0) {
-          if (!s.peut_payer(PRIX_DU_SECRET)) {
-            s.texte(164);
-            s.son("d");
-          } else {
-            s.texte(165);  // the second colour is yellow
-            d[SECRET] = 1;
-            s.pieces(-PRIX_DU_SECRET);
-            s.son("r");
-          }
-        } else {
-          s.texte(166);
-          s.son("d");
-        }
-      }
-      break;
-    case 35:  // the fireplace
-      s.texte(170);
-      feu_cheminee(s.j);
-      break;
-    case 36:  // the cabinet's button: opens it on the right colours, resets the dials otherwise
-      if (d[MEUBLE] != 0) s.texte(172);
-      if (d[CADRAN_GAUCHE] == 4 && d[CADRAN_DROIT] == 2 && d[MEUBLE] == 0) {
-        d[MEUBLE] = 1;
-        cadrans_zero(s.j);
-        s.effacer(38);
-        s.effacer(39);
-        meuble_ouvert(s);
-        s.devant(37);
-        s.devant(38);
-        s.devant(39);
-        s.texte(173);
-        s.son_exact("ccc0");
-        tas_de_terreau(s);
-        interieur_du_meuble(s);
-      }
-      if (d[MEUBLE] == 0) {
-        s.bloquer(36);
-        s.piece(pieces::BOUTON_DU_MEUBLE_ENFONCE, 36);
-        s.attendre(250);
-        s.effacer(36);
-        cadrans_zero(s.j);
-        d[CADRAN_GAUCHE] = 0;
-        d[CADRAN_DROIT] = 0;
-      }
-      break;
+      return s.basculer(TABLEAU_PENCHE);
+    case 29:
+      return revenant(s);
+    case 30:
+      return gardien(s);
+    case 31:
+      return fente(s);
+    case 32:
+      return panneau(s);
+    case 33:
+      return s.trouver(AME_AU_COFFRE);
+    case 34:
+      return mycrolas(s);
+    case 35:
+      return cheminee(s);
+    case 36:
+      return bouton_du_meuble(s);
     case 37:  // the cabinet
-      s.texte(d[MEUBLE] == 0 ? 178 : 175);
-      break;
-    case 38:  // left dial, then the compost heap once the cabinet is open
-      tourner(s, CADRAN_GAUCHE, 38, cadran_gauche);
-      if (d[MEUBLE] == 1) {
-        s.texte(176);
-        s.son("f");
-      }
-      break;
-    case 39:  // right dial, then the inside of the open cabinet
-      tourner(s, CADRAN_DROIT, 39, cadran_droit);
-      if (d[MEUBLE] != 0) {
-        s.texte(174);
-        s.son("pp");
-      }
-      break;
-    case 40:  // left candle
-      s.basculer(BOUGIE_GAUCHE_ALLUMEE);
-      break;
-    case 41:  // right candle
-      s.basculer(BOUGIE_DROITE_ALLUMEE);
-      break;
-    case 42:  // the oil lamp: once lit, a rub calls the Genie of Fire
-      if (d[LAMPE] == 0) {
-        s.texte(182);
-      } else if (d[LAMPE] == 2) {
-        s.texte(186);
-      } else if (d[LAMPE] == 1) {
-        s.son("pp");
-        s.montrer(45);
-        s.devant(45);
-        s.texte(183);
-        d[LAMPE] = 2;
-        genie(s.j);
-      }
-      break;
-    case 43:
-    case 44:  // the library door
-      s.passage(185, 43, 56, 4);
-      break;
-    case 45:  // the Genie, with nothing to mend
-      s.texte(187);
-      genie(s.j);
-      break;
-    case 46:  // the stairs, free once the keeper has his pet back
-      if (d[ANIMAL_RENDU] != 0)
-        s.passage(0, 46, 56, 8);
-      else
-        s.rien();
-      break;
+      return s.texte(s.d[MEUBLE] == 0 ? 178 : 175);
+    case 38:
+      return cadran_gauche_ou_terreau(s);
+    case 39:
+      return cadran_droit_ou_meuble(s);
+    case 40:
+      return s.basculer(BOUGIE_GAUCHE_ALLUMEE);
+    case 41:
+      return s.basculer(BOUGIE_DROITE_ALLUMEE);
+    case 42:
+      return lampe(s);
+    case 43:  // the library door
+    case 44:
+      return s.passage(185, 43, 56, salle::BIBLIO);
+    case 45:
+      return genie_oisif(s);
+    case 46:
+      return escalier(s);
     default:
-      break;
+      return;
   }
 }
 
+// The damned soul for the ghost, who gives a hook.
+void donner_l_ame(Script& s) {
+  s.texte(149);
+  fantome(s.j, APPARAIT);
+  s.lacher(objet::AME_DE_DAMNE);
+  s.ramasser(objet::CROCHET);
+  s.d[FANTOME] = 2;
+  s.j.session().objet_en_main = 0;
+  s.fait = true;
+  // The hand's wait goes on until the ghost is pressed again: the cursor
+  // stays hidden and held on it, and no bonus is given.
+  s.j.session().clic_recu = 0;
+  s.fini = true;
+}
+
+// The keeper gets his pet back and leaves the stairs.
+void rendre_l_animal(Script& s) {
+  s.texte(153);
+  s.fait = true;
+  s.son("r");
+  s.d[ANIMAL_RENDU] = 1;
+  s.lacher(objet::PETITE_BETE);
+  s.effriter(30);
+}
+
+// The hook fishes the medallion out of the crack.
+void pecher_le_medaillon(Script& s) {
+  s.effacer(31);
+  s.lacher(objet::CROCHET);
+  s.texte(155);
+  s.ramasser(objet::MEDAILLON);
+  s.d[MEDAILLON] = 1;
+  s.fait = true;
+  s.retour_immediat();
+}
+
+// The small old key opens the chest.
+void ouvrir_le_coffre(Script& s) {
+  s.piece(pieces::PANNEAU_OUVERT_COFFRE_OUVERT, 32);
+  s.fait = true;
+  s.d[COFFRE] = 1;
+  s.texte(160);
+  s.lacher(objet::PETITE_CLE_ROUILLEE);
+  s.son("r");
+}
+
+// The empty vial takes the compost.
+void remplir_la_fiole(Script& s) {
+  s.d[MEUBLE] = 2;
+  s.cacher(38);
+  s.texte(177);
+  s.lacher(objet::FIOLE_VIDE);
+  s.fait = true;
+  s.ramasser(objet::FIOLE_DE_TERREAU);
+  s.retour_immediat();
+}
+
+void allumer_la_lampe(Script& s) {
+  lampe_allumee(s);
+  s.d[LAMPE] = 1;
+  s.lacher(objet::ALLUMETTES);
+  s.texte(184);
+  s.fait = true;
+  s.son("r");
+}
+
+// The Genie mends what is broken: the key for good, the mirror at the cost of going back into his lamp.
+void reparer_la_cle(Script& s) {
+  s.texte(188);
+  s.lacher(objet::CLE_CASSEE);
+  s.ramasser(objet::CLE_AZUR);
+  genie(s.j);
+  s.retour_immediat();
+}
+void reparer_le_miroir(Script& s) {
+  s.texte(557);
+  s.lacher(objet::MIROIR_CASSE);
+  s.ramasser(objet::MIROIR);
+  genie(s.j);
+  s.effriter(45);
+  s.d[LAMPE] = 1;
+  s.fait = true;
+  s.retour_immediat();
+}
+
 void utiliser(Script& s) {
-  auto& d = s.d;
+  const auto& d = s.d;
   switch (s.index) {
-    case 29:  // the damned soul for the ghost, who gives a hook
-      if (s.avec(objet::AME_DE_DAMNE)) {
-        s.texte(149);
-        fantome(s.j, APPARAIT);
-        s.lacher(objet::AME_DE_DAMNE);
-        s.ramasser(4, 1, objet::CROCHET);
-        d[FANTOME] = 2;
-        s.j.session().objet_en_main = 0;
-        s.fait = true;
-        // The hand's wait goes on until the ghost is pressed again: the cursor
-        // stays hidden and held on it, and no bonus is given.
-        s.j.session().clic_recu = 0;
-        s.fini = true;
-      }
-      break;
-    case 30:  // the keeper gets his pet back and leaves the stairs
-      if (s.avec(objet::PETITE_BETE)) {
-        s.texte(153);
-        s.fait = true;
-        s.son("r");
-        d[ANIMAL_RENDU] = 1;
-        s.lacher(objet::PETITE_BETE);
-        s.effriter(30);
-      }
-      break;
-    case 31:  // the hook fishes the medallion out of the crack
-      if (s.avec(objet::CROCHET)) {
-        s.effacer(31);
-        s.lacher(objet::CROCHET);
-        s.texte(155);
-        s.ramasser(6, 1, objet::MEDAILLON);
-        d[MEDAILLON] = 1;
-        s.fait = true;
-        s.retour_immediat();
-      }
-      break;
-    case 33:  // the small old key opens the chest
-      if (s.avec(objet::PETITE_CLE_ROUILLEE)) {
-        s.piece(pieces::PANNEAU_OUVERT_COFFRE_OUVERT, 32);
-        s.fait = true;
-        d[COFFRE] = 1;
-        s.texte(160);
-        s.lacher(objet::PETITE_CLE_ROUILLEE);
-        s.son("r");
-      }
-      break;
-    case 38:  // the empty vial takes the compost
-      if (s.avec(objet::FIOLE_VIDE) && d[MEUBLE] == 1) {
-        d[MEUBLE] = 2;
-        s.cacher(38);
-        s.texte(177);
-        s.lacher(objet::FIOLE_VIDE);
-        s.fait = true;
-        s.ramasser(5, 0, objet::FIOLE_DE_TERREAU);
-        s.retour_immediat();
-      }
-      break;
-    case 42:  // lighting the lamp
-      if (s.avec(objet::ALLUMETTES)) {
-        lampe_allumee(s);
-        d[LAMPE] = 1;
-        s.lacher(objet::ALLUMETTES);
-        s.texte(184);
-        s.fait = true;
-        s.son("r");
-      }
-      break;
-    case 45:  // the Genie mends what is broken
-      if (s.avec(objet::CLE_CASSEE) && d[LAMPE] == 2) {
-        s.texte(188);
-        s.lacher(objet::CLE_CASSEE);
-        s.ramasser(0, 1, objet::CLE_AZUR);
-        genie(s.j);
-        s.retour_immediat();
-      } else if (s.avec(objet::MIROIR_CASSE) && d[LAMPE] == 2) {
-        s.texte(557);
-        s.lacher(objet::MIROIR_CASSE);
-        s.ramasser(2, 4, objet::MIROIR);
-        genie(s.j);
-        s.effriter(45);
-        d[LAMPE] = 1;
-        s.fait = true;
-        s.retour_immediat();
-      }
-      break;
+    case 29:
+      if (s.avec(objet::AME_DE_DAMNE)) donner_l_ame(s);
+      return;
+    case 30:
+      if (s.avec(objet::PETITE_BETE)) rendre_l_animal(s);
+      return;
+    case 31:
+      if (s.avec(objet::CROCHET)) pecher_le_medaillon(s);
+      return;
+    case 33:
+      if (s.avec(objet::PETITE_CLE_ROUILLEE)) ouvrir_le_coffre(s);
+      return;
+    case 38:
+      if (s.avec(objet::FIOLE_VIDE) && d[MEUBLE] == 1) remplir_la_fiole(s);
+      return;
+    case 42:
+      if (s.avec(objet::ALLUMETTES)) allumer_la_lampe(s);
+      return;
+    case 45:
+      if (s.avec(objet::CLE_CASSEE) && d[LAMPE] == 2) return reparer_la_cle(s);
+      if (s.avec(objet::MIROIR_CASSE) && d[LAMPE] == 2) reparer_le_miroir(s);
+      return;
     default:
-      break;
+      return;
+  }
+}
+
+// The cabinet as the flags left it: open with its compost, or open and emptied.
+void meuble_sur_scene(Script& s) {
+  const auto& d = s.d;
+  if (d[MEUBLE] == 1) {
+    s.devant(37);
+    s.devant(38);
+    s.devant(39);
+    meuble_ouvert(s);
+    s.effacer(38);
+    tas_de_terreau(s);
+    interieur_du_meuble(s);
+  }
+  if (d[MEUBLE] == 2) {
+    s.devant(37);
+    s.devant(39);
+    meuble_ouvert(s);
+    interieur_du_meuble(s);
+    s.cacher(38);
   }
 }
 
@@ -394,9 +464,7 @@ void fantome(Jeu& j, int sens) {
   Script s(j);
   s.son_exact("f");
   if (sens == APPARAIT) {
-    s.placer(29, 141, 108);
-    s.taille(29, 84, 77);
-    s.devant(29);
+    fantome_sorti(s);
     fantome_images(s, "012345432");
     s.bloquer(29);
   } else if (sens == DISPARAIT) {
@@ -461,27 +529,13 @@ void scene(Jeu& j) {
   }
   if (d[CADRAN_DROIT] != 0) cadran_droit(s, d[CADRAN_DROIT]);
   if (d[CADRAN_GAUCHE] != 0) cadran_gauche(s, d[CADRAN_GAUCHE]);
-  if (d[MEUBLE] == 1) {
-    s.devant(37);
-    s.devant(38);
-    s.devant(39);
-    meuble_ouvert(s);
-    s.effacer(38);
-    tas_de_terreau(s);
-    interieur_du_meuble(s);
-  }
-  if (d[MEUBLE] == 2) {
-    s.devant(37);
-    s.devant(39);
-    meuble_ouvert(s);
-    interieur_du_meuble(s);
-    s.cacher(38);
-  }
+  meuble_sur_scene(s);
   if (d[LAMPE] != 0) {
     lampe_allumee(s);
     s.montrer(45);
+  } else {
+    s.cacher(45);
   }
-  if (d[LAMPE] == 0 || d[LAMPE] == 3) s.cacher(45);
   if (d[LAMPE] == 2) {
     s.calque(pieces::GENIE[0], 45);
     s.devant(45);
@@ -489,9 +543,7 @@ void scene(Jeu& j) {
   // A ghost that was out when the room was left is still out: the end-of-press
   // cursor rule depends on it, so it must be seen where it stands.
   if (d[FANTOME] != 0) {
-    s.placer(29, 141, 108);
-    s.taille(29, 84, 77);
-    s.devant(29);
+    fantome_sorti(s);
     s.calque(pieces::FANTOME[2], 29);  // the frame its coming ends on
   }
   feu_cheminee(j);

@@ -32,13 +32,28 @@ void Script::basculer(const Bascule& b) {
 void Script::fouiller(const Cachette& c) {
   if (d[c.drapeau] != 0) {
     texte(c.texte_vide);
+    if (c.son_vide) son(c.son_vide);
     return;
   }
   d[c.drapeau] = 1;
   if (c.fouillee) piece(*c.fouillee, c.zone);
   pieces(c.pieces);
   texte(c.texte_trouve);
-  ramasser(0, 5, 0);
+  ramasser_pieces();
+}
+
+void Script::trouver(const Trouvaille& t) {
+  const int etat = d[t.drapeau];
+  if (etat == 0) {
+    texte(t.texte_avant);
+    if (t.son_avant) son(t.son_avant);
+  } else if (etat == 1 && t.reste) {
+    prendre(t.drapeau, 2, *t.reste, t.zone, t.texte_pris, t.objet);
+  } else if (etat == 1) {
+    prendre(t.drapeau, 2, t.texte_pris, t.objet);
+  } else {
+    texte(t.texte_apres);
+  }
 }
 
 void Script::scene(std::span<const Ligne> lignes) {

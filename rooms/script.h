@@ -57,6 +57,18 @@ struct Cachette {
   int texte_vide;
   int zone = 0;
   const Piece* fouillee = nullptr;
+  const char* son_vide = nullptr;  // searched again: nullptr, the press's click only
+};
+
+// An object that waits in a zone: a remark while it cannot be had (flag 0), taken at the press once
+// the flag is 1 (then 2), and a remark on the empty place after.
+struct Trouvaille {
+  std::size_t drapeau;
+  int objet;
+  int texte_avant, texte_pris, texte_apres;
+  const Piece* reste = nullptr;  // what the zone shows once the object is taken; nullptr: the zone stays
+  int zone = 0;
+  const char* son_avant = nullptr;  // nullptr: the press's click only
 };
 
 class Script {
@@ -94,6 +106,7 @@ class Script {
   void jouer(const Bande& b, int z, std::string_view sequence, const std::function<void()>& pause);
   void basculer(const Bascule& b);
   void fouiller(const Cachette& c);
+  void trouver(const Trouvaille& t);
   // The scene on entry: every row whose test holds.
   void scene(std::span<const Ligne> lignes);
   void effacer(int z) { j.zones().effacer(z); }
@@ -110,6 +123,10 @@ class Script {
   }
   void effriter(int z) { j.animations().effriter(j.zone(z), j.principale); }
   void ramasser(int c, int rang, int o) { j.ramasser_objet(c, rang, o); }
+  // Object o handed to the bag: its own cell on the icon grid flashes.
+  void ramasser(int o) { ramasser((o - 1) % 8, (o - 1) / 8, o); }
+  // Coins handed to the bag: the purse's cell flashes.
+  void ramasser_pieces() { ramasser(0, 5, 0); }
   // An object given to a full bag would be lost: the hand-out waits, with a word, for a free pocket.
   bool sac_plein() const { return e.poches.pleine(); }
   bool place_dans_le_sac() {
@@ -117,14 +134,28 @@ class Script {
     texte(273);
     return false;
   }
-  // Object o taken from zone z: the flag moves on, the zone shows what is left, the text says so.
-  // A full bag leaves everything as it was.
+  // Object o taken: the flag moves on, the text says so. A full bag leaves everything as it was.
+  void prendre(std::size_t drapeau, std::uint8_t etat, int t, int o) {
+    if (!place_dans_le_sac()) return;
+    d[drapeau] = etat;
+    texte(t);
+    ramasser(o);
+  }
+  // The same from zone z, which shows what is left...
   void prendre(std::size_t drapeau, std::uint8_t etat, const Piece& reste, int z, int t, int o) {
     if (!place_dans_le_sac()) return;
     d[drapeau] = etat;
     piece(reste, z);
     texte(t);
-    ramasser((o - 1) % 8, (o - 1) / 8, o);  // the object's cell on the icon grid
+    ramasser(o);
+  }
+  // ... or which is left empty.
+  void emporter(std::size_t drapeau, std::uint8_t etat, int z, int t, int o) {
+    if (!place_dans_le_sac()) return;
+    d[drapeau] = etat;
+    effacer(z);
+    texte(t);
+    ramasser(o);
   }
   void lacher(int o) { j.retirer_objet(o); }
   void pieces(int n) { j.ajouter_pieces(n); }

@@ -304,15 +304,11 @@ TEST(DevantMaison, LaPrisonDeVerre) {
   Partie p;
   EXPECT_EQ(p.jeu.zone(29).image, calque(p, pieces::PRISON_DE_VERRE, 29));
   p.presser_zone(29);
-  EXPECT_EQ(p.ligne(),
-            "Etrange... On dirait une sorte de prison fermée par une paroi de verre... Du verre solide ! Il y a un "
-            "animal dedans !");
+  EXPECT_EQ(p.dernier_texte(), 462);
   EXPECT_TRUE(son_commence_par(p, "e"));
   p.mettre_en_poche(0, objet::DIAPASON);
   p.utiliser(0, 29);
-  EXPECT_EQ(
-      p.ligne(),
-      "Le son pur du diapason fait vibrer le verre... qui finit par se casser ! La prison est ouverte à présent !");
+  EXPECT_EQ(p.dernier_texte(), 463);
   EXPECT_EQ(p.h.sons.back(), "vv");
   EXPECT_EQ(p.etat().drapeaux[drapeau::PRISON], 1);
   EXPECT_EQ(p.etat().poches[0], 0);
@@ -322,15 +318,11 @@ TEST(DevantMaison, LaPrisonDeVerre) {
   rentrer(p);
   EXPECT_FALSE(p.jeu.zone(29).image.has_value());
   p.presser_zone(29);
-  EXPECT_EQ(p.ligne(),
-            "Le petit animal dans sa prison tremble de toutes ses dents. Viens ici mon petit, je ne te ferai pas de "
-            "mal. Je crois que ton maître te cherche.");
+  EXPECT_EQ(p.dernier_texte(), 464);
   EXPECT_EQ(p.etat().poches[0], 14);
   EXPECT_EQ(p.etat().drapeaux[drapeau::PRISON], 2);
   p.presser_zone(29);
-  EXPECT_EQ(p.ligne(),
-            "Le trou est presque vide. Mais à part une sorte de litière pour animal et des restes d'os rongés, rien "
-            "d'intéressant ici.");
+  EXPECT_EQ(p.dernier_texte(), 465);
   EXPECT_EQ(p.etat().poches[1], 0);
 }
 

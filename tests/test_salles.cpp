@@ -224,6 +224,7 @@ TEST(Salles, SacPleinLesObjetsRestentEnPlace) {
       {salle::CAVE_TROLLS, {{drapeau::RIDEAU, 1}}, 24},
       {salle::CAVE_TROLLS, {{drapeau::ARAIGNEE, 2}}, 33},
       {salle::CAVE_TROLLS, {{drapeau::ELFIRIA, 1}}, 35},
+      {salle::SALON, {{drapeau::PANNEAU, 1}, {drapeau::COFFRE, 1}}, 33},
       {salle::BIBLIO, {{drapeau::DICTIONNAIRE, 1}, {drapeau::PREMIERE_LETTRE, 1}, {drapeau::SECONDE_LETTRE, 1}}, 50},
       {salle::BIBLIO, {{drapeau::TIROIR, 1}}, 59},
   };

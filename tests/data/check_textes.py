@@ -21,10 +21,11 @@ NB_TEXTES = 707
 LONGUEUR_MAX = 172
 
 # Ids the game shows outside the rooms' blocks: rooms 1-4 with their shared pools, the passage
-# questions, the dictionary, stone, leaves, Genie and lemon texts, the toolbox and the entry texts.
+# questions, the dictionary, glass prison, stone, leaves, Genie and lemon texts, the toolbox and the
+# entry texts.
 AFFICHES = (
     set(range(1, 273))
-    | {457, 458, 459, 460, 461, 547, 548, 557, 564, 565, 566, 594, 595, 691, 694, 695}
+    | {457, 458, 459, 460, 461, 462, 463, 464, 465, 547, 548, 557, 564, 565, 566, 594, 595, 691, 694, 695}
     | set(range(540, 543))  # the right-hand column, the coin counter, the open bag
     | set(range(697, 708))
 )
@@ -41,6 +42,9 @@ NOMS_DU_JEU = {
     "Vorgal", "Alvus", "Reptilia", "Elfiria", "Portilias", "Malfindus",
     "Mycrolas", "Alminias", "Tayakout", "Bodislav", "Ombeline", "Ferblanc",
 }
+
+# Words of the game's first lines that stay as they were written, unaccented capital included.
+MOTS_TELS_QUELS = {"Etrange"}
 
 # Placeholders the game fills in before showing a text, each with a sample of what it puts there.
 MARQUES = {"{pièces}": "250"}
@@ -201,7 +205,7 @@ def verifier(chemin):
     if panne:
         erreurs.append(panne)
     else:
-        fautes = sorted(m for m in refuses if not nom_du_jeu(m))
+        fautes = sorted(m for m in refuses if not nom_du_jeu(m) and m not in MOTS_TELS_QUELS)
         for mot in fautes:
             ids = [i for i, t in sorted(affiches.items()) if mot in remplir(t)]
             erreurs.append(f"spelling: {mot!r} refused by hunspell fr_FR (ids {ids})")
