@@ -205,7 +205,7 @@ def verifier(chemin):
     if panne:
         erreurs.append(panne)
     else:
-        fautes = sorted(m for m in refuses if not nom_du_jeu(m) and m not in MOTS_TELS_QUELS)
+        fautes = sorted(m for m in refuses if not nom_du_jeu(m) and m.strip(".") not in MOTS_TELS_QUELS)
         for mot in fautes:
             ids = [i for i, t in sorted(affiches.items()) if mot in remplir(t)]
             erreurs.append(f"spelling: {mot!r} refused by hunspell fr_FR (ids {ids})")
