@@ -489,7 +489,8 @@ constexpr UsageDeSalle USAGES[] = {{36, objet::JUS_DE_CITRON},
                                    {50, objet::REVEIL}};
 }  // namespace
 
-const ModuleSalle MODULE{
+// Listed in the rooms' table (rooms/registre.cpp).
+extern const ModuleSalle MODULE{
     .numero = salle::BIBLIO,
     .titre = "La Bibliothèque de Vorgal",
     .ou = "dans la Bibliothèque de Vorgal",

@@ -384,7 +384,8 @@ constexpr UsageDeSalle USAGES[] = {{29, objet::GIGOT},    {30, objet::EPEE_ENCHA
                                    {34, objet::PIQUET}};
 }  // namespace
 
-const ModuleSalle MODULE{
+// Listed in the rooms' table (rooms/registre.cpp).
+extern const ModuleSalle MODULE{
     .numero = salle::CAVE_TROLLS,
     .titre = "La Cave des Trolls",
     .ou = "dans la Cave des Trolls",

@@ -277,7 +277,8 @@ constexpr DrapeauDeSalle DRAPEAUX[] = {
 constexpr UsageDeSalle USAGES[] = {{9, objet::PIERRE_PRECIEUSE}, {8, objet::PIERRE_PRECIEUSE}};
 }  // namespace
 
-const ModuleSalle MODULE{
+// Listed in the rooms' table (rooms/registre.cpp).
+extern const ModuleSalle MODULE{
     .numero = salle::CHAMBRE,
     .titre = "La Chambre de Vorgal",
     .ou = "dans la Chambre de Vorgal",

@@ -318,7 +318,8 @@ constexpr UsageDeSalle USAGES[] = {
     {4, objet::MEDAILLON}, {12, objet::ALLUMETTES}, {13, objet::ALLUMETTES}, {22, objet::FEUILLE_MORTE}};
 }  // namespace
 
-const ModuleSalle MODULE{
+// Listed in the rooms' table (rooms/registre.cpp).
+extern const ModuleSalle MODULE{
     .numero = salle::COULOIR,
     .titre = "Le Couloir des Portraits",
     .ou = "dans le Couloir des Portraits",

@@ -325,7 +325,8 @@ constexpr UsageDeSalle USAGES[] = {{1, objet::ANNEAU_DE_POUVOIR},
                                    {36, objet::FIOLE_DE_TERREAU}};
 }  // namespace
 
-const ModuleSalle MODULE{
+// Listed in the rooms' table (rooms/registre.cpp).
+extern const ModuleSalle MODULE{
     .numero = salle::DEVANT_MAISON,
     .titre = "Devant le Manoir de Vorgal",
     .ou = "devant le Manoir de Vorgal",

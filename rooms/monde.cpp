@@ -235,7 +235,8 @@ constexpr UsageDeSalle USAGES[] = {
     {1, objet::SORT}, {5, objet::DAGUE_DE_DESOLATION}, {6, objet::DAGUE_DE_DESOLATION}, {8, objet::MIROIR}};
 }  // namespace
 
-const ModuleSalle MODULE{
+// Listed in the rooms' table (rooms/registre.cpp).
+extern const ModuleSalle MODULE{
     .numero = salle::MONDE,
     .titre = "Le Monde de Vorgal",
     .ou = "dans le Monde de Vorgal",

@@ -561,7 +561,8 @@ constexpr UsageDeSalle USAGES[] = {{29, objet::AME_DE_DAMNE},        {30, objet:
                                    {45, objet::CLE_CASSEE},          {45, objet::MIROIR_CASSE}};
 }  // namespace
 
-const ModuleSalle MODULE{
+// Listed in the rooms' table (rooms/registre.cpp).
+extern const ModuleSalle MODULE{
     .numero = salle::SALON,
     .titre = "Le Salon du Manoir",
     .ou = "dans le Salon du Manoir",

@@ -284,9 +284,9 @@ TEST(Biblio, LeClavierSeTrompeEtRecommence) {
   // Out-of-row positions clamp to the first and last digit.
   Biblio q;
   q.presser_zone(64);
-  biblio::MODULE.clic_zone(q.jeu, 66, GAUCHE, -30, 5);
+  q.jeu.module(salle::BIBLIO)->clic_zone(q.jeu, 66, GAUCHE, -30, 5);
   EXPECT_EQ(q.ligne(), "T2700.");
-  biblio::MODULE.clic_zone(q.jeu, 66, GAUCHE, 450, 5);
+  q.jeu.module(salle::BIBLIO)->clic_zone(q.jeu, 66, GAUCHE, 450, 5);
   EXPECT_EQ(q.ligne(), "T2709.");
 }
 

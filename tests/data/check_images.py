@@ -13,12 +13,12 @@ from PIL import Image
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 PIECES = os.path.join(ICI, "..", "..", "tools", "pictures", "pieces.tsv")
+sys.path.insert(0, os.path.dirname(PIECES))
+import pieces_h  # noqa: E402
 
 OBJETS = list(range(1, 21)) + [26, 34, 35, 36, 37, 38, 40]
 
 TAILLES = {
-    "01.png": (600, 450), "02.png": (600, 450), "03.png": (600, 450), "04.png": (600, 450), "05.png": (600, 450),
-    "08.png": (600, 450), "09.png": (600, 450),
     "final.png": (600, 450), "rejouer.png": (160, 32), "quitter_fin.png": (160, 32),
     "intro.png": (600, 450), "vorg.png": (114, 159), "titr.png": (393, 121), "ravelunde.png": (206, 34),
     "vestin.png": (164, 56), "colmet.png": (185, 56),
@@ -30,6 +30,8 @@ TAILLES = {
     "portee.png": (274, 122), "case.png": (50, 50),
 }
 TAILLES.update({"%d.png" % n: (32, 32) for n in OBJETS})
+# Every room that has zones has its picture.
+TAILLES.update({"%02d.png" % n: (600, 450) for n in pieces_h.lire_zones()})
 
 BLANC = (255, 255, 255)
 
@@ -106,8 +108,6 @@ def verifier(dossier):
 
     pieces = lire_pieces()
     # The rooms read their pieces by name and their zones from the headers the tables write: all must agree.
-    sys.path.insert(0, os.path.dirname(PIECES))
-    import pieces_h
     for entete, texte in ((pieces_h.ENTETE, pieces_h.entete(pieces_h.lire(PIECES))),
                           (pieces_h.ENTETE_ZONES, pieces_h.entete_zones(pieces_h.lire_zones()))):
         with open(entete, encoding="utf-8") as f:

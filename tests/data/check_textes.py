@@ -6,9 +6,9 @@ Usage: python3 tests/data/check_textes.py data/textes.tsv
 The table has one line "id<TAB>text" for every id 1 to 707, in order. Every id the game
 can show must hold a text of at most 172 characters that the French dictionary accepts
 (hunspell fr_FR), apart from the game's own names, in which no sentence opens with a
-figure or holds two colons. Every text written in the rooms' blocks
-(273-456, 600-690) must be one some code path can show: its id is an integer literal in the
-sources of rooms/ or core/, lies in a scenery range (a `Plage` {first, last, offset}), in a
+figure or holds two colons. Every text written after the first rooms' own (from 273 on) must be
+one some code path can show: its id is an integer literal in the sources of rooms/, core/, saves/
+or challenges/, lies in a scenery range (a `Plage` {first, last, offset}), in a
 cycle "N + d[FLAG]" whose flag turns modulo M, or between the ending's first and last line.
 Exits non-zero and lists every fault.
 """
@@ -30,12 +30,15 @@ AFFICHES = (
     | set(range(697, 708))
 )
 
-# The blocks of rooms 5, 8, 9 and the ending: what the code can show of them is read from the code.
-BLOCS_DES_SALLES = set(range(273, 457)) | set(range(600, 691))
+# Every text after the first rooms' own (1-272): what the code can show of them is read from the code,
+# so a new room's block is checked as soon as it is written.
+BLOCS_DES_SALLES = set(range(273, NB_TEXTES + 1))
 # The ending buttons' words: their pictures are painted with them (tools/pictures/final.py).
 LIBELLES_PEINTS = {686, 687}
+# The entry texts the table keeps for rooms 6, 7, 10 and 11, which this game does not hold.
+SALLES_ABSENTES = {702, 703, 706, 707}
 RACINE = pathlib.Path(__file__).resolve().parents[2]
-SOURCES = ("rooms/*.cpp", "rooms/*.h", "core/*.cpp", "core/*.h")
+SOURCES = ("rooms/*.cpp", "rooms/*.h", "core/*.cpp", "core/*.h", "saves/*.cpp", "challenges/*.cpp")
 
 # The game's own names, unknown to any dictionary.
 NOMS_DU_JEU = {
@@ -161,7 +164,7 @@ def ids_du_code(racine=RACINE):
 def verifier_blocs(textes, erreurs):
     """Ids of the rooms' blocks the game shows; a written text no code path shows is a fault."""
     peut_etre, surement = ids_du_code()
-    for ident in sorted(BLOCS_DES_SALLES - LIBELLES_PEINTS):
+    for ident in sorted(BLOCS_DES_SALLES - LIBELLES_PEINTS - SALLES_ABSENTES):
         ecrit = bool(textes.get(ident, "").strip())
         if ecrit and ident not in peut_etre:
             erreurs.append(f"id {ident}: written, but no code path of {' or '.join(SOURCES)} shows it")

@@ -17,6 +17,7 @@ from PIL import Image, ImageDraw  # noqa: E402
 
 import commun as c  # noqa: E402
 import fenetres  # noqa: E402
+import pieces_h  # noqa: E402
 
 RACINE = os.path.dirname(os.path.dirname(ICI))
 DOSSIER = os.path.join(RACINE, "data", "datas1")
@@ -43,7 +44,8 @@ def main():
     os.makedirs(DOSSIER, exist_ok=True)
     planche = Image.new("RGB", c.PLANCHE, c.BLANC)
     echecs = 0
-    for n in (1, 2, 3, 4, 5, 8, 9):
+    # Every room that has zones has a picture.
+    for n in sorted(pieces_h.lire_zones()):
         m = module_salle(n)
         try:
             if m is None:
