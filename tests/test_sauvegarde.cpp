@@ -1,10 +1,8 @@
 // Saved games: the file line by line, refused files, failed writes, and the toolbox.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <set>
 
 #include "partie.h"
+#include "platform/headless/disque_plein.h"
 #include "saves/sauvegarde.h"
 
 namespace vorgal::test {
@@ -42,26 +40,6 @@ std::string lire(const fs::path& f) {
 }
 
 void ecrire(const fs::path& f, const std::string& octets) { std::ofstream(f, std::ios::binary) << octets; }
-
-// A full disk, as a file size limit makes it (root ignores permissions, not this).
-class DisquePlein {
- public:
-  DisquePlein() {
-    getrlimit(RLIMIT_FSIZE, &avant_);
-    signal_avant_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit petit = avant_;
-    petit.rlim_cur = 512;  // a save takes about three times that
-    setrlimit(RLIMIT_FSIZE, &petit);
-  }
-  ~DisquePlein() {
-    setrlimit(RLIMIT_FSIZE, &avant_);
-    signal(SIGXFSZ, signal_avant_);
-  }
-
- private:
-  rlimit avant_{};
-  sighandler_t signal_avant_ = nullptr;
-};
 
 // A generator whose first draw gives this flag offset.
 std::uint32_t graine_pour_decalage(int decalage) {

@@ -1,10 +1,10 @@
 // The dialogue table read on its own, as a hand-edited file may come: Windows line
 // ends, stray lines, ids outside the table, no object file at all.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "core/textes.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 TEST(Textes, FichierEditeALaMain) {
   namespace fs = std::filesystem;
-  const fs::path d = fs::temp_directory_path() / ("vorgal_textes_" + std::to_string(::getpid()));
+  const fs::path d = fs::temp_directory_path() / ("vorgal_textes_" + std::to_string(std::random_device{}()));
   fs::create_directories(d);
   {
     std::ofstream t(d / "textes.tsv", std::ios::binary);

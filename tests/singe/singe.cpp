@@ -14,12 +14,10 @@
 // asked for that sound (a run with that file missing then means something).
 // Exit code: 0 all held, 1 an invariant broke, 2 the run itself failed (an exception, an
 // endless wait, no clean quit).
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <csignal>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,11 +25,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -577,13 +577,61 @@ class Verificateur {
 
 // ---------------------------------------------------------------- a watchdog
 
-// A handler that loops without ever asking for input nor waiting would hang the run quietly.
-char alarme_message[160] = "vorgal_singe: no progress for 60 s\n";
-void sur_alarme(int) {
-  const ssize_t n = ::write(2, alarme_message, std::strlen(alarme_message));
-  (void)n;
-  std::_Exit(2);
+// A handler that loops without ever asking for input nor waiting would hang the run quietly: a
+// thread ends the run when the game has not come back for its next input within a minute.
+class ChienDeGarde {
+ public:
+  ChienDeGarde() : veilleur_([this] { veiller(); }) {}
+  ~ChienDeGarde() {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      fini_ = true;
+    }
+    cv_.notify_one();
+    veilleur_.join();
+  }
+  void armer(std::string message) {
+    std::lock_guard<std::mutex> l(m_);
+    message_ = std::move(message);
+    echeance_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    cv_.notify_one();
+  }
+  void desarmer() {
+    std::lock_guard<std::mutex> l(m_);
+    echeance_.reset();
+  }
+
+ private:
+  void veiller() {
+    std::unique_lock<std::mutex> l(m_);
+    while (!fini_) {
+      if (!echeance_) {
+        cv_.wait(l);
+        continue;
+      }
+      if (std::chrono::steady_clock::now() >= *echeance_) {
+        std::fputs(message_.c_str(), stderr);
+        std::_Exit(2);
+      }
+      cv_.wait_until(l, *echeance_);
+    }
+  }
+
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::optional<std::chrono::steady_clock::time_point> echeance_;
+  std::string message_;
+  bool fini_ = false;
+  std::thread veilleur_;
+};
+
+ChienDeGarde& chien() {
+  static ChienDeGarde c;
+  return c;
 }
+
+// A folder name no other run uses at the same time.
+std::string nom_unique(const std::string& prefixe) { return prefixe + std::to_string(std::random_device{}()); }
 
 // ---------------------------------------------------------------- one seed
 
@@ -596,7 +644,7 @@ struct Bilan {
 
 // A data folder beside the build's: the same pictures and texts, a datas2 of its own for the saves.
 fs::path preparer_dossier(const fs::path& source) {
-  const fs::path d = fs::temp_directory_path() / ("vorgal_singe_" + std::to_string(::getpid()));
+  const fs::path d = fs::temp_directory_path() / nom_unique("vorgal_singe_");
   fs::remove_all(d);
   fs::create_directories(d / "datas2");
   for (const auto& f : fs::directory_iterator(source)) {
@@ -760,10 +808,10 @@ class Seance {
   }
 
   void armer_alarme() {
-    std::snprintf(alarme_message, sizeof alarme_message,
-                  "vorgal_singe: no progress for 60 s (seed %u, input %ld, game %ld)\n", contexte_.graine,
-                  g_.evenements, contexte_.partie);
-    ::alarm(60);
+    char message[160];
+    std::snprintf(message, sizeof message, "vorgal_singe: no progress for 60 s (seed %u, input %ld, game %ld)\n",
+                  contexte_.graine, g_.evenements, contexte_.partie);
+    chien().armer(message);
   }
 
   // The scripted ending: the toolbox (through a close request or the save icon), a save into
@@ -852,7 +900,6 @@ class Seance {
 int main(int argc, char** argv) {
   using namespace vorgal::singe;
   const Options o = lire_options(argc, argv);
-  std::signal(SIGALRM, sur_alarme);
   const bool temporaire = !o.dossier;
   const fs::path dossier = temporaire ? preparer_dossier(VORGAL_DONNEES) : *o.dossier;
   if (temporaire) {
@@ -879,7 +926,7 @@ int main(int argc, char** argv) {
     for (const auto& [f, n] : b.par_fenetre) fenetres[f] += n;
     sons.insert(b.sons.begin(), b.sons.end());
   }
-  ::alarm(0);
+  chien().desarmer();
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   std::printf(
       "%zu seed(s), %ld inputs in %.1f s, %ld games: %ld ended by the toolbox's quit, %ld restarted by the monkey%s\n",

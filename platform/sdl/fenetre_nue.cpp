@@ -1,4 +1,4 @@
-// A bare SDL window the same size as the game's, to compare idle CPU and memory with.
+// A bare SDL window the same size as the game's, for the benchmarks (bench/) to compare idle CPU and memory with.
 #include <SDL.h>
 
 int main(int, char**) {
