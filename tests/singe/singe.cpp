@@ -563,11 +563,10 @@ class Verificateur {
     const Session& ses = j_.session();
     if (ses.question_en_cours != 0 || ses.objet_en_main != 0) return true;
     if (j_.bureau().active() != &j_.principale) return true;  // the intro or a secondary window
-    // The living room's ghost holds the cursor until it is pressed again.
-    if (e.salle == 3 && e.drapeaux[19] != 0) return true;
-    // The library: Alminias in his hole, and Tayakout, each hold it until pressed.
-    if (e.salle == 4 && ((j_.zones().existe(61) && j_.zone(61).visible) || e.drapeaux[40] == 1)) return true;
-    return false;
+    // A character holds the mouse on himself until pressed again.
+    if (j_.bureau().confinement()) return true;
+    // The living room's ghost, once out, keeps the cursor hidden until pressed, held or not.
+    return e.salle == salle::SALON && e.drapeaux[drapeau::FANTOME] != 0;
   }
 
   Jeu& j_;
