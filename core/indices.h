@@ -22,7 +22,8 @@ struct Action {
 };
 
 struct Indice {
-  int rang;                   // the table's row: the step (the levels start again when it changes)
+  int rang;                   // the step: the levels start again when it changes. Rows that carry on one
+                              // step (wake someone, then give) share it, so that the levels go on.
   std::array<int, 3> textes;  // level 1, 2, 3 text ids
   Action action;
 };
