@@ -1,5 +1,6 @@
 // The companion's hints: the step the table picks in hand-made situations, the levels as the
 // player asks again, the ways to ask, and a whole game played by following the third level alone.
+#include <random>
 #include <vector>
 
 #include "core/aide.h"
@@ -265,6 +266,7 @@ class ParLesIndices {
     }
     rang_ = i.rang;
     aller_a(i.action.salle);
+    if (::testing::Test::HasFatalFailure()) return;
     for (int n = 0; n < i.action.fois; ++n) {
       if (i.action.geste == Geste::poser) {
         ASSERT_TRUE(en_poche(p_, i.action.objet)) << "step " << i.rang;
@@ -276,17 +278,48 @@ class ParLesIndices {
     }
   }
 
+  // Something else than the hint: a zone pressed, an object of the bag put on one, or the way back,
+  // and the questions answered either way. The temple's door is left alone: its window is another game.
+  void au_hasard(std::mt19937& g) {
+    const auto tirer = [&g](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+    std::vector<int> zones;
+    for (int k = 0; p_.jeu.zones().existe(k); ++k)
+      if (p_.jeu.zone(k).montre() && !(p_.etat().salle == salle::BIBLIO && k == 57) && visible(p_.jeu.zone(k)))
+        zones.push_back(k);
+    std::vector<int> objets;
+    for (int o : p_.etat().poches)
+      if (o != 0) objets.push_back(o);
+    const int choix = tirer(10);
+    if (choix == 0 && p_.etat().sortie_possible > 0) {
+      p_.presser(*p_.jeu.sortie);
+      p_.jouer();
+    } else if (choix < 4 && !objets.empty() && !zones.empty()) {
+      const int o = objets[static_cast<std::size_t>(tirer(static_cast<int>(objets.size())))];
+      p_.utiliser(poche_de(p_, o), zones[static_cast<std::size_t>(tirer(static_cast<int>(zones.size())))]);
+    } else if (!zones.empty()) {
+      p_.presser_zone(zones[static_cast<std::size_t>(tirer(static_cast<int>(zones.size())))]);
+    }
+    relacher(tirer(2) == 0 ? DROIT : GAUCHE);
+  }
+
  private:
+  bool visible(const Controle& c) {
+    const Rect e = c.ecran();
+    for (int y = e.y; y < e.y + e.h; y += 2)
+      for (int x = e.x; x < e.x + e.w; x += 2)
+        if (p_.jeu.principale.sous(x, y) == &c) return true;
+    return false;
+  }
   std::pair<int, int> centre() const {
     const Rect r = *p_.h.confinement;
     return {r.x + r.w / 2, r.y + r.h / 2};
   }
-  // A passage's question answered yes, a character who holds the mouse pressed again, Bodislav's
-  // keypad given the code of the clues.
-  void relacher() {
+  // A passage's question answered (yes unless told), a character who holds the mouse pressed again,
+  // Bodislav's keypad given the code of the clues.
+  void relacher(int reponse = DROIT) {
     for (int n = 0; n < 8 && p_.h.confinement; ++n) {
       if (p_.etat().question_en_cours != 0) {
-        p_.h.appuyer(centre().first, centre().second, DROIT);
+        p_.h.appuyer(centre().first, centre().second, reponse);
       } else if (p_.etat().salle == salle::BIBLIO && p_.jeu.zone(66).montre()) {
         const Rect z = p_.jeu.zone(66).ecran();
         for (int chiffre : {2, 5, 5}) p_.h.appuyer(p_.jeu.principale.r.x + z.x + 14 + 20 * chiffre, z.y + z.h / 2);
@@ -322,19 +355,47 @@ class ParLesIndices {
   int rang_ = -1;
 };
 
+// Follows the hints from where the game stands to the ending.
+void jusqu_a_la_fin(Partie& p, ParLesIndices& joueur, const std::string& depart) {
+  int pas = 0;
+  for (; pas < 300 && p.etat().jeu_termine == 0; ++pas) {
+    const auto i = indices::pour(p.etat());
+    ASSERT_TRUE(i.has_value()) << depart << ": no hint before the ending, after " << pas << " steps";
+    joueur.suivre(*i);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure()) << depart << ", step " << i->rang;
+  }
+  EXPECT_EQ(p.etat().jeu_termine, 1) << depart << ": after " << pas << " steps";
+}
+
 TEST(IndicesEnJeu, LaPartieEntiereParLesIndicesSeuls) {
   Partie p;
   aller(p, salle::DEVANT_MAISON);
   ParLesIndices joueur(p);
-  int pas = 0;
-  for (; pas < 300 && p.etat().jeu_termine == 0; ++pas) {
-    const auto i = indices::pour(p.etat());
-    ASSERT_TRUE(i.has_value()) << "no hint before the ending, after " << pas << " steps";
-    joueur.suivre(*i);
+  jusqu_a_la_fin(p, joueur, "a new game");
+  EXPECT_EQ(p.etat().drapeaux[COMBAT], 3);
+}
+
+// Games that wander off the hints for a while, in other orders of play, then follow them again.
+TEST(IndicesEnJeu, DepuisDesPartiesJoueesAuHasard) {
+  for (unsigned graine = 1; graine <= 10; ++graine) {
+    Partie p;
+    aller(p, salle::DEVANT_MAISON);
+    ParLesIndices joueur(p);
+    std::mt19937 g(graine);
+    // Hints and random actions in turn, more of the hints early so that the game goes far.
+    for (int n = 0; n < 150 && p.etat().jeu_termine == 0 && p.etat().salle != salle::MONDE; ++n) {
+      if (g() % 3 == 0) {
+        const auto i = indices::pour(p.etat());
+        ASSERT_TRUE(i.has_value()) << "seed " << graine;
+        joueur.suivre(*i);
+      } else {
+        joueur.au_hasard(g);
+      }
+      ASSERT_FALSE(HasFatalFailure()) << "seed " << graine << ", action " << n;
+    }
+    jusqu_a_la_fin(p, joueur, "seed " + std::to_string(graine));
     if (HasFatalFailure()) return;
   }
-  EXPECT_EQ(p.etat().jeu_termine, 1) << "after " << pas << " steps";
-  EXPECT_EQ(p.etat().drapeaux[COMBAT], 3);
 }
 
 }  // namespace
