@@ -3,6 +3,9 @@
 #include <random>
 #include <vector>
 
+#include "app/jeu_complet.h"
+#include "challenges/feuille_epreuves.h"
+#include "challenges/suites.h"
 #include "core/aide.h"
 #include "core/indices.h"
 #include "core/noms.h"
@@ -267,6 +270,7 @@ class ParLesIndices {
     rang_ = i.rang;
     aller_a(i.action.salle);
     if (::testing::Test::HasFatalFailure()) return;
+    if (i.action.salle == salle::BIBLIO && i.action.zone == ZONE_DU_TEMPLE) return gagner_au_temple();
     for (int n = 0; n < i.action.fois; ++n) {
       if (i.action.geste == Geste::poser) {
         ASSERT_TRUE(en_poche(p_, i.action.objet)) << "step " << i.rang;
@@ -303,6 +307,34 @@ class ParLesIndices {
   }
 
  private:
+  static constexpr int ZONE_DU_TEMPLE = 57;
+  // Coins short, the hiding places emptied: the Mysterious Number of the temple, found again and
+  // again (the player knows it, as the recorded game knows its answers), until the hints move on.
+  void gagner_au_temple() {
+    p_.presser_zone(ZONE_DU_TEMPLE);
+    Temple& t = p_.jeu.temple();
+    ASSERT_EQ(p_.jeu.bureau().active(), &t.feuille.fenetre);
+    p_.presser(*t.feuille.ep[3], GAUCHE, &t.feuille.fenetre);
+    p_.jouer();
+    Suites& s = t.suites;
+    ASSERT_EQ(p_.jeu.bureau().active(), &s.fenetre);
+    for (int n = 0; n < 100; ++n) {
+      const Pieces avant = p_.etat().score;
+      for (char c : std::to_string(s.nombre_mystere)) p_.h.taper(touches::PAVE_0 + (c - '0'), c);
+      p_.h.taper(touches::ENTREE, 13);
+      p_.jouer();
+      ASSERT_GT(p_.etat().score, avant);
+      if (indices::pour(p_.etat())->action.zone != ZONE_DU_TEMPLE) break;
+      p_.presser(*s.continuer, GAUCHE, &s.fenetre);
+      p_.jouer();
+    }
+    p_.presser(*s.retour, GAUCHE, &s.fenetre);
+    p_.jouer();
+    p_.presser(*t.feuille.fin, GAUCHE, &t.feuille.fenetre);
+    p_.jouer();
+    ASSERT_EQ(p_.jeu.bureau().active(), &p_.jeu.principale);
+    ++au_temple;
+  }
   bool visible(const Controle& c) {
     const Rect e = c.ecran();
     for (int y = e.y; y < e.y + e.h; y += 2)
@@ -353,6 +385,9 @@ class ParLesIndices {
 
   Partie& p_;
   int rang_ = -1;
+
+ public:
+  int au_temple = 0;  // visits to the temple
 };
 
 // Follows the hints from where the game stands to the ending.
@@ -373,6 +408,25 @@ TEST(IndicesEnJeu, LaPartieEntiereParLesIndicesSeuls) {
   ParLesIndices joueur(p);
   jusqu_a_la_fin(p, joueur, "a new game");
   EXPECT_EQ(p.etat().drapeaux[COMBAT], 3);
+}
+
+// Coins short of every payment, every hiding place emptied: the temple's challenges pay for them.
+TEST(IndicesEnJeu, LesPiecesQuiManquentSeGagnentAuTemple) {
+  Partie p;
+  for (const auto& [f, v] : plus(MANOIR, {{ALMINIAS_TROUVE, 1},
+                                          {GRAVATS, 1},
+                                          {TROU, 1},
+                                          {MUR, 2},
+                                          {TROU_DU_RAT, 3},
+                                          {DALLE, 2},
+                                          {BOTTE, 1},
+                                          {POCHE_DU_MANTEAU, 1},
+                                          {PANTOUFLES, 1}}))
+    p.etat().drapeaux[f] = static_cast<std::uint8_t>(v);
+  aller(p, salle::BIBLIO);
+  ParLesIndices joueur(p);
+  jusqu_a_la_fin(p, joueur, "coins short");
+  EXPECT_GE(joueur.au_temple, 2);  // the ransom and the deposit at least; the bonuses on the way may pay the letter
 }
 
 // Games that wander off the hints for a while, in other orders of play, then follow them again.
