@@ -107,7 +107,7 @@ constexpr Rangee RANGEES[] = {
     {34, {egal(SONNERIE, 0)}, appuyer(R8, 12), {834, 835, 836}},
     {35, {egal(CADENAS, 1), PLACE}, appuyer(R8, 4), {837, 838, 839}},
     {36, {egal(SONNERIE, 1), PLACE}, appuyer(R8, 12), {840, 841, 842}},
-    {37, {egal(MIROIR_VOILE, 0)}, appuyer(R8, 16), {843, 844, 845}},
+    {37, {egal(MIROIR_VOILE, 0), PLACE}, appuyer(R8, 16, 2), {843, 844, 845}},
     {37, {egal(MIROIR_VOILE, 1), PLACE}, appuyer(R8, 16), {843, 844, 846}},
     {38, {a(PIERRE_PRECIEUSE)}, poser(R8, PIERRE_PRECIEUSE, 9), {847, 848, 849}},
     {39, {egal(SECONDE_LETTRE, 0), egal(drapeau::MARGOT, 0)}, appuyer(R8, 9, 2), {850, 851, 852}, 90},
