@@ -177,40 +177,43 @@ bool ouverte(const Rangee& r, const Etat& e) {
   return true;
 }
 
-// Rooms away from here by the passages open now; -1 out of reach. Vorgal's world is left out:
-// its Door is a step of its own, with no way back.
+// The rooms a passage open now leads to from room s. Vorgal's world is left out: its Door is a step
+// of its own, with no way back.
+template <class F>
+void voisins(const Etat& e, int s, F&& visiter) {
+  const auto& f = e.drapeaux;
+  switch (s) {
+    case R1:
+      if (f[PORTE_CAVE] != 0) visiter(R2);
+      if (f[PORTE_MANOIR] != 0) visiter(R3);
+      break;
+    case R3:
+      visiter(R1), visiter(R4);
+      if (f[ANIMAL_RENDU] != 0) visiter(R8);
+      break;
+    case R4:
+      visiter(R3);
+      if (f[CODE] == 3) visiter(R5);
+      break;
+    case R2:
+      visiter(R1);
+      break;
+    case R5:
+      visiter(R4);
+      break;
+    case R8:
+      visiter(R3);
+      break;
+    default:
+      break;
+  }
+}
+
+// How many passages away each room is; -1 out of reach.
 using Distances = std::array<int, 10>;
 Distances distances(const Etat& e) {
   Distances d;
   d.fill(-1);
-  const auto voisins = [&e](int s, auto&& visiter) {
-    const auto& f = e.drapeaux;
-    switch (s) {
-      case R1:
-        if (f[PORTE_CAVE] != 0) visiter(R2);
-        if (f[PORTE_MANOIR] != 0) visiter(R3);
-        break;
-      case R2:
-        visiter(R1);
-        break;
-      case R3:
-        visiter(R1), visiter(R4);
-        if (f[ANIMAL_RENDU] != 0) visiter(R8);
-        break;
-      case R4:
-        visiter(R3);
-        if (f[CODE] == 3) visiter(R5);
-        break;
-      case R5:
-        visiter(R4);
-        break;
-      case R8:
-        visiter(R3);
-        break;
-      default:
-        break;
-    }
-  };
   if (e.salle >= d.size()) return d;
   std::array<int, 10> file{};
   std::size_t debut = 0, fin = 0;
@@ -218,9 +221,10 @@ Distances distances(const Etat& e) {
   file[fin++] = e.salle;
   while (debut < fin) {
     const int s = file[debut++];
-    voisins(s, [&](int v) {
-      if (d[static_cast<std::size_t>(v)] >= 0) return;
-      d[static_cast<std::size_t>(v)] = d[static_cast<std::size_t>(s)] + 1;
+    voisins(e, s, [&](int v) {
+      auto& dv = d[static_cast<std::size_t>(v)];
+      if (dv >= 0) return;
+      dv = d[static_cast<std::size_t>(s)] + 1;
       file[fin++] = v;
     });
   }
