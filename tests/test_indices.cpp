@@ -58,8 +58,23 @@ const Drapeaux_ NICHE_OUVERTE =
     plus(COULOIR,
          {{TIROIR_CONSOLE, 1}, {ALLUMETTES_PRISES, 1}, {APPLIQUE_DU_FOND, 1}, {PIERRES_DE_COULEUR, 3}, {PANIER, 1}});
 
+// The search over game states learns what a hint depends on by watching the flags and the bag:
+// the whole bag, pocket by pocket, would tell it nothing it can use.
+struct SacEntier final : Temoin {
+  void drapeau(std::size_t) override {}
+  void objet(int) override {}
+  void plein() override {}
+  void sac() override { ++fois; }
+  int fois = 0;
+};
+
 void attendre_action(const Situation& s, const Action& attendue) {
-  const auto i = indices::pour(etat_de(s));
+  Etat e = etat_de(s);
+  SacEntier temoin;
+  e.drapeaux.observer(&temoin);
+  e.poches.observer(&temoin);
+  const auto i = indices::pour(e);
+  EXPECT_EQ(temoin.fois, 0) << s.quoi << ": the hint read the bag pocket by pocket";
   ASSERT_TRUE(i.has_value()) << s.quoi;
   const Action& a = i->action;
   EXPECT_EQ(a.salle, attendue.salle) << s.quoi << ": step " << i->rang << ", zone " << a.zone;
