@@ -102,12 +102,16 @@ void Jeu::donner_indice() {
   afficher_texte(indice->textes[static_cast<std::size_t>(indices_.niveau)]);
 }
 
-// A press that changed no flag and no pocket since the last that did counts; after many, once.
+// A press that changed no flag of the chains and no pocket since the last that did counts; after
+// many, the offer comes, once.
 bool Jeu::offrir_un_indice(bool ici) {
   constexpr int APPUIS_AVANT_L_OFFRE = 30;
   const auto& d = static_cast<const Drapeaux::Tableau&>(etat_.drapeaux);
   const auto& p = static_cast<const Poches::Tableau&>(etat_.poches);
-  if (d != indices_.drapeaux || p != indices_.poches) {
+  bool progres = p != indices_.poches;
+  for (std::size_t k = 0; k < d.size() && !progres; ++k)
+    progres = d[k] != indices_.drapeaux[k] && indices::de_chaine(k);
+  if (progres) {
     indices_.drapeaux = d, indices_.poches = p;
     indices_.appuis_sans_progres = 0;
     indices_.offert = false;

@@ -246,7 +246,24 @@ const Rangee* choisir(std::span<const Rangee> rangees, const Etat& e, const Dist
 
 Indice indice(const Rangee& r) { return {r.etape, r.textes, r.action}; }
 
+constexpr bool lit(const Rangee& r, std::size_t k) {
+  for (const Si& c : r.si)
+    if (c.test != Test::aucun && c.test != Test::a && c.test != Test::sans && c.test != Test::place &&
+        static_cast<std::size_t>(c.quoi) == k)
+      return true;
+  return false;
+}
+
 }  // namespace
+
+bool de_chaine(std::size_t k) {
+  if (k == PORTE_CAVE || k == PORTE_MANOIR || k == ANIMAL_RENDU || k == CODE) return true;  // the passages
+  for (const Rangee& r : RANGEES)
+    if (lit(r, k)) return true;
+  for (const Rangee& r : PIECES)
+    if (lit(r, k)) return true;
+  return false;
+}
 
 std::optional<Indice> pour(const Etat& e) {
   const Distances d = distances(e);

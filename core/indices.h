@@ -37,4 +37,8 @@ struct Indice {
 // plays with a purse that pays for everything never meets it, so it is never the only way on.
 std::optional<Indice> pour(const Etat& e);
 
+// Whether some step of the table looks at flag k: the game's chains, not a window's light or a
+// diary's page. A player who changes none of them for long is offered a hint.
+bool de_chaine(std::size_t k);
+
 }  // namespace vorgal::indices

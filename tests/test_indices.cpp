@@ -225,10 +225,13 @@ TEST(IndicesEnJeu, UnJoueurQuiTourneEnRondSeVoitProposerUnIndiceUneFois) {
   EXPECT_EQ(std::count(vus.begin(), vus.end(), texte::OFFRE_D_INDICE), 1);
   EXPECT_EQ(std::find(vus.begin(), vus.end(), texte::OFFRE_D_INDICE) - vus.begin(), 29);
 
-  // Progress starts the count again: stuck once more, the offer comes once more.
+  // Progress starts the count again; a window's light is no progress, and the presses on it count.
   p.presser_zone(8);
+  for (int n = 0; n < 20; ++n) p.presser_zone(28);
+  vus.clear();
   for (int n = 0; n < 40; ++n) vus.push_back(appuyer_a_cote());
-  EXPECT_EQ(std::count(vus.begin(), vus.end(), texte::OFFRE_D_INDICE), 2);
+  EXPECT_EQ(std::count(vus.begin(), vus.end(), texte::OFFRE_D_INDICE), 1);
+  EXPECT_EQ(std::find(vus.begin(), vus.end(), texte::OFFRE_D_INDICE) - vus.begin(), 9);
 }
 
 // --- A whole game by the hints alone.
