@@ -203,7 +203,8 @@ class Jeu {
   Reglages reglages_;
   std::uint64_t niveau_depuis_ = 0;
   // The hints of this session: the step last hinted and the level given, and how many presses
-  // went by with no flag or pocket changing (a player who seems stuck is offered a hint once).
+  // went by with no flag of the chains and no pocket changing (a player who seems stuck is offered a
+  // hint once).
   struct Indices {
     int rang = -1, niveau = 0;
     int appuis_sans_progres = 0;

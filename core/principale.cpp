@@ -146,8 +146,8 @@ void Jeu::creer_principale() {
       son_.variante("rr");
     } else {
       // The filler is drawn all the same, so that the game's random draws stay as they were.
-      const int filler = 27 + hasard_.entier(7);
-      afficher_texte(offrir_un_indice(true) ? texte::OFFRE_D_INDICE : filler);
+      const int bouche_trou = 27 + hasard_.entier(7);
+      afficher_texte(offrir_un_indice(true) ? texte::OFFRE_D_INDICE : bouche_trou);
     }
     etat_.objet_en_main = 0;
   };
