@@ -3,7 +3,7 @@
 
 Usage: python3 tests/data/check_textes.py data/textes.tsv
 
-The table has one line "id<TAB>text" for every id 1 to 707, in order. Every id the game
+The table has one line "id<TAB>text" for every id 1 to 899, in order. Every id the game
 can show must hold a text of at most 172 characters that the French dictionary accepts
 (hunspell fr_FR), apart from the game's own names, in which no sentence opens with a
 figure or holds two colons. Every text written after the first rooms' own (from 273 on) must be
@@ -17,7 +17,7 @@ import re
 import subprocess
 import sys
 
-NB_TEXTES = 707
+NB_TEXTES = 899
 LONGUEUR_MAX = 172
 
 # Ids the game shows outside the rooms' blocks: rooms 1-4 with their shared pools, the passage

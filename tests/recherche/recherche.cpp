@@ -19,9 +19,18 @@
 // temple's library must stay reachable from every state before Vorgal's world. Last, states drawn at
 // random are played whole: their outcomes must be those the sets foresee, which a look the watching
 // missed would break.
+// Then the hints a stuck player asks for (core/indices.h): following them must finish the game from
+// every state reached. Following a hint is walking to its room by the passages open in the state, then
+// doing its action as many times in a row as it says, each press changing the state as the search sees
+// it (so a remark or a decorative toggle is no step). The states from which following the hints finishes
+// the game are found back from the ending, and must hold every state reached: a state without a hint, a
+// hint whose action cannot be done there or changes nothing, and hints that lead round in a circle all
+// leave states out. The hints are watched as an action is (one call tells the hint of every state that
+// agrees on what it read), and what their actions do is read from the plays already made: no state is
+// played again.
 //
-//   vorgal_recherche [--max-jeux N] [--controles N] [--piege S O Z] [--ordre FICHIER] [--apprendre FICHIER]
-//                    [--bavard]
+//   vorgal_recherche [--max-jeux N] [--controles N] [--piege S O Z] [--indice-faux RANG] [--ordre FICHIER]
+//                    [--apprendre FICHIER] [--bavard]
 //
 // With --max-jeux the search stops after N states played: what it checks along the way still holds
 // (no action leaves the game waiting for input, a window open or the mouse held; entering a room as a
@@ -31,14 +40,18 @@
 // when used on zone Z of room S) and the search goes on from what it knows: it must then find the dead
 // end and the way to it through the trap, which shows that it finds a real one. The plays already made
 // stay known, so the trap costs only the states it opens.
+// --indice-faux RANG: once the hints are checked, the hint of row RANG is broken as the search sees it
+// (its action changes nothing) and the check runs again: it must tell the states that get it, which
+// shows that it finds a hint that does not lead on. It plays nothing more.
 // --ordre: the variables' order to start from, one variable a line from the top (tests/recherche/ordre.txt
 // by default), learnt by an earlier run: moving the variables while the sets grow costs about a quarter of a
 // run, so with a learnt order they move only if the sets grow far beyond what that order kept them to.
 // A missing or stale file (another number of variables) only costs time. --apprendre writes the order the
 // run ended with: `make recherche-ordre` renews the file after the game's flags or objects change.
 //
-// Exit code: 0 proved (and the trap's dead end found), 1 a dead end or a broken assumption (each is
-// printed, with the actions that lead to it from a new game), 2 the search itself failed.
+// Exit code: 0 proved (and the trap's dead end and the broken hint found), 1 a dead end, a state whose
+// hints do not finish the game or a broken assumption (each is printed, with the actions that lead to it
+// from a new game), 2 the search itself failed.
 //
 // What is merged, and why (states that differ only there count as one):
 // - Coins. Every state is played with a purse that pays for everything, so the score is not part of
@@ -62,6 +75,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +86,7 @@
 #include <vector>
 
 #include "app/jeu_complet.h"
+#include "core/indices.h"
 #include "core/noms.h"
 #include "platform/headless/headless.h"
 
@@ -357,9 +372,51 @@ struct Options {
     std::string geste() const { return "object " + std::to_string(objet) + " on zone " + std::to_string(zone); }
   };
   std::optional<Piege> piege;
+  std::optional<int> indice_faux;  // a hint row whose action is played as changing nothing, to show it is caught
   std::string ordre = VORGAL_ORDRE;
   std::string apprendre;
   bool bavard = false;
+};
+
+// A hint as a key: the same key, the same step.
+using CleIndice = std::array<int, 6>;
+CleIndice cle_indice(const std::optional<indices::Indice>& h) {
+  if (!h) return {-1, 0, 0, 0, 0, 0};
+  const indices::Action& a = h->action;
+  return {h->rang, a.salle, static_cast<int>(a.geste), a.zone, a.objet, a.fois};
+}
+
+// A hint's action as the search names its plays.
+std::string nom_action(const indices::Action& a) {
+  const std::string zone = "zone " + std::to_string(a.zone);
+  return a.geste == indices::Geste::poser ? "object " + std::to_string(a.objet) + " on " + zone : zone;
+}
+
+std::string decrire(const indices::Indice& h) {
+  const indices::Action& a = h.action;
+  return "hint " + std::to_string(h.rang) + " (" + nom_action(a) + (a.fois > 1 ? " x" + std::to_string(a.fois) : "") +
+         " in room " + std::to_string(a.salle) + ")";
+}
+
+// Whether a play is the action done as a hint means it: a question answered yes, the keypad given the
+// clues' code, a character who holds the mouse pressed again.
+bool comme_dit(const std::string& nom, const std::string& action) {
+  if (nom.compare(0, action.size(), action) != 0) return false;
+  const std::string suite = nom.substr(action.size());
+  if (!suite.empty() && suite[0] != ',') return false;
+  return suite.find(", no") == std::string::npos && suite.find(std::string(", code ") + CODE_FAUX) == std::string::npos;
+}
+
+// A passage: an outcome that changes nothing but the room.
+bool passage(const std::string& cle) { return cle[0] == 's' && cle.find(' ') == std::string::npos; }
+
+// A hint, the states reached that get it, and the outcomes of its action in its room, played as it says.
+struct Conseil {
+  std::optional<indices::Indice> indice;
+  bdd etats = bddfalse;
+  std::vector<Effet> issues;  // those that change a flag or the bag, or end the game
+  std::vector<Effet> passages;
+  bdd agit = bddfalse;  // where the action changes the state at all
 };
 
 class Recherche {
@@ -437,7 +494,7 @@ class Recherche {
   void noter(const Cliche& depart, const Feuille& f, const bdd& g);
   bdd sans_geste(const Entree& en, int salle, const std::string& geste) const;
   void couvrir(const bdd& etats);
-  bdd remonter(const bdd& cibles, const bdd& dans) const;
+  bdd remonter(const bdd& cibles, const bdd& dans, bool passages = false) const;
   std::string chemin(const bdd& un) const;
   void faute(const std::string& f) {
     if (fautes_.insert(f).second && o_.bavard) std::printf("fault: %s\n", f.c_str());
@@ -446,6 +503,10 @@ class Recherche {
   int conclure(const bdd& atteints);
   bdd explorer();
   int pieger();
+  void classer_indices(const bdd& atteints);
+  bdd suivre(const Conseil& k, const bdd& vers, bool vain) const;
+  std::vector<std::string> verifier_indices(const bdd& atteints, std::optional<int> faux) const;
+  int casser_indice(const bdd& atteints) const;
   bool pris_au_piege(const Cliche& depart, const std::string& nom) const {
     return depart.salle == o_.piege->salle && nom.rfind(o_.piege->geste(), 0) == 0;
   }
@@ -462,12 +523,15 @@ class Recherche {
   std::map<int, bdd> connus_;  // by room, the states whose actions are all known (entrees_ as one set)
   std::map<std::pair<int, int>, bdd> objets_vus_;  // by room and object, the states whose actions with it are known
   bdd initial_;
+  bdd atteints_;  // the states the last exploration reached
   std::set<std::string> fautes_;
   std::size_t jeux_ = 0, gestes_joues_ = 0;
-  bool propre_ = false;                  // the game shows the state being played, as restored
-  bool coupe_ = false;                   // stopped by --max-jeux
-  std::optional<Options::Piege> piege_;  // laid once the game is proved
-  std::vector<Effet::Source> inertes_;   // the trap's plays that changed nothing before it was laid
+  bool propre_ = false;                    // the game shows the state being played, as restored
+  bool coupe_ = false;                     // stopped by --max-jeux
+  std::optional<Options::Piege> piege_;    // laid once the game is proved
+  std::map<CleIndice, Conseil> conseils_;  // the hints of the states reached
+  std::map<int, bdd> a_pied_;              // by room, the states reached from which a walk leads there
+  std::vector<Effet::Source> inertes_;     // the trap's plays that changed nothing before it was laid
   std::mt19937 hasard_{19};
   int noeuds_ordonnes_ = 0;  // the size of the states reached when the variables last moved
   static constexpr int NOEUDS_ORDRE_APPRIS = 1 << 20;
@@ -712,56 +776,87 @@ void Recherche::couvrir(const bdd& etats) {
   }
 }
 
-// The states of `dans` from which one of `cibles` can be reached; in a round each outcome also
-// starts from what those before it found.
-bdd Recherche::remonter(const bdd& cibles, const bdd& dans) const {
+// The states of `dans` from which one of `cibles` can be reached by `n` kinds of steps, `avant(i, x)`
+// giving the states one step of kind i before x; in a round each kind also starts from what those
+// before it found.
+bdd remonter_par(const bdd& cibles, const bdd& dans, std::size_t n,
+                 const std::function<bdd(std::size_t, const bdd&)>& avant) {
   bdd atteint = cibles & dans;
   for (bdd front = atteint; front != bddfalse;) {
     bdd tour = bddfalse;
-    for (const auto& [cle, w] : effets_) {
-      if (w.fin) continue;
-      const bdd n = w.antecedents(front) & dans & !atteint;
-      atteint |= n;
-      front |= n;
-      tour |= n;
+    for (std::size_t i = 0; i < n; ++i) {
+      const bdd nouveaux = avant(i, front) & dans & !atteint;
+      atteint |= nouveaux;
+      front |= nouveaux;
+      tour |= nouveaux;
     }
     front = tour;
   }
   return atteint;
 }
 
-// The fewest actions that lead to the state from a new game: the layers of states one action further
-// each, then back from the state one layer at a time.
+// The states of `dans` from which one of `cibles` can be reached; with `passages`, by walking only
+// (the outcomes that change nothing but the room).
+bdd Recherche::remonter(const bdd& cibles, const bdd& dans, bool passages) const {
+  std::vector<const Effet*> pas;
+  for (const auto& [cle, w] : effets_)
+    if (!w.fin && (!passages || passage(cle))) pas.push_back(&w);
+  return remonter_par(cibles, dans, pas.size(), [&](std::size_t i, const bdd& x) { return pas[i]->antecedents(x); });
+}
+
+// Whether a play tells the outcome in this state: it agrees with the play's state on all it looked at.
+bool couvre(const Effet::Source& j, const Cliche& c) {
+  if (c.salle != j.depart.salle) return false;
+  for (std::size_t k = 0; k < 120; ++k)
+    if (j.lu.drapeaux[k] && c.drapeaux[k] != j.depart.drapeaux[k]) return false;
+  for (int o = 1; o < 64; ++o)
+    if ((j.lu.sac || j.lu.objets[static_cast<std::size_t>(o)]) && tenu(c, o) != tenu(j.depart, o)) return false;
+  const auto plein = [](const Cliche& x) { return std::find(x.poches.begin(), x.poches.end(), 0) == x.poches.end(); };
+  return !j.lu.plein || plein(c) == plein(j.depart);
+}
+
+// How far one state is from another: the flags' differences, the objects held by one only, the room.
+int ecart(const Cliche& a, const Cliche& b) {
+  int d = a.salle != b.salle;
+  for (std::size_t k = 0; k < 120; ++k) d += std::abs(a.drapeaux[k] - b.drapeaux[k]);
+  for (int o = 1; o < 64; ++o) d += tenu(a, o) != tenu(b, o);
+  return d;
+}
+
+// Actions that lead to the state from a new game. Back from it, the states that can reach it; then
+// from a new game, each step into one of those not visited yet, the nearest to it first, back a step
+// where none is left. The fewest actions would need the states at each distance from a new game, whose
+// sets grow beyond measure once the rooms progress side by side.
 std::string Recherche::chemin(const bdd& un) const {
-  std::vector<bdd> couches{initial_};
-  for (bdd vus = initial_; (couches.back() & un) == bddfalse;) {
-    bdd suivants = bddfalse;
-    for (const auto& [cle, w] : effets_)
-      if (!w.fin) suivants |= w.image(couches.back());
-    suivants &= !vus;
-    if (suivants == bddfalse) return "\n    (not reached)";
-    vus |= suivants;
-    couches.push_back(suivants);
-  }
-  std::vector<std::string> pas;
-  bdd ici = un;
-  for (std::size_t i = couches.size() - 1; i-- > 0;) {
+  const bdd vers = remonter(un, atteints_);
+  const Cliche but = decoder(un);
+  std::vector<std::pair<bdd, std::string>> pas{{initial_, ""}};
+  bdd visites = initial_;
+  for (std::size_t essais = 0; pas.back().first != un; ++essais) {
+    if (essais == 100000) return "\n    (no way found)\n    into: " + decrire(but);
+    const Cliche ici = decoder(pas.back().first);
+    std::optional<std::pair<int, bdd>> mieux;
+    const Effet* par = nullptr;
     for (const auto& [cle, w] : effets_) {
       if (w.fin) continue;
-      const bdd avant = couches[i] & w.antecedents(ici);
-      if (avant == bddfalse) continue;
-      ici = bdd_fullsatone(avant);
-      for (const auto& j : w.sources)
-        if ((garde(j.depart, j.lu) & ici) != bddfalse) {
-          pas.push_back(j.nom);
-          break;
-        }
-      break;
+      const bdd suivant = w.image(pas.back().first) & vers & !visites;
+      if (suivant == bddfalse) continue;
+      const int d = ecart(decoder(suivant), but);
+      if (!mieux || d < mieux->first) mieux = {d, suivant}, par = &w;
     }
+    if (!mieux) {
+      if (pas.size() == 1) return "\n    (not reached)";
+      pas.pop_back();
+      continue;
+    }
+    const auto j =
+        std::find_if(par->sources.begin(), par->sources.end(), [&](const Effet::Source& x) { return couvre(x, ici); });
+    pas.emplace_back(mieux->second, j == par->sources.end() ? "?" : j->nom);
+    visites |= mieux->second;
   }
   std::string s;
-  for (auto it = pas.rbegin(); it != pas.rend(); ++it) s += "\n    " + *it;
-  return s + "\n    into: " + decrire(decoder(un));
+  for (std::size_t i = 1; i < pas.size(); ++i) s += "\n    " + pas[i].second;
+  return s + "\n    into: " + decrire(but);
 }
 
 // Every state the outcomes lead to from a new game, the states whose outcomes are not known yet played.
@@ -812,14 +907,18 @@ bdd Recherche::explorer() {
   const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   std::printf("%.0f states reached; %zu states played, %zu actions, %zu outcomes; %.1f s\n", compter(atteints), jeux_,
               gestes_joues_, effets_.size(), secondes);
+  atteints_ = atteints;
   return atteints;
 }
 
 int Recherche::lancer() {
   initial_ = etat(Cliche::de(e()).normale());
-  const int preuve = conclure(explorer());
-  if (!o_.piege || coupe_) return preuve;
-  return pieger() == 0 ? preuve : 1;
+  const bdd atteints = explorer();
+  int code = conclure(atteints);
+  if (coupe_) return code;
+  if (o_.indice_faux && casser_indice(atteints) != 0) code = 1;
+  if (o_.piege && pieger() != 0) code = 1;
+  return code;
 }
 
 // The state a known outcome leads to from `depart`: its name says what it wrote.
@@ -968,11 +1067,139 @@ int Recherche::conclure(const bdd& atteints) {
   if (sans_temple != bddfalse) faute("no way back to the temple's library after" + chemin(bdd_fullsatone(sans_temple)));
   std::printf("%.0f states one action from the ending, %.0f dead ends, %.0f states cut off from the temple\n",
               compter(fins), compter(impasses), compter(sans_temple));
+  classer_indices(atteints);
+  for (const std::string& f : verifier_indices(atteints, std::nullopt)) faute(f);
   if (o_.bavard)
     for (const auto& [cle, w] : effets_) std::printf("outcome %s: %zu plays\n", cle.c_str(), w.sources.size());
   for (const auto& f : fautes_) std::printf("fault: %s\n", f.c_str());
-  if (fautes_.empty()) std::printf("proved: from every state reached, the ending can be reached\n");
+  if (fautes_.empty())
+    std::printf("proved: from every state reached, the ending can be reached, and following the hints reaches it\n");
   return fautes_.empty() ? 0 : 1;
+}
+
+// Which hint each state reached gets. `pour` is watched as an action is: one call tells the hint in
+// every state that agrees on what it read. Then what following each hint does: the walk to its room
+// by the passages, and the plays of its action there.
+void Recherche::classer_indices(const bdd& atteints) {
+  const auto debut = std::chrono::steady_clock::now();
+  conseils_.clear();
+  std::size_t appels = 0;
+  for (bdd reste = atteints; reste != bddfalse; ++appels) {
+    const Cliche c = decoder(reste);
+    Lecteur lecteur;
+    Etat e;
+    e.salle = c.salle;
+    e.drapeaux = c.drapeaux;
+    e.poches = c.poches;
+    e.score = Pieces::entieres(BOURSE);  // as every state is played
+    e.drapeaux.observer(&lecteur);
+    e.poches.observer(&lecteur);
+    const auto h = indices::pour(e);
+    const bdd g = garde(c, lecteur.lu) & reste;
+    Conseil& k = conseils_[cle_indice(h)];
+    k.indice = h;
+    k.etats |= g;
+    reste &= !g;
+  }
+  // The outcomes of each action, from every play of it kept: by room and name, then by outcome.
+  std::map<std::pair<int, std::string>, std::map<std::string, bdd>> issues;
+  for (const auto& [cle, k] : conseils_)
+    if (k.indice) issues[{k.indice->action.salle, nom_action(k.indice->action)}];
+  for (const auto& [cle, w] : effets_)
+    for (const Effet::Source& j : w.sources) {
+      const auto it = issues.find({j.depart.salle, j.nom.substr(0, j.nom.find(','))});
+      if (it != issues.end() && comme_dit(j.nom, it->first.second)) it->second[cle] |= garde(j.depart, j.lu);
+    }
+  a_pied_.clear();
+  for (auto& [cle, k] : conseils_) {
+    if (!k.indice) continue;
+    const indices::Action& a = k.indice->action;
+    for (const auto& [issue, g] : issues.at({a.salle, nom_action(a)})) {
+      const Effet& w = effets_.at(issue);
+      (passage(issue) ? k.passages : k.issues).push_back({g, w.valeurs, w.vars, w.fin, {}});
+      k.agit |= g;
+    }
+    if (!a_pied_.count(a.salle)) a_pied_[a.salle] = remonter(salle_vaut(a.salle), atteints, true);
+  }
+  std::printf("hints: %zu calls tell the hint of every state reached, %zu hints given; %.1f s\n", appels,
+              conseils_.size(), std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+}
+
+// The states that get hint `k` and from which following it leads into `vers`, or to the ending: the
+// walk to its room, then its action as many times in a row as it says, some press changing a flag or
+// the bag (a press that changes nothing, or lands where the zone has gone, leaves the state as it is).
+// `vain`: the action changes nothing.
+bdd Recherche::suivre(const Conseil& k, const bdd& vers, bool vain) const {
+  if (!k.indice || vain) return bddfalse;
+  const indices::Action& a = k.indice->action;
+  // Back from the last press: `tout` after any presses, `change` after presses one of which changed.
+  bdd tout = vers, change = bddfalse;
+  for (int i = 0; i < std::max(1, a.fois); ++i) {
+    bdd avant = change & !k.agit;
+    for (const Effet& w : k.issues) avant |= w.fin ? w.garde : w.antecedents(tout);
+    for (const Effet& w : k.passages) avant |= w.antecedents(change);
+    change = avant;
+    if (i + 1 == a.fois) break;
+    bdd tout_avant = tout & !k.agit;
+    for (const Effet& w : k.issues) tout_avant |= w.fin ? w.garde : w.antecedents(tout);
+    for (const Effet& w : k.passages) tout_avant |= w.antecedents(tout);
+    tout = tout_avant;
+  }
+  static const bdd salle = bdd_makeset(std::array<int, 4>{0, 1, 2, 3}.data(), 4);
+  return k.etats & a_pied_.at(a.salle) & bdd_exist(change & salle_vaut(a.salle), salle);
+}
+
+// Following the hints must finish the game from every state reached: the states from which it does are
+// found back from the ending, so a hint whose action changes nothing, or which leads round in a circle,
+// leaves states out. Each state left out is told, with why and the actions that lead to it.
+std::vector<std::string> Recherche::verifier_indices(const bdd& atteints, std::optional<int> faux) const {
+  const auto debut = std::chrono::steady_clock::now();
+  std::vector<const Conseil*> ks;
+  for (const auto& [cle, k] : conseils_) ks.push_back(&k);
+  const auto vain = [&](const Conseil& k) { return faux && k.indice && k.indice->rang == *faux; };
+  bdd fins = bddfalse;
+  for (const Conseil* k : ks) fins |= suivre(*k, bddfalse, vain(*k));
+  const bdd gagnants = remonter_par(fins, atteints, ks.size(),
+                                    [&](std::size_t i, const bdd& x) { return suivre(*ks[i], x, vain(*ks[i])); });
+  const bdd perdus = atteints & !gagnants;
+  std::printf("hints: %.0f states finish the game by following them, %.0f do not; %.1f s\n", compter(gagnants),
+              compter(perdus), std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+  std::vector<std::string> fautes;
+  bdd expliques = bddfalse;
+  const auto dire = [&](const bdd& etats, const std::string& quoi) {
+    if (etats == bddfalse) return;
+    fautes.push_back(quoi + " (" + std::to_string(static_cast<long long>(compter(etats))) + " states), after" +
+                     chemin(bdd_fullsatone(etats)));
+    expliques |= etats;
+  };
+  for (const Conseil* k : ks) {
+    const bdd ici = k->etats & perdus;
+    if (ici == bddfalse) continue;
+    if (!k->indice) {
+      for (int s = 1; s < 16; ++s) dire(ici & salle_vaut(s), "no hint in room " + std::to_string(s));
+      continue;
+    }
+    const int s = k->indice->action.salle;
+    const bdd loin = ici & !a_pied_.at(s);
+    dire(loin, decrire(*k->indice) + ": its room cannot be reached by the passages open");
+    dire(ici & !loin & !suivre(*k, bddtrue, vain(*k)),
+         decrire(*k->indice) + ": its action is not there or changes nothing");
+  }
+  if (perdus != bddfalse && expliques == bddfalse) dire(perdus, "following the hints goes round in a circle");
+  return fautes;
+}
+
+// One hint row broken on purpose, its action played as changing nothing, once the hints are proved:
+// the proof must then tell the states that get it. 0 if it does.
+int Recherche::casser_indice(const bdd& atteints) const {
+  const std::string rang = "hint " + std::to_string(*o_.indice_faux) + " ";
+  bool dit = false;
+  for (const std::string& f : verifier_indices(atteints, o_.indice_faux)) {
+    std::printf("broken hint: %s\n", f.c_str());
+    dit = dit || f.rfind(rang, 0) == 0;
+  }
+  if (!dit) std::printf("the broken hint %d was not told\n", *o_.indice_faux);
+  return dit ? 0 : 1;
 }
 
 Options lire_options(int argc, char** argv) {
@@ -983,6 +1210,8 @@ Options lire_options(int argc, char** argv) {
       o.max_jeux = std::stoul(argv[++i]);
     else if (a == "--piege" && i + 3 < argc)
       o.piege = Options::Piege{std::stoi(argv[i + 1]), std::stoi(argv[i + 2]), std::stoi(argv[i + 3])}, i += 3;
+    else if (a == "--indice-faux" && i + 1 < argc)
+      o.indice_faux = std::stoi(argv[++i]);
     else if (a == "--controles" && i + 1 < argc)
       o.controles = std::stoul(argv[++i]);
     else if (a == "--ordre" && i + 1 < argc)
