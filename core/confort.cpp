@@ -86,7 +86,7 @@ void Jeu::touche_principale(const Evenement& e) {
 }
 
 void Jeu::donner_indice() {
-  const auto indice = indices::pour(etat_);
+  const auto indice = indices::pour(etat_, salles_);
   couleur_textes(BLEU);
   if (!indice) {
     afficher_texte(texte::SANS_INDICE);
@@ -110,7 +110,7 @@ bool Jeu::offrir_un_indice(bool ici) {
   const auto& p = static_cast<const Poches::Tableau&>(etat_.poches);
   bool progres = p != indices_.poches;
   for (std::size_t k = 0; k < d.size() && !progres; ++k)
-    progres = d[k] != indices_.drapeaux[k] && indices::de_chaine(k);
+    progres = d[k] != indices_.drapeaux[k] && indices::de_chaine(k, salles_);
   if (progres) {
     indices_.drapeaux = d, indices_.poches = p;
     indices_.appuis_sans_progres = 0;

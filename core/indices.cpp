@@ -4,6 +4,7 @@
 #include "core/indices.h"
 
 #include <span>
+#include <vector>
 
 #include "core/noms.h"
 
@@ -180,59 +181,39 @@ bool ouverte(const Rangee& r, const Etat& e) {
   return true;
 }
 
-// The rooms a passage open now leads to from room s. Portilias's Door lets the player into Vorgal's
-// world, with no way back, only with what beats him.
-template <class F>
-void voisins(const Etat& e, int s, F&& visiter) {
-  const auto& f = e.drapeaux;
-  switch (s) {
-    case R1:
-      if (f[PORTE_CAVE] != 0) visiter(R2);
-      if (f[PORTE_MANOIR] != 0) visiter(R3);
-      break;
-    case R3:
-      visiter(R1), visiter(R4);
-      if (f[ANIMAL_RENDU] != 0) visiter(R8);
-      break;
-    case R4:
-      visiter(R3);
-      if (f[CODE] == 3) visiter(R5);
-      break;
-    case R2:
-      visiter(R1);
-      if (f[PORTILIAS] == 4 && e.poches.contient(DAGUE_DE_DESOLATION) && e.poches.contient(SORT) &&
-          e.poches.contient(MIROIR))
-        visiter(R9);
-      break;
-    case R5:
-      visiter(R4);
-      break;
-    case R8:
-      visiter(R3);
-      break;
-    default:
-      break;
-  }
+const ModuleSalle* trouver(Salles salles, int n) {
+  for (const ModuleSalle* m : salles)
+    if (m->numero == n) return m;
+  return nullptr;
 }
 
-// How many passages away each room is; -1 out of reach.
-using Distances = std::array<int, 10>;
-Distances distances(const Etat& e) {
+bool ouvert(const PassageDeSalle& p, const Etat& e) {
+  if (p.drapeau != 0 && e.drapeaux[p.drapeau] < p.au_moins) return false;
+  for (const int o : p.objets)
+    if (o != 0 && !e.poches.contient(o)) return false;
+  return true;
+}
+
+// How many passages away each room is, by room number; -1 out of reach. The way back is always open,
+// the other doors as their room says.
+using Distances = std::array<int, 256>;
+Distances distances(const Etat& e, Salles salles) {
   Distances d;
   d.fill(-1);
-  if (e.salle >= d.size()) return d;
-  std::array<int, 10> file{};
-  std::size_t debut = 0, fin = 0;
+  std::vector<int> file{e.salle};
   d[e.salle] = 0;
-  file[fin++] = e.salle;
-  while (debut < fin) {
-    const int s = file[debut++];
-    voisins(e, s, [&](int v) {
-      auto& dv = d[static_cast<std::size_t>(v)];
+  for (std::size_t debut = 0; debut < file.size(); ++debut) {
+    const ModuleSalle* m = trouver(salles, file[debut]);
+    if (!m) continue;
+    const auto visiter = [&](int v) {
+      auto& dv = d[static_cast<std::uint8_t>(v)];
       if (dv >= 0) return;
-      dv = d[static_cast<std::size_t>(s)] + 1;
-      file[fin++] = v;
-    });
+      dv = d[static_cast<std::uint8_t>(m->numero)] + 1;
+      file.push_back(v);
+    };
+    if (m->retour != 0) visiter(m->retour);
+    for (const PassageDeSalle& p : m->passages)
+      if (ouvert(p, e)) visiter(p.vers);
   }
   return d;
 }
@@ -242,7 +223,7 @@ const Rangee* choisir(std::span<const Rangee> rangees, const Etat& e, const Dist
   const Rangee* meilleure = nullptr;
   int plus_pres = 0;
   for (const Rangee& r : rangees) {
-    const int loin = d[static_cast<std::size_t>(r.action.salle)];
+    const int loin = d[static_cast<std::uint8_t>(r.action.salle)];
     if (loin < 0 || (meilleure && loin >= plus_pres) || !ouverte(r, e)) continue;
     meilleure = &r, plus_pres = loin;
     if (loin == 0) break;
@@ -262,8 +243,10 @@ constexpr bool lit(const Rangee& r, std::size_t k) {
 
 }  // namespace
 
-bool de_chaine(std::size_t k) {
-  if (k == PORTE_CAVE || k == PORTE_MANOIR || k == ANIMAL_RENDU || k == CODE || k == PORTILIAS) return true;
+bool de_chaine(std::size_t k, Salles salles) {
+  for (const ModuleSalle* m : salles)
+    for (const PassageDeSalle& p : m->passages)
+      if (p.drapeau == k && p.drapeau != 0) return true;
   for (const Rangee& r : RANGEES)
     if (lit(r, k)) return true;
   for (const Rangee& r : PIECES)
@@ -271,8 +254,8 @@ bool de_chaine(std::size_t k) {
   return false;
 }
 
-std::optional<Indice> pour(const Etat& e) {
-  const Distances d = distances(e);
+std::optional<Indice> pour(const Etat& e, Salles salles) {
+  const Distances d = distances(e, salles);
   const Rangee* r = choisir(RANGEES, e, d);
   if (!r) return std::nullopt;
   if (r->prix > 0 && e.score < Pieces::entieres(r->prix)) {

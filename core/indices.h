@@ -6,8 +6,12 @@
 #include <optional>
 
 #include "core/etat.h"
+#include "core/salle.h"
 
 namespace vorgal::indices {
+
+// The rooms of the game, whose passages join them (the rooms' table).
+using Salles = std::span<const ModuleSalle* const>;
 
 enum class Geste : std::uint8_t { appuyer, poser };  // press the zone; put object `objet` on the zone
 
@@ -30,15 +34,15 @@ struct Indice {
 
 // The hint for this state, or nothing once the game is won. Reads the state only through e.salle,
 // e.drapeaux[...], e.poches.contient(o) and e.poches.pleine(), so that a watcher learns what a hint
-// depends on. Where several steps are open, the one in the room nearest to e.salle (rooms as the
-// passages join them) comes first, then the game's order.
+// depends on. Where several steps are open, the one in the room nearest to e.salle (rooms as their
+// passages, open in this state, join them) comes first, then the game's order.
 //
 // One row reads e.score as well: coins too short for what is asked, the temple earns them. Whoever
 // plays with a purse that pays for everything never meets it, so it is never the only way on.
-std::optional<Indice> pour(const Etat& e);
+std::optional<Indice> pour(const Etat& e, Salles salles);
 
 // Whether some step of the table looks at flag k: the game's chains, not a window's light or a
 // diary's page. A player who changes none of them for long is offered a hint.
-bool de_chaine(std::size_t k);
+bool de_chaine(std::size_t k, Salles salles);
 
 }  // namespace vorgal::indices

@@ -12,6 +12,7 @@
 
 #include "core/etat.h"
 #include "core/reglages.h"
+#include "core/salle.h"
 #include "core/session.h"
 #include "core/textes.h"
 #include "core/zones.h"
@@ -29,44 +30,9 @@ namespace vorgal {
 class Jeu;
 struct Etat;
 
-// How the player comes into a room: walking in, or a saved game brought back in it.
-enum class Entree { arrivee, chargement };
-
 // Where the pointer goes with an object in hand: the play area, and the right-hand column so
 // that the bag can take the object back.
 constexpr Rect ZONE_EN_MAIN{0, 0, LARGEUR_CANEVAS, 400};
-
-// What the tools that play the game blind (the monkey, the search over game states) must know of a
-// room: the flags it writes with their highest value, the zones that take an object, and a keypad.
-struct DrapeauDeSalle {
-  std::size_t drapeau;
-  int maximum;
-};
-struct UsageDeSalle {
-  int zone, objet;
-};
-struct Pave {
-  int zone = -1;          // none
-  const char* code = "";  // what the clues give
-};
-
-// A room, all in one place: the main window, the loader and the tools read nothing of a room but this.
-// The rooms' table (rooms/registre.cpp) lists every module once.
-struct ModuleSalle {
-  int numero;                   // in the state and the save file
-  const char* titre;            // the window's caption
-  const char* ou;               // where the room is, as the exit question says it: "dans le Salon du Manoir"
-  int retour;                   // where the exit leads back to; 0: no way back
-  int texte_entree;             // the entry text, unless the room's look chooses one (below)
-  std::span<const Rect> zones;  // zone k's rectangle (rooms/zones.h, written from the pictures' table)
-  void (*clic_zone)(Jeu&, int index, int bouton, float x, float y);
-  void (*scene)(Jeu&);  // the scene steps rebuilt from the flags, then the entry animation
-  // The entry text that fits the room as it is entered, for the rooms whose look changes what it may say.
-  int (*texte_selon_etat)(const Etat&, Entree) = nullptr;
-  std::span<const DrapeauDeSalle> drapeaux = {};
-  std::span<const UsageDeSalle> usages = {};
-  Pave pave = {};
-};
 
 // Secondary windows register themselves here (toolbox, board, challenges).
 struct FenetresSecondaires {

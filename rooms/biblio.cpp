@@ -487,6 +487,7 @@ constexpr UsageDeSalle USAGES[] = {{36, objet::JUS_DE_CITRON},
                                    {38, objet::JUS_DE_CITRON},
                                    {54, objet::PIERRE},
                                    {50, objet::REVEIL}};
+constexpr PassageDeSalle PASSAGES[] = {{salle::COULOIR, drapeau::CODE, 3}};
 }  // namespace
 
 // Listed in the rooms' table (rooms/registre.cpp).
@@ -502,6 +503,7 @@ extern const ModuleSalle MODULE{
     .drapeaux = DRAPEAUX,
     .usages = USAGES,
     .pave = {66, "255"},
+    .passages = PASSAGES,
 };
 
 }  // namespace vorgal::biblio

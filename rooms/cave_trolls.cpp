@@ -382,6 +382,9 @@ constexpr DrapeauDeSalle DRAPEAUX[] = {
 constexpr UsageDeSalle USAGES[] = {{29, objet::GIGOT},    {30, objet::EPEE_ENCHANTEE}, {31, objet::CLE_AZUR},
                                    {30, objet::CLE_AZUR}, {31, objet::EPEE_ENCHANTEE}, {33, objet::NECTAR_DE_MORPHEE},
                                    {34, objet::PIQUET}};
+// Portilias's Door lets the player into Vorgal's world, with no way back, only with what beats him.
+constexpr PassageDeSalle PASSAGES[] = {
+    {salle::MONDE, drapeau::PORTILIAS, 4, {objet::DAGUE_DE_DESOLATION, objet::SORT, objet::MIROIR}}};
 }  // namespace
 
 // Listed in the rooms' table (rooms/registre.cpp).
@@ -396,6 +399,7 @@ extern const ModuleSalle MODULE{
     .scene = scene,
     .drapeaux = DRAPEAUX,
     .usages = USAGES,
+    .passages = PASSAGES,
 };
 
 }  // namespace vorgal::cave_trolls

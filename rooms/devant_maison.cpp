@@ -323,6 +323,8 @@ constexpr UsageDeSalle USAGES[] = {{1, objet::ANNEAU_DE_POUVOIR},
                                    {29, objet::DIAPASON},
                                    {35, objet::FIL_DE_FER},
                                    {36, objet::FIOLE_DE_TERREAU}};
+constexpr PassageDeSalle PASSAGES[] = {{salle::CAVE_TROLLS, drapeau::PORTE_CAVE, 1},
+                                       {salle::SALON, drapeau::PORTE_MANOIR, 1}};
 }  // namespace
 
 // Listed in the rooms' table (rooms/registre.cpp).
@@ -337,6 +339,7 @@ extern const ModuleSalle MODULE{
     .scene = scene,
     .drapeaux = DRAPEAUX,
     .usages = USAGES,
+    .passages = PASSAGES,
 };
 
 }  // namespace vorgal::devant_maison

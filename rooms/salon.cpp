@@ -559,6 +559,7 @@ constexpr DrapeauDeSalle DRAPEAUX[] = {{drapeau::FANTOME, 2},       {drapeau::TA
 constexpr UsageDeSalle USAGES[] = {{29, objet::AME_DE_DAMNE},        {30, objet::PETITE_BETE}, {31, objet::CROCHET},
                                    {33, objet::PETITE_CLE_ROUILLEE}, {38, objet::FIOLE_VIDE},  {42, objet::ALLUMETTES},
                                    {45, objet::CLE_CASSEE},          {45, objet::MIROIR_CASSE}};
+constexpr PassageDeSalle PASSAGES[] = {{salle::BIBLIO}, {salle::CHAMBRE, drapeau::ANIMAL_RENDU, 1}};
 }  // namespace
 
 // Listed in the rooms' table (rooms/registre.cpp).
@@ -573,6 +574,7 @@ extern const ModuleSalle MODULE{
     .scene = scene,
     .drapeaux = DRAPEAUX,
     .usages = USAGES,
+    .passages = PASSAGES,
 };
 
 }  // namespace vorgal::salon

@@ -73,7 +73,7 @@ void attendre_action(const Situation& s, const Action& attendue) {
   SacEntier temoin;
   e.drapeaux.observer(&temoin);
   e.poches.observer(&temoin);
-  const auto i = indices::pour(e);
+  const auto i = indices::pour(e, salles::table());
   EXPECT_EQ(temoin.fois, 0) << s.quoi << ": the hint read the bag pocket by pocket";
   ASSERT_TRUE(i.has_value()) << s.quoi;
   const Action& a = i->action;
@@ -141,8 +141,9 @@ TEST(Indices, LeProchainPasSelonLaSituation) {
 
 TEST(Indices, UneEtapeEnDeuxGestesGardeSonRang) {
   // The spider comes out, then takes the potion: one step, so the levels go on between the two.
-  const auto avant = indices::pour(etat_de({"", 2, {{PORTE_CAVE, 1}}, {objet::NECTAR_DE_MORPHEE}}));
-  const auto apres = indices::pour(etat_de({"", 2, {{PORTE_CAVE, 1}, {ARAIGNEE, 1}}, {objet::NECTAR_DE_MORPHEE}}));
+  const auto avant = indices::pour(etat_de({"", 2, {{PORTE_CAVE, 1}}, {objet::NECTAR_DE_MORPHEE}}), salles::table());
+  const auto apres =
+      indices::pour(etat_de({"", 2, {{PORTE_CAVE, 1}, {ARAIGNEE, 1}}, {objet::NECTAR_DE_MORPHEE}}), salles::table());
   ASSERT_TRUE(avant && apres);
   EXPECT_EQ(avant->rang, apres->rang);
   EXPECT_EQ(avant->action.geste, Geste::appuyer);
@@ -152,7 +153,7 @@ TEST(Indices, UneEtapeEnDeuxGestesGardeSonRang) {
 }
 
 TEST(Indices, RienUneFoisVorgalVaincu) {
-  EXPECT_FALSE(indices::pour(etat_de({"", 9, {{PORTILIAS, 4}, {COMBAT, 3}}, {}})).has_value());
+  EXPECT_FALSE(indices::pour(etat_de({"", 9, {{PORTILIAS, 4}, {COMBAT, 3}}, {}}), salles::table()).has_value());
 }
 
 // --- In the game.
@@ -346,7 +347,7 @@ class ParLesIndices {
       p_.h.taper(touches::ENTREE, 13);
       p_.jouer();
       ASSERT_GT(p_.etat().score, avant);
-      if (indices::pour(p_.etat())->action.zone != ZONE_DU_TEMPLE) break;
+      if (indices::pour(p_.etat(), salles::table())->action.zone != ZONE_DU_TEMPLE) break;
       p_.presser(*s.continuer, GAUCHE, &s.fenetre);
       p_.jouer();
     }
@@ -425,7 +426,7 @@ class ParLesIndices {
 void jusqu_a_la_fin(Partie& p, ParLesIndices& joueur, const std::string& depart) {
   int pas = 0;
   for (; pas < 300 && p.session().jeu_termine == 0; ++pas) {
-    const auto i = indices::pour(p.etat());
+    const auto i = indices::pour(p.etat(), salles::table());
     ASSERT_TRUE(i.has_value()) << depart << ": no hint before the ending, after " << pas << " steps";
     joueur.suivre(*i);
     ASSERT_FALSE(::testing::Test::HasFatalFailure()) << depart << ", step " << i->rang;
@@ -470,7 +471,7 @@ TEST(IndicesEnJeu, DepuisDesPartiesJoueesAuHasard) {
     // Hints and random actions in turn, more of the hints early so that the game goes far.
     for (int n = 0; n < 150 && p.session().jeu_termine == 0 && p.etat().salle != salle::MONDE; ++n) {
       if (g() % 3 == 0) {
-        const auto i = indices::pour(p.etat());
+        const auto i = indices::pour(p.etat(), salles::table());
         ASSERT_TRUE(i.has_value()) << "seed " << graine;
         joueur.suivre(*i);
       } else {

@@ -1094,7 +1094,7 @@ void Recherche::classer_indices(const bdd& atteints) {
     e.score = Pieces::entieres(BOURSE);  // as every state is played
     e.drapeaux.observer(&lecteur);
     e.poches.observer(&lecteur);
-    const auto h = indices::pour(e);
+    const auto h = indices::pour(e, jeu_->salles());
     const bdd g = garde(c, lecteur.lu) & reste;
     Conseil& k = conseils_[cle_indice(h)];
     k.indice = h;
