@@ -21,13 +21,13 @@
 // missed would break.
 // Then the hints a stuck player asks for (core/indices.h): following them must finish the game from
 // every state reached. Following a hint is walking to its room by the passages open in the state, then
-// doing its action as many times in a row as it says, each press changing the state as the search sees
-// it (so a remark or a decorative toggle is no step). The states from which following the hints finishes
-// the game are found back from the ending, and must hold every state reached: a state without a hint, a
-// hint whose action cannot be done there or changes nothing, and hints that lead round in a circle all
-// leave states out. The hints are watched as an action is (one call tells the hint of every state that
-// agrees on what it read), and what their actions do is read from the plays already made: no state is
-// played again.
+// doing its action as many times in a row as it says, some press changing the state as the search sees
+// it (so a remark or a decorative toggle is no step; a passage taken is one). The states from which
+// following the hints finishes the game are found back from the ending, and must hold every state
+// reached: a state without a hint, a hint whose action cannot be done there or changes nothing, and
+// hints that lead round in a circle all leave states out. The hints are watched as an action is (one
+// call tells the hint of every state that agrees on what it read), and what their actions do is read
+// from the plays already made: no state is played again.
 //
 //   vorgal_recherche [--max-jeux N] [--controles N] [--piege S O Z] [--indice-faux RANG] [--ordre FICHIER]
 //                    [--apprendre FICHIER] [--bavard]
@@ -79,6 +79,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <queue>
 #include <random>
 #include <set>
 #include <sstream>
@@ -408,16 +409,12 @@ bool comme_dit(const std::string& nom, const std::string& action) {
   return suite.find(", no") == std::string::npos && suite.find(std::string(", code ") + CODES[1]) == std::string::npos;
 }
 
-// A passage: an outcome that changes nothing but the room.
-bool passage(const std::string& cle) { return cle[0] == 's' && cle.find(' ') == std::string::npos; }
-
 // A hint, the states reached that get it, and the outcomes of its action in its room, played as it says.
 struct Conseil {
   std::optional<indices::Indice> indice;
   bdd etats = bddfalse;
-  std::vector<Effet> issues;  // those that change a flag or the bag, or end the game
-  std::vector<Effet> passages;
-  bdd agit = bddfalse;  // where the action changes the state at all
+  std::vector<Effet> issues;
+  bdd agit = bddfalse;  // where the action changes the state
 };
 
 class Recherche {
@@ -799,7 +796,7 @@ bdd remonter_par(const bdd& cibles, const bdd& dans, std::size_t n,
 bdd Recherche::remonter(const bdd& cibles, const bdd& dans, bool passages) const {
   std::vector<const Effet*> pas;
   for (const auto& [cle, w] : effets_)
-    if (!w.fin && (!passages || passage(cle))) pas.push_back(&w);
+    if (!w.fin && (!passages || (cle[0] == 's' && cle.find(' ') == std::string::npos))) pas.push_back(&w);
   return remonter_par(cibles, dans, pas.size(), [&](std::size_t i, const bdd& x) { return pas[i]->antecedents(x); });
 }
 
@@ -822,40 +819,50 @@ int ecart(const Cliche& a, const Cliche& b) {
   return d;
 }
 
-// Actions that lead to the state from a new game. Back from it, the states that can reach it; then
-// from a new game, each step into one of those not visited yet, the nearest to it first, back a step
-// where none is left. The fewest actions would need the states at each distance from a new game, whose
-// sets grow beyond measure once the rooms progress side by side.
+// Actions that lead to the state from a new game. Back from it, the states that can reach it; then a
+// search forward from a new game within those, the states nearest to it first, counting the actions
+// taken once and the distance left twice. The fewest actions would need the states at each distance from
+// a new game, whose sets grow beyond measure once the rooms progress side by side.
 std::string Recherche::chemin(const bdd& un) const {
   const bdd vers = remonter(un, atteints_);
   const Cliche but = decoder(un);
-  std::vector<std::pair<bdd, std::string>> pas{{initial_, ""}};
-  bdd visites = initial_;
-  for (std::size_t essais = 0; pas.back().first != un; ++essais) {
-    if (essais == 100000) return "\n    (no way found)\n    into: " + decrire(but);
-    const Cliche ici = decoder(pas.back().first);
-    std::optional<std::pair<int, bdd>> mieux;
-    const Effet* par = nullptr;
+  struct Noeud {
+    bdd etat;
+    std::size_t parent;
+    const Effet* par;
+    int faits;
+  };
+  std::vector<Noeud> noeuds{{initial_, 0, nullptr, 0}};
+  using Rang = std::pair<int, std::size_t>;
+  std::priority_queue<Rang, std::vector<Rang>, std::greater<>> ouverts;
+  ouverts.push({0, 0});
+  bdd vus = initial_;
+  for (std::size_t essais = 0; !ouverts.empty() && essais < 200000; ++essais) {
+    const std::size_t n = ouverts.top().second;
+    ouverts.pop();
+    if (noeuds[n].etat == un) {
+      std::vector<std::string> pas;
+      for (std::size_t m = n; m != 0; m = noeuds[m].parent) {
+        const Cliche avant = decoder(noeuds[noeuds[m].parent].etat);
+        const auto& sources = noeuds[m].par->sources;
+        const auto j = std::find_if(sources.begin(), sources.end(), [&](const auto& x) { return couvre(x, avant); });
+        pas.push_back(j == sources.end() ? "?" : j->nom);
+      }
+      std::string s;
+      for (auto it = pas.rbegin(); it != pas.rend(); ++it) s += "\n    " + *it;
+      return s + "\n    into: " + decrire(but);
+    }
     for (const auto& [cle, w] : effets_) {
       if (w.fin) continue;
-      const bdd suivant = w.image(pas.back().first) & vers & !visites;
+      const bdd suivant = w.image(noeuds[n].etat) & vers & !vus;
       if (suivant == bddfalse) continue;
-      const int d = ecart(decoder(suivant), but);
-      if (!mieux || d < mieux->first) mieux = {d, suivant}, par = &w;
+      vus |= suivant;
+      const int faits = noeuds[n].faits + 1;
+      noeuds.push_back({suivant, n, &w, faits});
+      ouverts.push({faits + 2 * ecart(decoder(suivant), but), noeuds.size() - 1});
     }
-    if (!mieux) {
-      if (pas.size() == 1) return "\n    (not reached)";
-      pas.pop_back();
-      continue;
-    }
-    const auto j =
-        std::find_if(par->sources.begin(), par->sources.end(), [&](const Effet::Source& x) { return couvre(x, ici); });
-    pas.emplace_back(mieux->second, j == par->sources.end() ? "?" : j->nom);
-    visites |= mieux->second;
   }
-  std::string s;
-  for (std::size_t i = 1; i < pas.size(); ++i) s += "\n    " + pas[i].second;
-  return s + "\n    into: " + decrire(but);
+  return "\n    (no way found)\n    into: " + decrire(but);
 }
 
 // Every state the outcomes lead to from a new game, the states whose outcomes are not known yet played.
@@ -1115,7 +1122,7 @@ void Recherche::classer_indices(const bdd& atteints) {
     const indices::Action& a = k.indice->action;
     for (const auto& [issue, g] : issues.at({a.salle, nom_action(a)})) {
       const Effet& w = effets_.at(issue);
-      (passage(issue) ? k.passages : k.issues).push_back({g, w.valeurs, w.vars, w.fin, {}});
+      k.issues.push_back({g, w.valeurs, w.vars, w.fin, {}});
       k.agit |= g;
     }
     if (!a_pied_.count(a.salle)) a_pied_[a.salle] = remonter(salle_vaut(a.salle), atteints, true);
@@ -1125,24 +1132,24 @@ void Recherche::classer_indices(const bdd& atteints) {
 }
 
 // The states that get hint `k` and from which following it leads into `vers`, or to the ending: the
-// walk to its room, then its action as many times in a row as it says, some press changing a flag or
-// the bag (a press that changes nothing, or lands where the zone has gone, leaves the state as it is).
-// `vain`: the action changes nothing.
+// walk to its room, then its action as many times in a row as it says, some press changing the state (a
+// press that changes nothing, or lands where the zone has gone, leaves it as it is). A passage taken is a
+// change: the door into Vorgal's world is one, and the states from which following the hints finishes the
+// game leave out those that only go round. `vain`: the action changes nothing.
 bdd Recherche::suivre(const Conseil& k, const bdd& vers, bool vain) const {
   if (!k.indice || vain) return bddfalse;
   const indices::Action& a = k.indice->action;
-  // Back from the last press: `tout` after any presses, `change` after presses one of which changed.
+  const auto avant = [&](const bdd& apres) {
+    bdd x = bddfalse;
+    for (const Effet& w : k.issues) x |= w.fin ? w.garde : w.antecedents(apres);
+    return x;
+  };
+  // Back from the last press: `tout` before any presses, `change` before presses one of which changed.
   bdd tout = vers, change = bddfalse;
   for (int i = 0; i < std::max(1, a.fois); ++i) {
-    bdd avant = change & !k.agit;
-    for (const Effet& w : k.issues) avant |= w.fin ? w.garde : w.antecedents(tout);
-    for (const Effet& w : k.passages) avant |= w.antecedents(change);
-    change = avant;
-    if (i + 1 == a.fois) break;
-    bdd tout_avant = tout & !k.agit;
-    for (const Effet& w : k.issues) tout_avant |= w.fin ? w.garde : w.antecedents(tout);
-    for (const Effet& w : k.passages) tout_avant |= w.antecedents(tout);
-    tout = tout_avant;
+    const bdd un_pas = avant(tout);
+    change = un_pas | (change & !k.agit);
+    tout = un_pas | (tout & !k.agit);
   }
   static const bdd salle = bdd_makeset(std::array<int, 4>{0, 1, 2, 3}.data(), 4);
   return k.etats & a_pied_.at(a.salle) & bdd_exist(change & salle_vaut(a.salle), salle);
