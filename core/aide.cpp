@@ -22,7 +22,8 @@ const char* const TEXTES[Aide::NB_ONGLETS] = {
     "dans ton sac à sept poches : à toi de deviner où et quand t'en servir.\n"
     "\n"
     "Certains habitants du manoir ne font rien sans se faire payer. Pour gagner des pièces, va relever les défis du "
-    "Temple du Savoir, dans la bibliothèque.\n"
+    "Temple du Savoir, dans la bibliothèque. Mes indices, eux, sont gratuits : appuie sur H ou sur le bouton "
+    "Indice.\n"
     "\n"
     "Et moi ? Je suis ton compagnon. Je t'accompagne partout, je te glisse des conseils... et je ronchonne un peu, "
     "mais c'est pour ton bien !",
@@ -35,7 +36,7 @@ const char* const TEXTES[Aide::NB_ONGLETS] = {
     "d'avant.\n"
     "\n"
     "LE CLAVIER\n"
-    "F1 : cette aide.\n"
+    "F1 : cette aide.        H : un indice, de plus en plus précis si tu redemandes.\n"
     "Espace, touche enfoncée : montrer les endroits où cliquer.\n"
     "V : je parle ou je me tais.        + et - : le volume.        M : couper le son.\n"
     "F10 : remplir l'écran avec le jeu.        F11 ou Alt+Entrée : plein écran.",
@@ -80,6 +81,15 @@ Aide::Aide(Jeu& j) : j_(j) {
   fin->police = {12, true};
   fin->texte = "Retour au jeu";
   fin->sur_clic = [this] { retour_au_jeu(); };
+  // Back to the game with the companion's hint on the text line.
+  indice = &f.ajouter("indice", -1, Genre::label, {34, 359, 129, 24});
+  indice->couleur = BLEU;
+  indice->police = {12, true};
+  indice->texte = "Indice";
+  indice->sur_clic = [this] {
+    retour_au_jeu();
+    j_.donner_indice();
+  };
 
   f.sur_charger = [this] {
     fenetre.couleur_fond = PARCHEMIN;

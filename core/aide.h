@@ -31,6 +31,7 @@ class Aide {
   std::array<Controle*, NB_ONGLETS> onglets{};
   Controle* texte = nullptr;
   Controle* fin = nullptr;
+  Controle* indice = nullptr;  // back to the game with a hint
 
  private:
   void activer();

@@ -2,6 +2,7 @@
 // while the space bar is held, and the settings that keep them between games.
 #include <algorithm>
 
+#include "core/indices.h"
 #include "core/jeu.h"
 
 namespace vorgal {
@@ -71,6 +72,9 @@ void Jeu::touche_principale(const Evenement& e) {
       appliquer_volume();
       montrer_niveau(reglages_.muet ? "Son coupé" : "Volume : " + std::to_string(reglages_.volume) + " %");
       break;
+    case 'H':
+      if (etat_.question_en_cours == 0 && bureau_.active() == &principale) donner_indice();
+      return;
     case touches::F1:
       if (etat_.question_en_cours == 0 && etat_.objet_en_main == 0 && secondaires.montrer_aide)
         secondaires.montrer_aide();
@@ -79,6 +83,43 @@ void Jeu::touche_principale(const Evenement& e) {
       return;
   }
   garder_reglages();
+}
+
+void Jeu::donner_indice() {
+  const auto indice = indices::pour(etat_);
+  couleur_textes(BLEU);
+  if (!indice) {
+    afficher_texte(texte::SANS_INDICE);
+    return;
+  }
+  if (indice->rang == indices_.rang) {
+    indices_.niveau = std::min(indices_.niveau + 1, 2);
+  } else {
+    indices_.rang = indice->rang;
+    indices_.niveau = 0;
+  }
+  indices_.offert = true;  // asked for: no need to offer one for this stall
+  afficher_texte(indice->textes[static_cast<std::size_t>(indices_.niveau)]);
+}
+
+// A press that changed no flag of the chains and no pocket since the last that did counts; after
+// many, the offer comes, once.
+bool Jeu::offrir_un_indice(bool ici) {
+  constexpr int APPUIS_AVANT_L_OFFRE = 30;
+  const auto& d = static_cast<const Drapeaux::Tableau&>(etat_.drapeaux);
+  const auto& p = static_cast<const Poches::Tableau&>(etat_.poches);
+  bool progres = p != indices_.poches;
+  for (std::size_t k = 0; k < d.size() && !progres; ++k)
+    progres = d[k] != indices_.drapeaux[k] && indices::de_chaine(k);
+  if (progres) {
+    indices_.drapeaux = d, indices_.poches = p;
+    indices_.appuis_sans_progres = 0;
+    indices_.offert = false;
+    return false;
+  }
+  if (indices_.offert || ++indices_.appuis_sans_progres < APPUIS_AVANT_L_OFFRE || !ici) return false;
+  indices_.offert = true;
+  return true;
 }
 
 void Jeu::touche_relachee_principale(const Evenement& e) {

@@ -128,6 +128,9 @@ class Jeu {
   const Reglages& reglages() const { return reglages_; }
   // The window as it is now, with the rest, written to the player's settings.
   void garder_reglages();
+  // The companion's hint for the game as it stands (H, the help window's button): asked again for
+  // the same step, it says more, up to the exact action. Free, and it changes nothing in the game.
+  void donner_indice();
   Controle* contours = nullptr;    // the zones' frames, while the space bar is held
   Controle* niveau_son = nullptr;  // the volume or the voice, for a moment over the play area
 
@@ -199,6 +202,18 @@ class Jeu {
   std::uint64_t texte_depuis_ = 0;  // when the text line last changed
   Reglages reglages_;
   std::uint64_t niveau_depuis_ = 0;
+  // The hints of this session: the step last hinted and the level given, and how many presses
+  // went by with no flag of the chains and no pocket changing (a player who seems stuck is offered a
+  // hint once).
+  struct Indices {
+    int rang = -1, niveau = 0;
+    int appuis_sans_progres = 0;
+    bool offert = false;
+    Drapeaux::Tableau drapeaux{};
+    Poches::Tableau poches{};
+  } indices_;
+  // Counts a press towards the offer; true when it is due and `ici` lets it be made now.
+  bool offrir_un_indice(bool ici);
 };
 
 // A remark as the voice says it: its line breaks become pauses.

@@ -145,7 +145,9 @@ void Jeu::creer_principale() {
       afficher_texte(61 + hasard_.entier(5));
       son_.variante("rr");
     } else {
-      afficher_texte(27 + hasard_.entier(7));
+      // The filler is drawn all the same, so that the game's random draws stay as they were.
+      const int bouche_trou = 27 + hasard_.entier(7);
+      afficher_texte(offrir_un_indice(true) ? texte::OFFRE_D_INDICE : bouche_trou);
     }
     etat_.objet_en_main = 0;
   };
@@ -157,6 +159,7 @@ void Jeu::clic_zone(Controle& z, const Appui& a) {
   const ModuleSalle* m = module(etat_.salle);
   if (!m || !m->clic_zone) return;
   m->clic_zone(*this, z.index, a.bouton, static_cast<float>(a.x), static_cast<float>(a.y));
+  offrir_un_indice(false);  // counted here, offered on a press beside every zone
 }
 
 void Jeu::appui_sortie(const Appui& a) {

@@ -15,7 +15,7 @@ std::string apres_tabulation(const std::string& ligne, std::size_t tab) {
 }
 }  // namespace
 
-Textes::Textes(const std::filesystem::path& dossier) : textes_(708) {
+Textes::Textes(const std::filesystem::path& dossier) : textes_(texte::DERNIER + 1) {
   std::ifstream f(dossier / "textes.tsv");
   std::string ligne;
   while (std::getline(f, ligne)) {
@@ -27,7 +27,7 @@ Textes::Textes(const std::filesystem::path& dossier) : textes_(708) {
     } catch (...) {
       continue;
     }
-    if (id < 1 || id > 707) continue;
+    if (id < 1 || id > texte::DERNIER) continue;
     textes_[static_cast<std::size_t>(id)] = apres_tabulation(ligne, tab);
   }
   std::ifstream o(dossier / "objets.tsv");

@@ -1,5 +1,5 @@
 #pragma once
-// What the companion says: the dialogue table (textes.tsv, ids 1 to 707) and the
+// What the companion says: the dialogue table (textes.tsv, ids 1 to texte::DERNIER) and the
 // objects' descriptions (objets.tsv). A missing id reads as an empty text.
 #include <filesystem>
 #include <map>
@@ -11,10 +11,13 @@ namespace vorgal {
 // Ids of the main window's own remarks.
 namespace texte {
 enum : int {
-  COLONNE = 540,     // the right-hand column, pressed beside its controls
-  COMPTEUR = 541,    // the coin counter, pressed with empty hands
-  SAC_OUVERT = 542,  // the open bag, pressed beside its pockets
-  SUITE = 688,       // the sign that a press goes on
+  COLONNE = 540,         // the right-hand column, pressed beside its controls
+  COMPTEUR = 541,        // the coin counter, pressed with empty hands
+  SAC_OUVERT = 542,      // the open bag, pressed beside its pockets
+  SUITE = 688,           // the sign that a press goes on
+  SANS_INDICE = 710,     // no hint to give
+  OFFRE_D_INDICE = 711,  // the companion offers a hint to a player who seems stuck
+  DERNIER = 899,         // the table's last id
 };
 }  // namespace texte
 

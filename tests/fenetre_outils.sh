@@ -131,6 +131,7 @@ touche() {
     13) k=Return ;;
     8) k=BackSpace ;;
     27) k=Escape ;;
+    6[5-9] | [78][0-9] | 90) k=$(printf "\\$(printf '%03o' $(($1 + 32)))") ;;  # a letter
     *) echec "key code $1" ;;
   esac
   temps_cpu

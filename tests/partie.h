@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/jeu_complet.h"
+#include "core/textes.h"
 #include "platform/headless/headless.h"
 
 namespace vorgal::test {
@@ -21,7 +22,7 @@ inline std::filesystem::path dossier_essai() {
   fs::create_directories(d / "datas2");
   fs::create_directory_symlink(fs::path(VORGAL_DONNEES) / "datas1", d / "datas1");
   std::ofstream t(d / "textes.tsv");
-  for (int i = 1; i <= 707; ++i) t << i << "\tT" << i << "\n";
+  for (int i = 1; i <= texte::DERNIER; ++i) t << i << "\tT" << i << "\n";
   std::ofstream o(d / "objets.tsv");
   for (int i = 1; i <= 40; ++i) o << i << "\tO" << i << "\n";
   return d;

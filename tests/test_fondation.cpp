@@ -113,13 +113,20 @@ TEST(Intro, ClicEtVorgNeSautentRien) {
 
 TEST(Principale, ClicSurLeFond) {
   Partie p;
-  // The band under the text line: no control there.
+  // The band under the text line: no control there. A filler each time, but for the one offer of
+  // a hint to a player who presses on for long.
+  int offres = 0;
   for (int i = 0; i < 50; ++i) {
     p.h.appuyer(590, 430);
     p.jouer();
+    if (p.dernier_texte() == texte::OFFRE_D_INDICE) {
+      ++offres;
+      continue;
+    }
     EXPECT_GE(p.dernier_texte(), 27);
     EXPECT_LE(p.dernier_texte(), 33);
   }
+  EXPECT_EQ(offres, 1);
   p.etat().objet_en_main = 5;
   p.h.appuyer(590, 430);
   p.jouer();

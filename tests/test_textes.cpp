@@ -20,17 +20,17 @@ TEST(Textes, FichierEditeALaMain) {
     t << "1\tBonjour\r\n"
          "sans tabulation\r\n"
          "x\tpas un nombre\r\n"
-         "708\thors de la table\r\n"
-         "707\tDernier\tavec une tabulation\n";
+         "900\thors de la table\r\n"
+         "899\tDernier\tavec une tabulation\n";
   }
   const Textes textes(d);
   fs::remove_all(d);
 
   EXPECT_EQ(textes.texte(1), "Bonjour");
-  EXPECT_EQ(textes.texte(707), "Dernier\tavec une tabulation");
+  EXPECT_EQ(textes.texte(899), "Dernier\tavec une tabulation");
   EXPECT_EQ(textes.texte(2), "");
   EXPECT_EQ(textes.texte(0), "");
-  EXPECT_EQ(textes.texte(708), "");
+  EXPECT_EQ(textes.texte(900), "");
   EXPECT_EQ(textes.objet(1), "");  // no object file: every description is empty
 }
 

@@ -227,6 +227,12 @@ Module.vorgal = (function () {
     pousser(zones ? TOUCHE : TOUCHE_RELACHEE, 0, 0, 0, 32, zones ? 32 : 0, false);
     document.getElementById('zones').classList.toggle('actif', zones);
   }
+  // The H key, pressed and let go.
+  function boutonIndice() {
+    pousser(TOUCHE, 0, 0, 0, 72, 104, false);
+    pousser(TOUCHE_RELACHEE, 0, 0, 0, 72, 0, false);
+    canvas.focus();
+  }
 
   // ---- Cursor: the object in hand at the canvas's scale, its middle on the pointer; on a
   // tablet it is drawn beside the finger.
@@ -436,7 +442,7 @@ Module.vorgal = (function () {
   return {
     file: file, attendre: attendre, dessiner: dessiner, curseur: curseur, visibilite: visibilite,
     jouer: jouer, arreter: arreter, volume: volume, parler: parler, taire: taire, confiner: confiner,
-    fin: fin, pleinEcran: pleinEcran, zones: boutonZones, echelle: echelle, images: 0, ecritures: 0, repos: false,
+    fin: fin, pleinEcran: pleinEcran, zones: boutonZones, indice: boutonIndice, echelle: echelle, images: 0, ecritures: 0, repos: false,
     etatSon: function () { return audio ? audio.state : 'aucun'; },
   };
 })();

@@ -3,11 +3,11 @@
 
 Usage: python3 tests/data/check_textes.py data/textes.tsv
 
-The table has one line "id<TAB>text" for every id 1 to 707, in order. Every id the game
+The table has one line "id<TAB>text" for every id 1 to 899, in order. Every id the game
 can show must hold a text of at most 172 characters that the French dictionary accepts
 (hunspell fr_FR), apart from the game's own names, in which no sentence opens with a
 figure or holds two colons. Every text written in the rooms' blocks
-(273-456, 600-690) must be one some code path can show: its id is an integer literal in the
+(273-456, 600-690, the hints 710-899) must be one some code path can show: its id is an integer literal in the
 sources of rooms/ or core/, lies in a scenery range (a `Plage` {first, last, offset}), in a
 cycle "N + d[FLAG]" whose flag turns modulo M, or between the ending's first and last line.
 Exits non-zero and lists every fault.
@@ -17,7 +17,7 @@ import re
 import subprocess
 import sys
 
-NB_TEXTES = 707
+NB_TEXTES = 899
 LONGUEUR_MAX = 172
 
 # Ids the game shows outside the rooms' blocks: rooms 1-4 with their shared pools, the passage
@@ -30,7 +30,8 @@ AFFICHES = (
 )
 
 # The blocks of rooms 5, 8, 9 and the ending: what the code can show of them is read from the code.
-BLOCS_DES_SALLES = set(range(273, 457)) | set(range(600, 691))
+# The companion's hints (core/indices.cpp) are written in the same way.
+BLOCS_DES_SALLES = set(range(273, 457)) | set(range(600, 691)) | set(range(710, 900))
 # The ending buttons' words: their pictures are painted with them (tools/pictures/final.py).
 LIBELLES_PEINTS = {686, 687}
 RACINE = pathlib.Path(__file__).resolve().parents[2]
