@@ -1107,22 +1107,24 @@ void Recherche::classer_indices(const bdd& atteints) {
   conseils_.clear();
   std::map<CleIndice, std::vector<bdd>> morceaux;  // joined at the end, two by two: one by one costs far more
   std::size_t appels = 0;
-  for (bdd reste = atteints; reste != bddfalse; ++appels) {
-    const Cliche c = decoder(reste);
-    Lecteur lecteur;
-    Etat e;
-    e.salle = c.salle;
-    e.drapeaux = c.drapeaux;
-    e.poches = c.poches;
-    e.score = Pieces::entieres(BOURSE);  // as every state is played
-    e.drapeaux.observer(&lecteur);
-    e.poches.observer(&lecteur);
-    const auto h = indices::pour(e);
-    const bdd g = garde(c, lecteur.lu);
-    conseils_[cle_indice(h)].indice = h;
-    morceaux[cle_indice(h)].push_back(g & reste);
-    reste &= !g;
-  }
+  // Room by room: the states left to tell get intricate as the calls carve them, less so one room alone.
+  for (int s = 1; s < 16; ++s)
+    for (bdd reste = atteints & salle_vaut(s); reste != bddfalse; ++appels) {
+      const Cliche c = decoder(reste);
+      Lecteur lecteur;
+      Etat e;
+      e.salle = c.salle;
+      e.drapeaux = c.drapeaux;
+      e.poches = c.poches;
+      e.score = Pieces::entieres(BOURSE);  // as every state is played
+      e.drapeaux.observer(&lecteur);
+      e.poches.observer(&lecteur);
+      const auto h = indices::pour(e);
+      const bdd g = garde(c, lecteur.lu);
+      conseils_[cle_indice(h)].indice = h;
+      morceaux[cle_indice(h)].push_back(g & reste);
+      reste &= !g;
+    }
   for (auto& [cle, m] : morceaux) {
     for (std::size_t pas = 1; pas < m.size(); pas *= 2)
       for (std::size_t i = 0; i + pas < m.size(); i += 2 * pas) m[i] |= m[i + pas];
