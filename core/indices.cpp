@@ -14,7 +14,7 @@ namespace {
 using namespace drapeau;
 using namespace objet;
 
-enum class Test : std::uint8_t { aucun, egal, different, moins_que, a, sans, place };
+enum class Test : std::uint8_t { aucun, egal, different, moins_que, a, sans, place, ailleurs };
 struct Si {
   Test test = Test::aucun;
   int quoi = 0;  // a flag, or an object
@@ -25,6 +25,7 @@ constexpr Si different(std::size_t f, int v) { return {Test::different, static_c
 constexpr Si moins_que(std::size_t f, int v) { return {Test::moins_que, static_cast<int>(f), v}; }
 constexpr Si a(int o) { return {Test::a, o}; }
 constexpr Si sans(int o) { return {Test::sans, o}; }
+constexpr Si ailleurs(int salle) { return {Test::ailleurs, salle}; }  // the player is in another room
 // A pick-up needs a free pocket: last in a row, so that a full bag is asked about only then.
 constexpr Si PLACE{Test::place};
 
@@ -128,8 +129,8 @@ constexpr Rangee RANGEES[] = {
      appuyer(R4, 50),
      {875, 876, 877}},
     {47, {a(GIGOT)}, poser(R2, GIGOT, 29), {878, 879, 880}},
-    // Through Portilias's Door (a yes to its question), then the fight in its order.
-    {48, {egal(PORTILIAS, 4), a(DAGUE_DE_DESOLATION), a(SORT), a(MIROIR)}, appuyer(R2, 31), {881, 882, 883}},
+    // The fight in its order; through Portilias's Door first (a yes to its question), with no way back.
+    {49, {egal(COMBAT, 0), a(SORT), ailleurs(R9)}, poser(R9, SORT, 1), {881, 882, 883}},
     {49, {egal(COMBAT, 0), a(SORT)}, poser(R9, SORT, 1), {884, 885, 886}},
     {50, {egal(COMBAT, 1), a(DAGUE_DE_DESOLATION)}, poser(R9, DAGUE_DE_DESOLATION, 6), {887, 888, 889}},
     {51, {egal(COMBAT, 2), a(MIROIR)}, poser(R9, MIROIR, 8), {890, 891, 892}},
@@ -167,6 +168,8 @@ bool vrai(const Si& c, const Etat& e) {
       return !e.poches.contient(c.quoi);
     case Test::place:
       return !e.poches.pleine();
+    case Test::ailleurs:
+      return e.salle != c.quoi;
   }
   return false;
 }
@@ -177,8 +180,8 @@ bool ouverte(const Rangee& r, const Etat& e) {
   return true;
 }
 
-// The rooms a passage open now leads to from room s. Vorgal's world is left out: its Door is a step
-// of its own, with no way back.
+// The rooms a passage open now leads to from room s. Portilias's Door lets the player into Vorgal's
+// world, with no way back, only with what beats him.
 template <class F>
 void voisins(const Etat& e, int s, F&& visiter) {
   const auto& f = e.drapeaux;
@@ -197,6 +200,9 @@ void voisins(const Etat& e, int s, F&& visiter) {
       break;
     case R2:
       visiter(R1);
+      if (f[PORTILIAS] == 4 && e.poches.contient(DAGUE_DE_DESOLATION) && e.poches.contient(SORT) &&
+          e.poches.contient(MIROIR))
+        visiter(R9);
       break;
     case R5:
       visiter(R4);
@@ -249,7 +255,7 @@ Indice indice(const Rangee& r) { return {r.etape, r.textes, r.action}; }
 constexpr bool lit(const Rangee& r, std::size_t k) {
   for (const Si& c : r.si)
     if (c.test != Test::aucun && c.test != Test::a && c.test != Test::sans && c.test != Test::place &&
-        static_cast<std::size_t>(c.quoi) == k)
+        c.test != Test::ailleurs && static_cast<std::size_t>(c.quoi) == k)
       return true;
   return false;
 }
@@ -257,7 +263,7 @@ constexpr bool lit(const Rangee& r, std::size_t k) {
 }  // namespace
 
 bool de_chaine(std::size_t k) {
-  if (k == PORTE_CAVE || k == PORTE_MANOIR || k == ANIMAL_RENDU || k == CODE) return true;  // the passages
+  if (k == PORTE_CAVE || k == PORTE_MANOIR || k == ANIMAL_RENDU || k == CODE || k == PORTILIAS) return true;
   for (const Rangee& r : RANGEES)
     if (lit(r, k)) return true;
   for (const Rangee& r : PIECES)

@@ -126,8 +126,12 @@ TEST(Indices, LeProchainPasSelonLaSituation) {
       // Portilias shows himself before he takes anything.
       {{"the sword, Portilias hidden", 2, MANOIR, {8}}, appui(2, 31)},
       {{"the sword, Portilias there", 2, plus(MANOIR, {{PORTILIAS, 1}}), {8}}, pose(2, objet::EPEE_ENCHANTEE, 31)},
-      // Vorgal's world: the Door is a step of its own, then the fight in its order.
-      {{"all three for Vorgal, in the garden", 1, plus(MANOIR, {{PORTILIAS, 4}}), {10, 26, 35}}, appui(2, 31)},
+      // Vorgal's world, through Portilias's Door, and the fight in its order.
+      {{"all three for Vorgal, in the cellar: his world, through the Door",
+        2,
+        plus(MANOIR, {{PORTILIAS, 4}}),
+        {10, 26, 35}},
+       pose(9, objet::SORT, 1)},
       {{"the red sky", 9, {{PORTILIAS, 4}}, {10, 26, 35}}, pose(9, objet::SORT, 1)},
       {{"the umbrella", 9, {{PORTILIAS, 4}, {COMBAT, 1}}, {10, 35}}, pose(9, objet::DAGUE_DE_DESOLATION, 6)},
       {{"in the shadow", 9, {{PORTILIAS, 4}, {COMBAT, 2}}, {35}}, pose(9, objet::MIROIR, 8)},
@@ -380,7 +384,7 @@ class ParLesIndices {
     }
   }
   void aller_a(int salle) {
-    if (salle == salle::MONDE) return;  // only through Portilias's Door, a step of its own
+    if (salle == salle::MONDE) return entrer_chez_vorgal();
     std::vector<int> descente;
     for (int s = salle; s != 0; s = parent(s)) descente.push_back(s);
     // Up by the way back until a room on the way down, then down by the passages.
@@ -399,6 +403,15 @@ class ParLesIndices {
       relacher();
       ASSERT_EQ(p_.etat().salle, *ici) << "the passage into room " << *ici << " is shut";
     }
+  }
+
+  // Through Portilias's Door, from the cellar: a yes to its question.
+  void entrer_chez_vorgal() {
+    if (p_.etat().salle == salle::MONDE) return;
+    aller_a(salle::CAVE_TROLLS);
+    p_.presser_zone(31);
+    relacher();
+    ASSERT_EQ(p_.etat().salle, salle::MONDE) << "Portilias's Door is shut";
   }
 
   Partie& p_;
