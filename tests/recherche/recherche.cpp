@@ -1150,7 +1150,7 @@ void Recherche::classer_indices(const bdd& atteints) {
       k.agit |= g;
       bdd montee = bddfalse;
       for (const auto& [f, v] : ecrits(issue))
-        if (montant[f]) montee |= !plus_que(f, v - 1);
+        if (montant[f]) montee |= !plus_que(f, static_cast<int>(v) - 1);  // below v before
       k.montee.push_back(montee);
     }
     if (!a_pied_.count(a.salle)) a_pied_[a.salle] = remonter(salle_vaut(a.salle), atteints, true);
