@@ -50,7 +50,7 @@ test: build web singe-build
 # -O1: a sanitized build that compiles quickly and still runs the monkey fast.
 # The search over every state of the game, from a new game to the ending, telling how it goes (`make test` runs it quietly).
 recherche: build
-	$(BUILD)/vorgal_recherche --bavard --piege 5 15 22
+	$(BUILD)/vorgal_recherche --bavard --indice-faux 1 --piege 5 15 22
 
 # The search's variable order learnt anew (after the game's flags or objects change): the search
 # starts from it, and pays for moving the variables only if the sets outgrow it.

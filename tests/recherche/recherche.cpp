@@ -21,13 +21,14 @@
 // missed would break.
 // Then the hints a stuck player asks for (core/indices.h): following them must finish the game from
 // every state reached. Following a hint is walking to its room by the passages open in the state, then
-// doing its action as many times in a row as it says, each press changing the state as the search sees
-// it (so a remark or a decorative toggle is no step). The states from which following the hints finishes
-// the game are found back from the ending, and must hold every state reached: a state without a hint, a
-// hint whose action cannot be done there or changes nothing, and hints that lead round in a circle all
-// leave states out. The hints are watched as an action is (one call tells the hint of every state that
-// agrees on what it read), and what their actions do is read from the plays already made: no state is
-// played again.
+// doing its action as many times in a row as it says, some press changing the state as the search sees
+// it (so a remark or a decorative toggle is no step; a passage taken is one). Every state reached must
+// have a hint whose step can be done there and changes the state; the step leads to a state reached, so
+// following the hints finishes the game unless the steps go round in a circle. A step that raises a flag
+// no outcome ever lowers is on no circle, so circles are looked for only among the states whose step
+// raises none: far fewer than all, where finding back from the ending every state that finishes takes
+// minutes. The hints are watched as an action is (one call tells the hint of every state that agrees on
+// what it read), and what their actions do is read from the plays already made: no state is played again.
 //
 //   vorgal_recherche [--max-jeux N] [--controles N] [--piege S O Z] [--indice-faux RANG] [--ordre FICHIER]
 //                    [--apprendre FICHIER] [--bavard]
@@ -75,10 +76,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <queue>
 #include <random>
 #include <set>
 #include <sstream>
@@ -330,6 +331,28 @@ bdd valeurs_ecrites(const Cliche& depart, const Cliche& a) {
   return v;
 }
 
+// The flags an outcome writes, with their values, from its name.
+std::vector<std::pair<std::size_t, unsigned>> ecrits(const std::string& cle) {
+  std::vector<std::pair<std::size_t, unsigned>> out;
+  std::istringstream mots(cle);
+  for (std::string m; mots >> m;)
+    if (m[0] == 'd')
+      out.emplace_back(std::stoul(m.substr(1)), static_cast<unsigned>(std::stoul(m.substr(m.find('=') + 1))));
+  return out;
+}
+
+// The states where flag k is above v.
+bdd plus_que(std::size_t k, int v) {
+  if (v < 0) return bddtrue;
+  bdd plus = bddfalse, egal = bddtrue;
+  for (int b = 7; b >= 0; --b) {
+    const bdd bit = bdd_ithvar(vars::DRAPEAUX + static_cast<int>(k) * 8 + b);
+    if (((v >> b) & 1) == 0) plus |= egal & bit;
+    egal &= ((v >> b) & 1) != 0 ? bit : !bit;
+  }
+  return plus;
+}
+
 // What an outcome writes: the variables it sets and their values; the end of the game writes nothing.
 struct Effet {
   bdd garde = bddfalse;   // the states where some play ends this way
@@ -407,16 +430,13 @@ bool comme_dit(const std::string& nom, const std::string& action) {
   return suite.find(", no") == std::string::npos && suite.find(std::string(", code ") + CODE_FAUX) == std::string::npos;
 }
 
-// A passage: an outcome that changes nothing but the room.
-bool passage(const std::string& cle) { return cle[0] == 's' && cle.find(' ') == std::string::npos; }
-
 // A hint, the states reached that get it, and the outcomes of its action in its room, played as it says.
 struct Conseil {
   std::optional<indices::Indice> indice;
   bdd etats = bddfalse;
-  std::vector<Effet> issues;  // those that change a flag or the bag, or end the game
-  std::vector<Effet> passages;
-  bdd agit = bddfalse;  // where the action changes the state at all
+  std::vector<Effet> issues;
+  std::vector<bdd> montee;  // by outcome, where it raises a flag that never falls
+  bdd agit = bddfalse;      // where the action changes the state
 };
 
 class Recherche {
@@ -504,7 +524,8 @@ class Recherche {
   bdd explorer();
   int pieger();
   void classer_indices(const bdd& atteints);
-  bdd suivre(const Conseil& k, const bdd& vers, bool vain) const;
+  std::bitset<120> montants(const bdd& atteints) const;
+  bdd suivre(const Conseil& k, const bdd& vers, bool vain, bool monter = false) const;
   std::vector<std::string> verifier_indices(const bdd& atteints, std::optional<int> faux) const;
   int casser_indice(const bdd& atteints) const;
   bool pris_au_piege(const Cliche& depart, const std::string& nom) const {
@@ -776,32 +797,23 @@ void Recherche::couvrir(const bdd& etats) {
   }
 }
 
-// The states of `dans` from which one of `cibles` can be reached by `n` kinds of steps, `avant(i, x)`
-// giving the states one step of kind i before x; in a round each kind also starts from what those
-// before it found.
-bdd remonter_par(const bdd& cibles, const bdd& dans, std::size_t n,
-                 const std::function<bdd(std::size_t, const bdd&)>& avant) {
+// The states of `dans` from which one of `cibles` can be reached; in a round each outcome also
+// starts from what those before it found. With `passages`, by walking only (the outcomes that change
+// nothing but the room).
+bdd Recherche::remonter(const bdd& cibles, const bdd& dans, bool passages) const {
   bdd atteint = cibles & dans;
   for (bdd front = atteint; front != bddfalse;) {
     bdd tour = bddfalse;
-    for (std::size_t i = 0; i < n; ++i) {
-      const bdd nouveaux = avant(i, front) & dans & !atteint;
-      atteint |= nouveaux;
-      front |= nouveaux;
-      tour |= nouveaux;
+    for (const auto& [cle, w] : effets_) {
+      if (w.fin || (passages && (cle[0] != 's' || cle.find(' ') != std::string::npos))) continue;
+      const bdd n = w.antecedents(front) & dans & !atteint;
+      atteint |= n;
+      front |= n;
+      tour |= n;
     }
     front = tour;
   }
   return atteint;
-}
-
-// The states of `dans` from which one of `cibles` can be reached; with `passages`, by walking only
-// (the outcomes that change nothing but the room).
-bdd Recherche::remonter(const bdd& cibles, const bdd& dans, bool passages) const {
-  std::vector<const Effet*> pas;
-  for (const auto& [cle, w] : effets_)
-    if (!w.fin && (!passages || passage(cle))) pas.push_back(&w);
-  return remonter_par(cibles, dans, pas.size(), [&](std::size_t i, const bdd& x) { return pas[i]->antecedents(x); });
 }
 
 // Whether a play tells the outcome in this state: it agrees with the play's state on all it looked at.
@@ -823,40 +835,50 @@ int ecart(const Cliche& a, const Cliche& b) {
   return d;
 }
 
-// Actions that lead to the state from a new game. Back from it, the states that can reach it; then
-// from a new game, each step into one of those not visited yet, the nearest to it first, back a step
-// where none is left. The fewest actions would need the states at each distance from a new game, whose
-// sets grow beyond measure once the rooms progress side by side.
+// Actions that lead to the state from a new game. Back from it, the states that can reach it; then a
+// search forward from a new game within those, the states nearest to it first, counting the actions
+// taken once and the distance left twice. The fewest actions would need the states at each distance from
+// a new game, whose sets grow beyond measure once the rooms progress side by side.
 std::string Recherche::chemin(const bdd& un) const {
   const bdd vers = remonter(un, atteints_);
   const Cliche but = decoder(un);
-  std::vector<std::pair<bdd, std::string>> pas{{initial_, ""}};
-  bdd visites = initial_;
-  for (std::size_t essais = 0; pas.back().first != un; ++essais) {
-    if (essais == 100000) return "\n    (no way found)\n    into: " + decrire(but);
-    const Cliche ici = decoder(pas.back().first);
-    std::optional<std::pair<int, bdd>> mieux;
-    const Effet* par = nullptr;
+  struct Noeud {
+    bdd etat;
+    std::size_t parent;
+    const Effet* par;
+    int faits;
+  };
+  std::vector<Noeud> noeuds{{initial_, 0, nullptr, 0}};
+  using Rang = std::pair<int, std::size_t>;
+  std::priority_queue<Rang, std::vector<Rang>, std::greater<>> ouverts;
+  ouverts.push({0, 0});
+  bdd vus = initial_;
+  for (std::size_t essais = 0; !ouverts.empty() && essais < 200000; ++essais) {
+    const std::size_t n = ouverts.top().second;
+    ouverts.pop();
+    if (noeuds[n].etat == un) {
+      std::vector<std::string> pas;
+      for (std::size_t m = n; m != 0; m = noeuds[m].parent) {
+        const Cliche avant = decoder(noeuds[noeuds[m].parent].etat);
+        const auto& sources = noeuds[m].par->sources;
+        const auto j = std::find_if(sources.begin(), sources.end(), [&](const auto& x) { return couvre(x, avant); });
+        pas.push_back(j == sources.end() ? "?" : j->nom);
+      }
+      std::string s;
+      for (auto it = pas.rbegin(); it != pas.rend(); ++it) s += "\n    " + *it;
+      return s + "\n    into: " + decrire(but);
+    }
     for (const auto& [cle, w] : effets_) {
       if (w.fin) continue;
-      const bdd suivant = w.image(pas.back().first) & vers & !visites;
+      const bdd suivant = w.image(noeuds[n].etat) & vers & !vus;
       if (suivant == bddfalse) continue;
-      const int d = ecart(decoder(suivant), but);
-      if (!mieux || d < mieux->first) mieux = {d, suivant}, par = &w;
+      vus |= suivant;
+      const int faits = noeuds[n].faits + 1;
+      noeuds.push_back({suivant, n, &w, faits});
+      ouverts.push({faits + 2 * ecart(decoder(suivant), but), noeuds.size() - 1});
     }
-    if (!mieux) {
-      if (pas.size() == 1) return "\n    (not reached)";
-      pas.pop_back();
-      continue;
-    }
-    const auto j =
-        std::find_if(par->sources.begin(), par->sources.end(), [&](const Effet::Source& x) { return couvre(x, ici); });
-    pas.emplace_back(mieux->second, j == par->sources.end() ? "?" : j->nom);
-    visites |= mieux->second;
   }
-  std::string s;
-  for (std::size_t i = 1; i < pas.size(); ++i) s += "\n    " + pas[i].second;
-  return s + "\n    into: " + decrire(but);
+  return "\n    (no way found)\n    into: " + decrire(but);
 }
 
 // Every state the outcomes lead to from a new game, the states whose outcomes are not known yet played.
@@ -1078,28 +1100,36 @@ int Recherche::conclure(const bdd& atteints) {
 }
 
 // Which hint each state reached gets. `pour` is watched as an action is: one call tells the hint in
-// every state that agrees on what it read. Then what following each hint does: the walk to its room
-// by the passages, and the plays of its action there.
+// every state that agrees on what it read.
+// Then what following each hint does: the walk to its room by the passages, and the plays of its
+// action there.
 void Recherche::classer_indices(const bdd& atteints) {
   const auto debut = std::chrono::steady_clock::now();
   conseils_.clear();
+  std::map<CleIndice, std::vector<bdd>> morceaux;  // joined at the end, two by two: one by one costs far more
   std::size_t appels = 0;
-  for (bdd reste = atteints; reste != bddfalse; ++appels) {
-    const Cliche c = decoder(reste);
-    Lecteur lecteur;
-    Etat e;
-    e.salle = c.salle;
-    e.drapeaux = c.drapeaux;
-    e.poches = c.poches;
-    e.score = Pieces::entieres(BOURSE);  // as every state is played
-    e.drapeaux.observer(&lecteur);
-    e.poches.observer(&lecteur);
-    const auto h = indices::pour(e, jeu_->salles());
-    const bdd g = garde(c, lecteur.lu) & reste;
-    Conseil& k = conseils_[cle_indice(h)];
-    k.indice = h;
-    k.etats |= g;
-    reste &= !g;
+  // Room by room: the states left to tell get intricate as the calls carve them, less so one room alone.
+  for (int s = 1; s < 16; ++s)
+    for (bdd reste = atteints & salle_vaut(s); reste != bddfalse; ++appels) {
+      const Cliche c = decoder(reste);
+      Lecteur lecteur;
+      Etat e;
+      e.salle = c.salle;
+      e.drapeaux = c.drapeaux;
+      e.poches = c.poches;
+      e.score = Pieces::entieres(BOURSE);  // as every state is played
+      e.drapeaux.observer(&lecteur);
+      e.poches.observer(&lecteur);
+      const auto h = indices::pour(e, jeu_->salles());
+      const bdd g = garde(c, lecteur.lu);
+      conseils_[cle_indice(h)].indice = h;
+      morceaux[cle_indice(h)].push_back(g & reste);
+      reste &= !g;
+    }
+  for (auto& [cle, m] : morceaux) {
+    for (std::size_t pas = 1; pas < m.size(); pas *= 2)
+      for (std::size_t i = 0; i + pas < m.size(); i += 2 * pas) m[i] |= m[i + pas];
+    conseils_[cle].etats = m[0];
   }
   // The outcomes of each action, from every play of it kept: by room and name, then by outcome.
   std::map<std::pair<int, std::string>, std::map<std::string, bdd>> issues;
@@ -1111,13 +1141,18 @@ void Recherche::classer_indices(const bdd& atteints) {
       if (it != issues.end() && comme_dit(j.nom, it->first.second)) it->second[cle] |= garde(j.depart, j.lu);
     }
   a_pied_.clear();
+  const std::bitset<120> montant = montants(atteints);
   for (auto& [cle, k] : conseils_) {
     if (!k.indice) continue;
     const indices::Action& a = k.indice->action;
     for (const auto& [issue, g] : issues.at({a.salle, nom_action(a)})) {
       const Effet& w = effets_.at(issue);
-      (passage(issue) ? k.passages : k.issues).push_back({g, w.valeurs, w.vars, w.fin, {}});
+      k.issues.push_back({g, w.valeurs, w.vars, w.fin, {}});
       k.agit |= g;
+      bdd montee = bddfalse;
+      for (const auto& [f, v] : ecrits(issue))
+        if (montant[f]) montee |= !plus_que(f, static_cast<int>(v) - 1);  // below v before
+      k.montee.push_back(montee);
     }
     if (!a_pied_.count(a.salle)) a_pied_[a.salle] = remonter(salle_vaut(a.salle), atteints, true);
   }
@@ -1125,67 +1160,88 @@ void Recherche::classer_indices(const bdd& atteints) {
               conseils_.size(), std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
 }
 
+// The flags that no outcome ever lowers, from any state reached.
+std::bitset<120> Recherche::montants(const bdd& atteints) const {
+  std::bitset<120> montant;
+  montant.set();
+  for (const auto& [cle, w] : effets_)
+    if (!w.fin)
+      for (const auto& [f, v] : ecrits(cle))
+        if ((w.garde & atteints & plus_que(f, static_cast<int>(v))) != bddfalse) montant.reset(f);
+  return montant;
+}
+
 // The states that get hint `k` and from which following it leads into `vers`, or to the ending: the
-// walk to its room, then its action as many times in a row as it says, some press changing a flag or
-// the bag (a press that changes nothing, or lands where the zone has gone, leaves the state as it is).
-// `vain`: the action changes nothing.
-bdd Recherche::suivre(const Conseil& k, const bdd& vers, bool vain) const {
+// walk to its room, then its action as many times in a row as it says, some press changing the state (a
+// press that changes nothing, or lands where the zone has gone, leaves it as it is). A passage taken is a
+// change: the door into Vorgal's world is one. With `monter`, some press must raise a flag that never
+// falls. `vain`: the action changes nothing.
+bdd Recherche::suivre(const Conseil& k, const bdd& vers, bool vain, bool monter) const {
   if (!k.indice || vain) return bddfalse;
   const indices::Action& a = k.indice->action;
-  // Back from the last press: `tout` after any presses, `change` after presses one of which changed.
+  // Back from the last press: `tout` before any presses, `change` before presses one of which changed.
   bdd tout = vers, change = bddfalse;
   for (int i = 0; i < std::max(1, a.fois); ++i) {
-    bdd avant = change & !k.agit;
-    for (const Effet& w : k.issues) avant |= w.fin ? w.garde : w.antecedents(tout);
-    for (const Effet& w : k.passages) avant |= w.antecedents(change);
-    change = avant;
-    if (i + 1 == a.fois) break;
-    bdd tout_avant = tout & !k.agit;
-    for (const Effet& w : k.issues) tout_avant |= w.fin ? w.garde : w.antecedents(tout);
-    for (const Effet& w : k.passages) tout_avant |= w.antecedents(tout);
-    tout = tout_avant;
+    bdd tout_avant = tout & !k.agit, change_avant = change & !k.agit;
+    for (std::size_t j = 0; j < k.issues.size(); ++j) {
+      const Effet& w = k.issues[j];
+      if (w.fin) {
+        tout_avant |= w.garde, change_avant |= w.garde;
+        continue;
+      }
+      const bdd un_pas = w.antecedents(tout);
+      tout_avant |= un_pas;
+      change_avant |= monter ? (un_pas & k.montee[j]) | w.antecedents(change) : un_pas;
+    }
+    tout = tout_avant, change = change_avant;
   }
   static const bdd salle = bdd_makeset(std::array<int, 4>{0, 1, 2, 3}.data(), 4);
   return k.etats & a_pied_.at(a.salle) & bdd_exist(change & salle_vaut(a.salle), salle);
 }
 
-// Following the hints must finish the game from every state reached: the states from which it does are
-// found back from the ending, so a hint whose action changes nothing, or which leads round in a circle,
-// leaves states out. Each state left out is told, with why and the actions that lead to it.
+// Following the hints must finish the game from every state reached. Each state reached has a hint,
+// whose step changes the state and leads to a state reached; so, the states being finite, it does
+// unless the steps go round in a circle. A step that raises a flag no outcome lowers is on no circle:
+// the circles are looked for among the other states only, those that can go on stepping among
+// themselves without end. Each fault is told, with the actions that lead to it.
 std::vector<std::string> Recherche::verifier_indices(const bdd& atteints, std::optional<int> faux) const {
   const auto debut = std::chrono::steady_clock::now();
-  std::vector<const Conseil*> ks;
-  for (const auto& [cle, k] : conseils_) ks.push_back(&k);
   const auto vain = [&](const Conseil& k) { return faux && k.indice && k.indice->rang == *faux; };
-  bdd fins = bddfalse;
-  for (const Conseil* k : ks) fins |= suivre(*k, bddfalse, vain(*k));
-  const bdd gagnants = remonter_par(fins, atteints, ks.size(),
-                                    [&](std::size_t i, const bdd& x) { return suivre(*ks[i], x, vain(*ks[i])); });
-  const bdd perdus = atteints & !gagnants;
-  std::printf("hints: %.0f states finish the game by following them, %.0f do not; %.1f s\n", compter(gagnants),
-              compter(perdus), std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
   std::vector<std::string> fautes;
-  bdd expliques = bddfalse;
   const auto dire = [&](const bdd& etats, const std::string& quoi) {
     if (etats == bddfalse) return;
     fautes.push_back(quoi + " (" + std::to_string(static_cast<long long>(compter(etats))) + " states), after" +
                      chemin(bdd_fullsatone(etats)));
-    expliques |= etats;
   };
-  for (const Conseil* k : ks) {
-    const bdd ici = k->etats & perdus;
-    if (ici == bddfalse) continue;
-    if (!k->indice) {
-      for (int s = 1; s < 16; ++s) dire(ici & salle_vaut(s), "no hint in room " + std::to_string(s));
+  bdd sans_pas = bddfalse, douteux = bddfalse;
+  for (const auto& [cle, k] : conseils_) {
+    if (!k.indice) {
+      sans_pas |= k.etats;
+      for (int s = 1; s < 16; ++s) dire(k.etats & salle_vaut(s), "no hint in room " + std::to_string(s));
       continue;
     }
-    const int s = k->indice->action.salle;
-    const bdd loin = ici & !a_pied_.at(s);
-    dire(loin, decrire(*k->indice) + ": its room cannot be reached by the passages open");
-    dire(ici & !loin & !suivre(*k, bddtrue, vain(*k)),
-         decrire(*k->indice) + ": its action is not there or changes nothing");
+    const bdd loin = k.etats & !a_pied_.at(k.indice->action.salle);
+    const bdd pas = suivre(k, bddtrue, vain(k));
+    const bdd vains = k.etats & !loin & !pas;
+    sans_pas |= loin | vains;
+    douteux |= pas & !suivre(k, bddtrue, vain(k), true);
+    dire(loin, decrire(*k.indice) + ": its room cannot be reached by the passages open");
+    dire(vains, decrire(*k.indice) + ": its action is not there or changes nothing");
   }
-  if (perdus != bddfalse && expliques == bddfalse) dire(perdus, "following the hints goes round in a circle");
+  // The states that can step among themselves without end: those whose step leads to one of them.
+  bdd cercle = douteux;
+  for (bdd avant = bddfalse; cercle != avant;) {
+    avant = cercle;
+    bdd suite = bddfalse;
+    for (const auto& [cle, k] : conseils_) suite |= suivre(k, cercle, vain(k));
+    cercle &= suite;
+  }
+  std::printf(
+      "hints: %.0f states without a step, %.0f whose step raises no flag that never falls, %.0f going round in a "
+      "circle; %.1f s\n",
+      compter(sans_pas & atteints), compter(douteux), compter(cercle),
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+  dire(cercle, "following the hints goes round in a circle");
   return fautes;
 }
 
