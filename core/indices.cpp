@@ -3,6 +3,7 @@
 // that the levels go on from one to the next.
 #include "core/indices.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -220,15 +221,14 @@ Distances distances(const Etat& e, Salles salles) {
 
 // The open row in the nearest room, the table's order between equals.
 const Rangee* choisir(std::span<const Rangee> rangees, const Etat& e, const Distances& d) {
-  const Rangee* meilleure = nullptr;
-  int plus_pres = 0;
-  for (const Rangee& r : rangees) {
-    const int loin = d[static_cast<std::uint8_t>(r.action.salle)];
-    if (loin < 0 || (meilleure && loin >= plus_pres) || !ouverte(r, e)) continue;
-    meilleure = &r, plus_pres = loin;
-    if (loin == 0) break;
-  }
-  return meilleure;
+  // Room by room from the nearest, so that no farther row's conditions are read once a nearer one
+  // holds: what a hint reads is what it depends on, and the less, the fewer cases to prove.
+  int plus_loin = 0;
+  for (const int loin : d) plus_loin = std::max(plus_loin, loin);
+  for (int loin = 0; loin <= plus_loin; ++loin)
+    for (const Rangee& r : rangees)
+      if (d[static_cast<std::uint8_t>(r.action.salle)] == loin && ouverte(r, e)) return &r;
+  return nullptr;
 }
 
 Indice indice(const Rangee& r) { return {r.etape, r.textes, r.action}; }
