@@ -182,12 +182,6 @@ bool ouverte(const Rangee& r, const Etat& e) {
   return true;
 }
 
-const ModuleSalle* trouver(Salles salles, int n) {
-  for (const ModuleSalle* m : salles)
-    if (m->numero == n) return m;
-  return nullptr;
-}
-
 bool ouvert(const PassageDeSalle& p, const Etat& e) {
   if (p.drapeau != 0 && e.drapeaux[p.drapeau] < p.au_moins) return false;
   for (const int o : p.objets)
@@ -204,7 +198,7 @@ Distances distances(const Etat& e, Salles salles) {
   std::vector<int> file{e.salle};
   d[e.salle] = 0;
   for (std::size_t debut = 0; debut < file.size(); ++debut) {
-    const ModuleSalle* m = trouver(salles, file[debut]);
+    const ModuleSalle* m = trouver_salle(salles, file[debut]);
     if (!m) continue;
     const auto visiter = [&](int v) {
       auto& dv = d[static_cast<std::uint8_t>(v)];

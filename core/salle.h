@@ -58,4 +58,11 @@ struct ModuleSalle {
   std::span<const PassageDeSalle> passages = {};
 };
 
+// The module of room n in a table of rooms; nullptr when the game has no such room.
+inline const ModuleSalle* trouver_salle(std::span<const ModuleSalle* const> salles, int n) {
+  for (const ModuleSalle* m : salles)
+    if (m->numero == n) return m;
+  return nullptr;
+}
+
 }  // namespace vorgal

@@ -52,11 +52,7 @@ const ModuleSalle* Jeu::salle_de_retour() const {
   return m ? module(m->retour) : nullptr;
 }
 
-const ModuleSalle* Jeu::module(int salle) const {
-  for (const ModuleSalle* m : salles_)
-    if (m->numero == salle) return m;
-  return nullptr;
-}
+const ModuleSalle* Jeu::module(int salle) const { return trouver_salle(salles_, salle); }
 
 void Jeu::question_passage(int bouton, int q, int z, int t, int d) {
   Etat& e = etat_;

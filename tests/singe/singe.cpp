@@ -158,8 +158,7 @@ std::array<int, 120> maxima() {
 const std::array<int, 120> MAXIMA = maxima();
 
 const ModuleSalle& module_de(int salle) {
-  for (const ModuleSalle* m : salles::table())
-    if (m->numero == salle) return *m;
+  if (const ModuleSalle* m = trouver_salle(salles::table(), salle)) return *m;
   std::fprintf(stderr, "vorgal_singe: no room %d\n", salle);
   std::abort();
 }
