@@ -96,6 +96,11 @@ class Plateforme {
   virtual std::optional<std::string> lire_fichier(const std::filesystem::path& f, std::size_t max) {
     return lire_debut(f, max);
   }
+  // When a player's file was last written, as the storage holds it now (another tab or program may
+  // have written it since); nullopt: there is no such file.
+  virtual std::optional<DateLocale> date_fichier(const std::filesystem::path& f) { return date_de(f); }
+  // Removes a player's file; true when it is gone.
+  virtual bool supprimer_fichier(const std::filesystem::path& f) { return effacer(f); }
   // Whether this user may create files in the folder.
   virtual bool peut_ecrire(const std::filesystem::path& dossier) { return dossier_inscriptible(dossier); }
   // Whether the data folder belongs to an installation (../share/vorgal): the package manager owns

@@ -1,6 +1,8 @@
 #include "platform/service/fichiers.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -56,6 +58,26 @@ std::optional<std::string> lire_debut(const fs::path& fichier, std::size_t max) 
   f.read(octets.data(), static_cast<std::streamsize>(max));
   octets.resize(static_cast<std::size_t>(f.gcount()));
   return octets;
+}
+
+std::optional<DateLocale> date_de(const fs::path& fichier) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fichier, ec)) return std::nullopt;
+  const auto ecrit = fs::last_write_time(fichier, ec);
+  if (ec) return std::nullopt;
+  const std::time_t t =
+      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(ecrit));
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return DateLocale{};
+  return DateLocale{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+bool effacer(const fs::path& fichier) {
+  std::error_code ec;
+  fs::remove(fichier, ec);
+  if (ec) return false;
+  synchroniser_dossier(fichier.parent_path());
+  return true;
 }
 
 bool dossier_inscriptible(const fs::path& dossier) {
