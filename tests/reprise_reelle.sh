@@ -2,8 +2,9 @@
 # A game killed outright (SIGKILL, as a crash or a flat battery would stop it) loses nothing but
 # the action it was making: the garden's first presses in the real window under Xvfb, up to the
 # cellar, then kill -9. The kept game must decode to what the game held after its last action; the
-# next start offers it, and a right press (OUI) brings back the cellar with it. The five slots stay
-# empty all along. VORGAL_CAPTURES=folder keeps the screenshots.
+# next start offers it, and a right press (OUI) brings back the cellar with it; an action later,
+# SIGTERM ends the game cleanly with that action kept. The five slots stay empty all along.
+# VORGAL_CAPTURES=folder keeps the screenshots.
 set -Eeuo pipefail
 jeu=$(readlink -f "$1")
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -60,7 +61,17 @@ titre=$(xdotool getwindowname "$fenetre")
 photo reprise
 diff <(decoder "$reprise") "$travail/avant.txt" || echec "the game taken back differs from the one kept"
 echo "the next start offered the kept game, and OUI brought back the cellar, its flags, pockets and coins"
-appui 565 375 gauche  # the toolbox
-quitter_par_la_boite
-diff <(decoder "$reprise") "$travail/avant.txt" || echec "a quit changed the kept game"
-echo "quit: the same game kept"
+# One more action, then SIGTERM (a session that logs out): the game ends cleanly, keeping that action.
+appui 571 164 gauche  # the bag
+appui 572 74 gauche   # pocket 2: the post in hand
+appui 328 152 gauche  # zone 34: the post breaks Elfiria's globe
+decoder "$reprise" >"$travail/apres.txt"
+! diff -q "$travail/apres.txt" "$travail/avant.txt" >/dev/null || echec "the globe broken was not kept"
+kill -TERM "$pid"
+timeout 20 tail --pid="$pid" -f /dev/null || echec "SIGTERM did not end the game"
+code=0
+wait "$pid" || code=$?
+pid=
+[ "$code" -eq 0 ] || echec "SIGTERM: exit code $code"
+diff <(decoder "$reprise") "$travail/apres.txt" || echec "SIGTERM changed the kept game"
+echo "SIGTERM: exit code 0, the last action kept"
