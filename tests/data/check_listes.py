@@ -376,13 +376,14 @@ def mots_acceptes(candidats):
     return set(res.stdout.split()) if res.returncode == 0 else None
 
 
-def verifier_anagrammes(dossier, lex):
+def verifier_anagrammes(dossier, lex, exemple):
     """WORD,ANSWERS,HINT where ANSWERS is "KNOWN/KNOWN~RARE/RARE": every answer made of WORD's
     letters, accents aside (the tiles have none), and spelt with its accents as hunspell accepts
     it, since the game shows it so. The known words are praised, the first is the one the hint
     means and the one shown as the answer; the rare ones are accepted without praise. Every word
     of wfrench made of the letters that hunspell accepts is listed, or set aside in ECARTES, so
-    that no right word is refused by mistake."""
+    that no right word is refused by mistake. The first item is not the example the board's
+    explanation gives: the window opens on it, and its answer would be given away."""
     nom = "anagrammes.txt"
     lignes = lire_lignes(dossier, nom)
     if lignes is None:
@@ -412,6 +413,8 @@ def verifier_anagrammes(dossier, lex):
             faute(nom, i, f"no known answer before the rare ones: {liste}")
         if not re.fullmatch(MAJUSCULES + "+", mot) or not 4 <= len(norm(mot)) <= 9:
             faute(nom, i, f"WORD must be capital letters, 4 to 9 without accents: {mot}")
+        if i == 1 and {norm(m) for m in [mot] + reponses} & exemple:
+            faute(nom, i, f"{mot} is the board's example: the first item must be another")
         if norm(mot) in mots_vus:
             faute(nom, i, f"{mot} already a WORD on line {mots_vus[norm(mot)]}")
         mots_vus.setdefault(norm(mot), i)
@@ -628,8 +631,10 @@ def main():
     mots = charger_wfrench()
     lex = Lexique(mots)
     indices = verifier_vrais_mots(dossier, lex)
-    indices += verifier_anagrammes(dossier, lex)
-    textes = verifier_objets(dossier) + verifier_choix(dossier)
+    choix = verifier_choix(dossier)
+    exemple = {norm(m) for m in re.findall(MAJUSCULES + "{2,}", choix[0][2])} if choix else set()
+    indices += verifier_anagrammes(dossier, lex, exemple)
+    textes = verifier_objets(dossier) + choix
     textes += verifier_familles(dossier, mots) + verifier_expressions(dossier, mots)
     verifier_orthographe(textes + indices)
     if erreurs:
