@@ -849,6 +849,27 @@ TEST_F(TempleDuSavoir, FamillesBonsChoixEtIntrus) {
   }
 }
 
+// A picked intruder is red in every frame of the verdict, the family's blink included: never
+// grey like the look-alikes left alone.
+TEST_F(TempleDuSavoir, FamillesLIntrusChoisiToujoursMarque) {
+  ouvrir(4);
+  Familles& f = familles();
+  Controle* tenir = mot_affiche(f, "tenir");
+  cliquer(*mot_affiche(f, "terrain"), f.fenetre);
+  cliquer(*tenir, f.fenetre);
+  p.h.tous_les_cadres.clear();
+  p.h.garder_cadres = true;
+  cliquer(*f.valider, f.fenetre);
+  p.h.garder_cadres = false;
+  const Rect r = tenir->ecran();
+  tenir->couleur = rgb(120, 110, 95);
+  p.jeu.bureau().repeindre();
+  const Image gris = p.jeu.bureau().cadre().decoupe(r);
+  ASSERT_FALSE(p.h.tous_les_cadres.empty());
+  EXPECT_TRUE(std::none_of(p.h.tous_les_cadres.begin(), p.h.tous_les_cadres.end(),
+                           [&](const Image& cadre) { return cadre.decoupe(r) == gris; }));
+}
+
 TEST_F(TempleDuSavoir, FamillesUnSecondClicReposeLeMot) {
   ouvrir(4);
   Familles& f = familles();
