@@ -7,9 +7,18 @@ namespace vorgal {
 namespace {
 constexpr std::array<int, 6> GAUCHES{0, 138, 208, 278, 348, 418};
 const Police POLICE_REPONSE{16, true};
-// Said once under the current comment when the main row's digits are typed.
-const std::string PAVE_NUMERIQUE =
-    "Psst ! Ici, seuls les chiffres du pavé numérique marchent, à droite du clavier. Vérifie la touche Verr Num !";
+// A touch screen has no keys: the digits are pressed on the board, with a key to rub one out and one
+// to give the answer.
+constexpr int TOUCHES_A_L_ECRAN = 12, LARGEUR_TOUCHE = 40, ECART_TOUCHE = 4, HAUT_TOUCHES = 174;
+constexpr int EFFACER = 10, VALIDER = 11;
+
+// The digit a key types: the keypad's, or the main row's whatever the layout and Shift (on a French
+// keyboard that row types & é " ' without Shift); -1 for any other key.
+int chiffre_de(const Evenement& e) {
+  if (e.touche >= touches::PAVE_0 && e.touche <= touches::PAVE_0 + 9) return e.touche - touches::PAVE_0;
+  if (e.touche >= touches::CHIFFRE_0 && e.touche <= touches::CHIFFRE_0 + 9) return e.touche - touches::CHIFFRE_0;
+  return -1;
+}
 
 // The leading digits of a caption as a number, 0 when there are none.
 int valeur(const std::string& t) {
@@ -42,6 +51,18 @@ Suites::Suites(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuille) {
   continuer = &f.ajouter("continuer", -1, Genre::image, {20, 342, 97, 28});
   continuer->visible = false;
   retour = &f.ajouter("retour", -1, Genre::image, {476, 342, 104, 28});
+  const int gauche = (epreuves::CADRE.w - TOUCHES_A_L_ECRAN * (LARGEUR_TOUCHE + ECART_TOUCHE) + ECART_TOUCHE) / 2;
+  for (int i = 0; i < TOUCHES_A_L_ECRAN; ++i) {
+    const std::string texte = i == EFFACER ? "←" : i == VALIDER ? "OK" : std::to_string(i);
+    Controle& t =
+        label(f, "touche_ecran", i, {gauche + i * (LARGEUR_TOUCHE + ECART_TOUCHE), HAUT_TOUCHES, LARGEUR_TOUCHE, 32},
+              BLANC, {14, true});
+    t.texte = texte;
+    t.fond = i == VALIDER ? rgb(40, 110, 50) : rgb(60, 70, 130);
+    t.visible = false;
+    t.sur_clic = [this, i] { touche_a_l_ecran(i); };
+    touches_ecran[static_cast<std::size_t>(i)] = &t;
+  }
 
   f.sur_charger = [this] {
     habiller(j_, fenetre);
@@ -65,6 +86,20 @@ void Suites::activer() {
   demarrer();
   fini = false;
   placer_caret();
+  for (Controle* t : touches_ecran) t->visible = j_.plateforme().tactile();
+}
+
+// A digit, the rubbing out or the answer pressed on the board: the same as the key.
+void Suites::touche_a_l_ecran(int i) {
+  Evenement e{Evenement::Type::touche};
+  if (i == EFFACER)
+    e.touche = touches::RETOUR_ARRIERE;
+  else if (i == VALIDER)
+    e.touche = touches::ENTREE;
+  else
+    e.touche = touches::PAVE_0 + i;
+  j_.son().clic();
+  touche(e);
 }
 
 void Suites::demarrer() {
@@ -102,13 +137,10 @@ void Suites::touche_reponse(const Evenement& e) {
     if (!t.empty()) juger();
   } else if (e.touche == touches::RETOUR_ARRIERE) {
     if (!t.empty()) t.pop_back();
-  } else if (e.touche >= touches::PAVE_0 && e.touche <= touches::PAVE_0 + 9) {
-    if (t.size() < reponse_suite->longueur_max) t += static_cast<char>('0' + (e.touche - touches::PAVE_0));
-  } else if (e.touche >= touches::CHIFFRE_0 && e.touche <= touches::CHIFFRE_0 + 9) {
-    std::string& c = commentaire->texte;
-    if (c.find(PAVE_NUMERIQUE) == std::string::npos) c += "\r" + PAVE_NUMERIQUE;
+  } else if (const int d = chiffre_de(e); d >= 0) {
+    if (t.size() < reponse_suite->longueur_max) t += static_cast<char>('0' + d);
   }
-  // Any other key, the main row's digits among them, never reaches the box.
+  // Any other key never reaches the box.
   placer_caret();
   j_.bureau().repeindre();
 }

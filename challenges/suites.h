@@ -1,5 +1,6 @@
 #pragma once
-// "Le Nombre Mystérieux...": a number from 1 to 99 to find in six guesses typed on the keypad.
+// "Le Nombre Mystérieux...": a number from 1 to 99 to find in six guesses typed with the digits (the
+// keypad's, the main row's, or on a touch screen the board's own).
 #include <array>
 
 #include "challenges/commun.h"
@@ -21,6 +22,7 @@ class Suites {
   Controle* label_score = nullptr;
   Controle* continuer = nullptr;
   Controle* retour = nullptr;
+  std::array<Controle*, 12> touches_ecran{};  // 0 to 9, rub out, answer: shown on a touch screen
 
   int nombre_mystere = 0;
   int essais_faits = 0;
@@ -32,6 +34,7 @@ class Suites {
   void demarrer();
   void touche(const Evenement& e);
   void touche_reponse(const Evenement& e);
+  void touche_a_l_ecran(int i);
   void juger();
   void perdu();
   void nouvelle_partie();

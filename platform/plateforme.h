@@ -78,6 +78,8 @@ class Plateforme {
   // The level of sounds and voice alike, 0 (silent) to 100.
   virtual void volume(int niveau) { (void)niveau; }
 
+  // Whether the player plays with a finger on the screen, with no keys to type with.
+  virtual bool tactile() { return false; }
   virtual std::pair<int, int> taille_ecran() = 0;
   virtual bool changer_mode(int largeur, int hauteur) = 0;
   virtual void titre(const std::string& texte) = 0;

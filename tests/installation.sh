@@ -74,7 +74,8 @@ appui 353 267 gauche  # zone 17: hole, 42 coins
 appui 218 371 gauche  # zone 8: roll of wire: it pricks
 appui 218 371 gauche  # zone 8: roll of wire: taken
 appui 565 375 gauche  # the floppy disk: the toolbox
-[ ! -e "$joueur" ] || echec "the player's folder exists before any save"
+# The player's folder appears with the game kept after the first action, which holds nothing else.
+[ "$(ls "$joueur" 2>/dev/null)" = reprise.sav ] || echec "the player's folder before any save: $(ls -R "$donnees" 2>&1)"
 appui 268 119 gauche  # save digit 1: the question
 appui 268 119 droit   # yes
 [ -f "$joueur/0.sav" ] || echec "no save in $joueur: $(ls -R "$donnees" "$maison")"
@@ -86,9 +87,10 @@ quitter_par_la_boite
 echo "saved into \$XDG_DATA_HOME/vorgal/0.sav (score $score), quit: exit code 0"
 diff "$travail/avant.txt" <(inventaire) || echec "the game wrote under the install prefix"
 
-echo "second run, as $(id -un): a new game, the load of slot 1, a save in slot 2"
+echo "second run, as $(id -un): the kept game declined, the load of slot 1, a save in slot 2"
 lancer_jeu "$travail/ailleurs" "${lancer_soi[@]}"
 passer_intro
+appui 300 200 gauche  # the game kept at the quit is offered: NON, a new game
 appui 565 375 gauche  # the floppy disk
 appui 272 216 gauche  # load digit 1: the question
 appui 272 216 droit   # yes

@@ -511,27 +511,45 @@ TEST_F(TempleDuSavoir, NombreTrouveAvecUnZeroDevant) {
   EXPECT_EQ(s.label_cases[5]->texte, "100");
 }
 
-TEST_F(TempleDuSavoir, LaBoiteNePrendQueLePave) {
+// The keypad's digits, the main row's (whatever the layout types there), or on a touch screen the
+// board's own keys; nothing else reaches the box.
+TEST_F(TempleDuSavoir, LaBoitePrendLesChiffresDOuQuIlsViennent) {
   ouvrir(3);
   Suites& s = suites();
   s.nombre_mystere = 37;
+  for (const Controle* t : s.touches_ecran) EXPECT_FALSE(t->visible) << "keys on screen without a touch screen";
   const std::string consigne = s.commentaire->texte;
-  taper(touches::CHIFFRE_0 + 5, '5');
   taper('A', 'a');
-  EXPECT_EQ(s.reponse_suite->texte, "");
   taper(touches::ENTREE, 13);  // an empty box uses no guess
+  EXPECT_EQ(s.reponse_suite->texte, "");
   EXPECT_EQ(s.essais_faits, 0);
-  // The main row's digits are refused with a hint, given once, under the instructions.
-  const std::string indice = s.commentaire->texte;
-  EXPECT_EQ(indice.rfind(consigne + "\r", 0), 0u) << indice;
-  EXPECT_NE(indice.find("pavé numérique"), std::string::npos) << indice;
-  taper(touches::CHIFFRE_0 + 7, '7');
-  EXPECT_EQ(s.commentaire->texte, indice);
-  for (int d : {1, 2, 3}) taper(touches::PAVE_0 + d, static_cast<char>('0' + d));
+  taper(touches::CHIFFRE_0 + 1, '&');  // a French keyboard's 1 without Shift
+  taper(touches::PAVE_0 + 2, '2');
+  taper(touches::CHIFFRE_0 + 3, '3');  // the box holds two digits
   EXPECT_EQ(s.reponse_suite->texte, "12");
   taper(touches::RETOUR_ARRIERE, 8);
-  taper(touches::PAVE_0 + 9, '9');
+  taper(touches::CHIFFRE_0 + 9, '9');
   EXPECT_EQ(s.reponse_suite->texte, "19");
+  EXPECT_EQ(s.commentaire->texte, consigne);
+}
+
+TEST_F(TempleDuSavoir, UnEcranTactileAfficheSesChiffres) {
+  p.h.ecran_tactile = true;
+  ouvrir(3);
+  Suites& s = suites();
+  s.nombre_mystere = 37;
+  for (const Controle* c : s.touches_ecran) ASSERT_TRUE(c->visible);
+  const auto presser = [&](int i) {
+    p.presser(*s.touches_ecran[static_cast<std::size_t>(i)], GAUCHE, &s.fenetre);
+    p.jouer();
+  };
+  for (int i : {4, 8, 10, 7}) presser(i);  // 4, 8, rub out, 7
+  EXPECT_EQ(s.reponse_suite->texte, "47");
+  presser(11);  // OK
+  EXPECT_EQ(s.essais_faits, 1);
+  EXPECT_EQ(s.label_cases[5]->texte, "47");
+  for (int i : {3, 7, 11}) presser(i);
+  EXPECT_TRUE(s.fini);
 }
 
 // ---------------------------------------------------------------- the music of words

@@ -76,6 +76,8 @@ class Headless : public Plateforme {
   std::filesystem::path reglages;
   std::filesystem::path dossier_reglages() override { return reglages; }
   std::pair<int, int> taille_ecran() override { return ecran; }
+  bool ecran_tactile = false;
+  bool tactile() override { return ecran_tactile; }
   bool changer_mode(int largeur, int hauteur) override;
   void titre(const std::string& texte) override { titres.push_back(texte); }
   std::filesystem::path dossier() override { return dossier_; }

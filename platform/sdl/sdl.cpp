@@ -51,8 +51,15 @@ int bouton_jeu(Uint8 b) {
   }
 }
 
-// The classic virtual-key number of a key, and the character it types.
-std::pair<int, char> touche_jeu(SDL_Keycode k) {
+// The classic virtual-key number of a key, and the character it types. The main row's digits go by
+// their place on the keyboard: a French one types & é " ' there without Shift.
+std::pair<int, char> touche_jeu(const SDL_Keysym& touche) {
+  const SDL_Scancode place = touche.scancode;
+  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_0) {
+    const int d = place == SDL_SCANCODE_0 ? 0 : 1 + (place - SDL_SCANCODE_1);
+    return {touches::CHIFFRE_0 + d, static_cast<char>('0' + d)};
+  }
+  const SDL_Keycode k = touche.sym;
   if (k >= SDLK_0 && k <= SDLK_9) return {touches::CHIFFRE_0 + (k - SDLK_0), static_cast<char>('0' + (k - SDLK_0))};
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
     return {touches::PAVE_0 + 1 + (k - SDLK_KP_1), static_cast<char>('1' + (k - SDLK_KP_1))};
@@ -260,7 +267,7 @@ std::optional<Evenement> SdlPlateforme::traduire(const SDL_Event& ev) {
         afficher();
         return std::nullopt;
       }
-      const auto [code, car] = touche_jeu(k);
+      const auto [code, car] = touche_jeu(ev.key.keysym);
       Evenement e{Evenement::Type::touche};
       e.touche = code;
       e.caractere = car;
@@ -269,7 +276,7 @@ std::optional<Evenement> SdlPlateforme::traduire(const SDL_Event& ev) {
     }
     case SDL_KEYUP: {
       Evenement e{Evenement::Type::touche_relachee};
-      e.touche = touche_jeu(ev.key.keysym.sym).first;
+      e.touche = touche_jeu(ev.key.keysym).first;
       return e;
     }
     default:
