@@ -123,7 +123,7 @@ constexpr Rangee RANGEES[] = {
     {42, {a(MIROIR_CASSE), egal(LAMPE, 2)}, poser(R3, MIROIR_CASSE, 45), {861, 862, 864}},
     {43, {a(EPEE_ENCHANTEE), egal(PORTILIAS, 0)}, appuyer(R2, 31), {865, 866, 867}},
     {43, {a(EPEE_ENCHANTEE)}, poser(R2, EPEE_ENCHANTEE, 31), {865, 866, 868}},
-    {44, {a(CLE_AZUR), egal(PORTILIAS, 0)}, appuyer(R2, 31), {869, 870, 867}},
+    {44, {a(CLE_AZUR), egal(PORTILIAS, 0)}, appuyer(R2, 31), {869, 870, 780}},
     {44, {a(CLE_AZUR)}, poser(R2, CLE_AZUR, 31), {869, 870, 871}},
     {45, {a(REVEIL)}, poser(R4, REVEIL, 50), {872, 873, 874}},
     {46,

@@ -338,6 +338,9 @@ void utiliser(Script& s) {
     case 54:
       if (s.avec(objet::PIERRE)) caler_le_pupitre(s);
       return;
+    case 34:  // "Les qualités de Vorgal": a blank page too, where a child tries the lemon first
+      if (s.avec(objet::JUS_DE_CITRON)) s.texte(466);
+      return;
     case 36:
     case 37:
     case 38:

@@ -336,6 +336,13 @@ TEST(Biblio, LeJusDeCitronSurLeLivreBlanc) {
   EXPECT_GE(p.dernier_texte(), 61);
   EXPECT_LE(p.dernier_texte(), 65);
   EXPECT_TRUE(en_poche(p, objet::PETITE_CLE_ROUILLEE));
+  // "Les qualités de Vorgal" has a blank page too: the juice gets its own answer there, and is kept.
+  Biblio q;
+  q.mettre_en_poche(0, objet::JUS_DE_CITRON);
+  q.utiliser(0, 34);
+  EXPECT_EQ(q.dernier_texte(), 466);
+  EXPECT_EQ(q.etat().drapeaux[drapeau::CITRON], 0);
+  EXPECT_TRUE(en_poche(q, objet::JUS_DE_CITRON));
 }
 
 TEST(Biblio, LaPorteDuTemple) {

@@ -483,7 +483,7 @@ def tout(dossier):
         ("Les Mots Mélangés", (297, 25)),
         ("La Lettre en Trop", (183, 24)),
         ("La Musique des Mots", (227, 25)),
-        ("Le Nombre Mystère", (258, 26)),
+        ("Le Nombre Mystérieux", (258, 26)),
         ("Les Familles", (149, 25)),
         ("Les Expressions Animales", (251, 25)),
     ]
