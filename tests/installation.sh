@@ -63,10 +63,8 @@ demarrer_xvfb
 
 echo "first run: the intro, four presses in the garden, a save in slot 1"
 lancer_jeu "$travail/ailleurs" "${lancer[@]}"
-sleep 1.2  # into the intro's titles
-photo intro
-ecart=$(convert "$travail/intro.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
-awk -v e="$ecart" 'BEGIN { exit !(e > 0.02) }' || echec "the intro is one flat colour ($ecart)"
+attendre_intro
+attendre_image intro
 echo "intro drawn, grey deviation $ecart"
 passer_intro
 appui 189 389 gauche  # zone 5: rubble, 37 coins

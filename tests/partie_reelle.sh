@@ -136,7 +136,7 @@ lumiere=$(convert "$travail/fin.png" -colorspace Gray -format '%[fx:mean]' info:
 awk -v l="$lumiere" 'BEGIN { exit !(l > 0.40) }' || echec "the closing window is not the sunny manor (mean $lumiere)"
 echo "the ending: Vorgal's world left behind for the sunny manor (mean brightness $lumiere)"
 xdotool mousemove --window "$fenetre" 390 312 click --delay 0 1  # Quitter
-timeout 10 tail --pid="$pid" -f /dev/null || echec "Quitter did not end the game"
+timeout 120 tail --pid="$pid" -f /dev/null || echec "Quitter did not end the game"
 code=0
 wait "$pid" || code=$?
 pid=

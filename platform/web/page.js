@@ -177,9 +177,14 @@ Module.vorgal = (function () {
     placerObjet(t.clientX, t.clientY);
     doigt = null;
   }
+  // differees counts the actions still held back: the tests wait for none to be left.
   function quandAuRepos(action) {
-    if (file.length === 0 && Module.vorgal.repos) return action();
-    setTimeout(function () { quandAuRepos(action); }, 20);
+    ++Module.vorgal.differees;
+    (function essayer() {
+      if (file.length !== 0 || !Module.vorgal.repos) return setTimeout(essayer, 20);
+      --Module.vorgal.differees;
+      action();
+    })();
   }
   canvas.addEventListener('touchend', finDuDoigt, { passive: false });
   canvas.addEventListener('touchcancel', finDuDoigt, { passive: false });
@@ -443,6 +448,7 @@ Module.vorgal = (function () {
     file: file, attendre: attendre, dessiner: dessiner, curseur: curseur, visibilite: visibilite,
     jouer: jouer, arreter: arreter, volume: volume, parler: parler, taire: taire, confiner: confiner,
     fin: fin, pleinEcran: pleinEcran, zones: boutonZones, indice: boutonIndice, echelle: echelle, images: 0, ecritures: 0, repos: false,
+    differees: 0,
     etatSon: function () { return audio ? audio.state : 'aucun'; },
   };
 })();

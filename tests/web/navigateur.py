@@ -52,7 +52,7 @@ class Page:
     """One tab, driven over the DevTools protocol."""
 
     def __init__(self, ws_url):
-        self.ws = websocket.create_connection(ws_url, timeout=30, suppress_origin=True)
+        self.ws = websocket.create_connection(ws_url, timeout=120, suppress_origin=True)
         self.n = 0
 
     def cmd(self, methode, **params):
@@ -71,19 +71,28 @@ class Page:
             raise Echec(f"{expr}: {r['exceptionDetails']}")
         return r["result"].get("value")
 
-    def attendre(self, expr, quoi, delai=30):
+    # Every wait polls for the page's or the game's own state until a deadline: a busy machine only
+    # makes it poll longer. A page being replaced may answer with an error: with ailleurs, not yet.
+    def attendre(self, expr, quoi, delai=120, ailleurs=False):
         fin = time.monotonic() + delai
         while time.monotonic() < fin:
-            if self.js(expr):
-                return
+            try:
+                if self.js(expr):
+                    return
+            except Echec:
+                if not ailleurs:
+                    raise
             time.sleep(0.05)
         raise Echec(f"waited {delai} s for {quoi}; the page says: {self.js('document.title')}")
 
-    # The game has taken every input and waits for the next one, without a timer.
-    def repos(self, delai=40):
-        self.attendre("Module.vorgal && Module.vorgal.repos && Module.vorgal.file.length === 0", "the game to wait", delai)
+    # The game has taken every input and waits for the next one, without a timer, and the page
+    # holds back no input for it (an object dragged out of the bag is dropped once the game rests).
+    def repos(self, delai=120):
+        au_repos = ("Module.vorgal && Module.vorgal.repos && Module.vorgal.file.length === 0"
+                    " && Module.vorgal.differees === 0")
+        self.attendre(au_repos, "the game to wait", delai)
         time.sleep(0.05)
-        self.attendre("Module.vorgal.repos && Module.vorgal.file.length === 0", "the game to wait", delai)
+        self.attendre(au_repos, "the game to wait", delai)
 
     def point(self, x, y):
         r = self.js("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
@@ -102,24 +111,24 @@ class Page:
         self.cmd("Input.dispatchMouseEvent", type="mouseMoved", x=px, y=py)
         self.repos()
 
-    def doigt(self, x, y, duree):
+    # A tap, or a long press: the finger lifted once the page has made it a right press (its
+    # circle has closed).
+    def doigt(self, x, y, long=False):
         px, py = self.point(x, y)
         self.cmd("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": px, "y": py}])
-        time.sleep(duree)
+        if long:
+            self.attendre("!document.getElementById('anneau').classList.contains('compte')", "the long press")
         self.cmd("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         self.repos()
 
-    def glisser(self, x1, y1, x2, y2, repos=True):
+    def glisser(self, x1, y1, x2, y2, delai=120):
         (ax, ay), (bx, by) = self.point(x1, y1), self.point(x2, y2)
         self.cmd("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": ax, "y": ay}])
         for i in range(1, 9):
             self.cmd("Input.dispatchTouchEvent", type="touchMove",
                      touchPoints=[{"x": ax + (bx - ax) * i / 8, "y": ay + (by - ay) * i / 8}])
-            time.sleep(0.02)
         self.cmd("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        if repos:
-            time.sleep(0.1)
-            self.repos()
+        self.repos(delai)
 
     def touche(self, code):
         cle = {13: ("Enter", "Enter"), 8: ("Backspace", "Backspace"), 27: ("Escape", "Escape")}.get(code)
@@ -142,19 +151,19 @@ class Page:
     # The page (re)loaded, the intro skipped with a press, the garden waiting for input.
     def jusquau_jardin(self):
         self.charger()
-        time.sleep(0.3)
-        self.appui(300, 300)
+        self.appui(300, 230)  # the intro's typed line: a press there skips it at any point
         self.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
         self.repos()
 
+    # The page loaded anew: the old one, marked, may still answer for a moment.
     def charger(self, url=None):
+        self.js("window.vorgalAncienne = true")
         if url:
             self.cmd("Page.navigate", url=url)
         else:
             self.cmd("Page.reload", ignoreCache=True)
-        time.sleep(0.2)
-        self.attendre("typeof Module !== 'undefined' && Module.vorgal && Module.vorgal.images > 0",
-                      "the intro's first picture")
+        self.attendre("!window.vorgalAncienne && typeof Module !== 'undefined' && Module.vorgal"
+                      " && Module.vorgal.images > 0", "the intro's first picture", ailleurs=True)
 
 
 def dessinee(img, nom, captures):
@@ -214,11 +223,12 @@ def partie(page, url, captures):
     page.charger(url)
     dire(f"intro: first picture after {time.monotonic() - t0:.1f} s")
     dessinee(page.ecran(), "intro", captures)
-    # The intro waits with timers: a press skips it. Browsers let a page's sound start only then.
-    time.sleep(0.3)
+    # The intro waits with timers: a press skips it. Browsers let a page's sound start only then:
+    # the intro types its first letters, with their sounds, and no device opens.
+    page.attendre("Module.vorgal.images > 8", "the intro's typing")
     if page.js("Module.vorgal.etatSon()") != "aucun":
         raise Echec("a sound device opened before the first press")
-    px, py = page.point(300, 300)
+    px, py = page.point(300, 230)
     page.cmd("Input.dispatchMouseEvent", type="mousePressed", x=px, y=py, button="left", clickCount=1)
     page.cmd("Input.dispatchMouseEvent", type="mouseReleased", x=px, y=py, button="left", clickCount=1)
     if page.js("Module.vorgal.etatSon()") == "aucun":
@@ -253,25 +263,24 @@ def partie(page, url, captures):
     # M mutes the sound: a setting, kept across the reload like the save.
     ecritures = page.js("Module.vorgal.ecritures")
     page.touche(ord("M"))
-    page.attendre(f"Module.vorgal.ecritures > {ecritures}", "the settings written to the browser's storage", 10)
+    page.attendre(f"Module.vorgal.ecritures > {ecritures}", "the settings written to the browser's storage")
     ecritures = page.js("Module.vorgal.ecritures")
     page.appui(565, 375)  # the floppy disk: the toolbox
     page.appui(268, 119)  # save digit 1: the question
     page.appui(268, 119, "droit")  # yes
-    page.attendre(f"Module.vorgal.ecritures > {ecritures}", "the save written to the browser's storage", 10)
+    page.attendre(f"Module.vorgal.ecritures > {ecritures}", "the save written to the browser's storage")
     dire("saved in slot 1, written to the browser's storage")
 
     page.charger()
     reglages = page.js("FS.readFile('/joueur/reglages/reglages.txt', {encoding: 'utf8'})")
     if "muet=oui" not in reglages.split():
         raise Echec(f"the settings after the reload: {reglages!r}")
-    time.sleep(0.3)
-    page.doigt(300, 300, 0.05)  # a tap skips the intro
+    page.doigt(300, 230)  # a tap skips the intro
     page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title after the reload")
     page.repos()
-    page.doigt(565, 375, 0.05)  # the floppy disk
-    page.doigt(272, 216, 0.05)  # load digit 1: the question
-    page.doigt(272, 216, 0.8)  # a long press: yes
+    page.doigt(565, 375)  # the floppy disk
+    page.doigt(272, 216)  # load digit 1: the question
+    page.doigt(272, 216, long=True)  # a long press: yes
     titre = page.js("document.title")
     if titre != cave:
         raise Echec(f"after the reload and the load: '{titre}', not '{cave}'")
@@ -302,16 +311,14 @@ def fin_de_partie(page, captures):
     jouer_fichier(page, chemin, glisses={(572, 74)})
     chemin.unlink()
     (_, mx, my, _), (_, zx, zy, _) = (lignes[i].split("#")[0].split() for i in (miroir, miroir + 1))
-    page.glisser(int(mx), int(my), int(zx), int(zy), repos=False)
     # The victory, the treasure, then the closing window's lines: each is left to be read until a
     # sign says a press goes on, as the recorded game's own presses after the mirror do.
-    time.sleep(0.1)
-    page.repos(60)
+    page.glisser(int(mx), int(my), int(zx), int(zy), delai=300)
     for ligne in lignes[miroir + 2:]:
         mots = ligne.split("#")[0].split()
         if mots and mots[0] == "appui":
             page.appui(int(mots[1]), int(mots[2]), mots[3])
-    page.attendre("document.title === 'Le Manoir de Vorgal'", "the closing window", 60)
+    page.attendre("document.title === 'Le Manoir de Vorgal'", "the closing window", 300)
     fin = dessinee(page.ecran(), "fin", captures)
     lumiere = ImageStat.Stat(fin.convert("L")).mean[0] / 255
     # The sunny manor under its dark banner and buttons measures about 0.46; the night garden 0.32.
@@ -347,7 +354,7 @@ def quitter(page):
     page.cmd("Input.dispatchMouseEvent", type="mousePressed", x=px, y=py, button="right", clickCount=1)
     page.cmd("Input.dispatchMouseEvent", type="mouseReleased", x=px, y=py, button="right", clickCount=1)
     page.attendre("!document.getElementById('fin').hidden && document.getElementById('jeu').hidden",
-                  "the page's end after Quitter", 10)
+                  "the page's end after Quitter")
     dire("Quitter: the page says the game is over and offers a new one")
 
 
@@ -374,9 +381,10 @@ def navigateur(site):
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         port_fichier = pathlib.Path(profil) / "DevToolsActivePort"
-        for _ in range(400):
-            if port_fichier.exists() and port_fichier.read_text().strip():
-                break
+        fin = time.monotonic() + 120
+        while not (port_fichier.exists() and port_fichier.read_text().strip()):
+            if time.monotonic() > fin:
+                raise Echec("Chromium never opened its DevTools port")
             time.sleep(0.05)
         port = port_fichier.read_text().split()[0]
         cibles = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
