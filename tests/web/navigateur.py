@@ -262,7 +262,8 @@ def partie(page, url, captures):
     dire("saved in slot 1, written to the browser's storage")
 
     page.charger()
-    reglages = page.js("FS.readFile('/joueur/reglages/reglages.txt', {encoding: 'utf8'})")
+    reglages = page.js("Module.vorgal.stockage.octets('/joueur/reglages/reglages.txt')"
+                       ".then(o => o ? new TextDecoder().decode(o) : '')", attendre=True)
     if "muet=oui" not in reglages.split():
         raise Echec(f"the settings after the reload: {reglages!r}")
     time.sleep(0.3)
@@ -282,8 +283,9 @@ def partie(page, url, captures):
 def fin_de_partie(page, captures):
     # The recorded game's save, put into the browser's storage as a save of slot 1.
     octets = list((RACINE / "tests/rejeu/partie.sav").read_bytes())
-    page.js("new Promise(r => { FS.writeFile('/joueur/sauvegardes/0.sav', new Uint8Array(%s));"
-            " FS.syncfs(false, r); })" % json.dumps(octets), attendre=True)
+    if not page.js("Module.vorgal.stockage.ecrire('/joueur/sauvegardes/0.sav', new Uint8Array(%s))"
+                   % json.dumps(octets), attendre=True):
+        raise Echec("the recorded game could not be put into the browser's storage")
     page.jusquau_jardin()
     page.appui(565, 375)  # the floppy disk
     page.appui(272, 216)  # load digit 1
@@ -333,9 +335,10 @@ def partie_entiere(page):
     """By hand (--entiere, about three minutes): the whole recorded game from a new game, every
     challenge of the temple included, to its save in slot 1."""
     page.jusquau_jardin()
-    page.js("FS.unlink('/joueur/sauvegardes/0.sav')")
+    page.js("Module.vorgal.stockage.supprimer('/joueur/sauvegardes/0.sav')", attendre=True)
     jouer_fichier(page, RACINE / "tests/rejeu/partie.txt")
-    taille = page.js("FS.stat('/joueur/sauvegardes/0.sav').size")
+    taille = page.js("Module.vorgal.stockage.octets('/joueur/sauvegardes/0.sav').then(o => o ? o.length : 0)",
+                     attendre=True)
     dire(f"the whole recorded game played, saved in slot 1 ({taille} bytes)")
 
 
