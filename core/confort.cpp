@@ -162,7 +162,7 @@ void Jeu::appliquer_volume() { p_.volume(reglages_.muet ? 0 : reglages_.volume);
 void Jeu::charger_reglages() {
   const auto dossier = p_.dossier_reglages();
   if (dossier.empty()) return;
-  reglages_ = lire_reglages(dossier / "reglages.txt");
+  reglages_ = analyser_reglages(p_.lire_fichier(dossier / "reglages.txt", Reglages::TAILLE_MAX_FICHIER).value_or(""));
   appliquer_volume();
   if (reglages_.plein_ecran || reglages_.largeur > 0)
     p_.disposer_fenetre(reglages_.plein_ecran, reglages_.largeur, reglages_.hauteur);
@@ -174,7 +174,10 @@ void Jeu::garder_reglages() {
   reglages_.plein_ecran = p_.plein_ecran();
   const auto [l, h] = p_.taille_fenetre();
   if (l > 0 && h > 0) reglages_.largeur = l, reglages_.hauteur = h;
-  ecrire_reglages(dossier / "reglages.txt", reglages_);
+  // A settings file that cannot be written costs the player nothing but the settings: it is let go.
+  std::error_code err;
+  std::filesystem::create_directories(dossier, err);
+  p_.ecrire_fichier(dossier / "reglages.txt", composer_reglages(reglages_));
 }
 
 }  // namespace vorgal

@@ -124,8 +124,10 @@ void Jeu::creer_principale() {
     couleur_textes(BLEU);
     hasard_.semer(static_cast<std::uint32_t>(hasard_.entier(10000)));
     curseur_.montrer();
-    if (session_.retour_fenetre == 0) entrer_salle();
+    const bool arrivee = session_.retour_fenetre == 0;
+    if (arrivee) entrer_salle();
     session_.retour_fenetre = 0;
+    if (arrivee && secondaires.proposer_reprise) secondaires.proposer_reprise();
   };
   f.sur_fermer = [this] {
     // A secondary window, or a question waiting for its answer, holds the mouse away from the
@@ -280,7 +282,10 @@ void Jeu::demarrer(bool avec_intro) {
 }
 
 void Jeu::boucle() {
-  bureau_.attendre_que([] { return false; });
+  bureau_.attendre_que([] { return false; },
+                       [this] {
+                         if (secondaires.apres_action) secondaires.apres_action();
+                       });
 }
 
 }  // namespace vorgal

@@ -26,10 +26,10 @@ bool lire_oui_non(const std::string& s, bool& sortie) {
 }
 }  // namespace
 
-Reglages lire_reglages(const std::filesystem::path& fichier) {
+Reglages analyser_reglages(std::string_view texte) {
   Reglages r;
   // The file is a few short lines: whatever lies beyond is not the game's.
-  std::istringstream in(lire_debut(fichier, Reglages::TAILLE_MAX_FICHIER).value_or(""));
+  std::istringstream in(std::string(texte.substr(0, Reglages::TAILLE_MAX_FICHIER)));
   for (std::string ligne; std::getline(in, ligne);) {
     const auto egal = ligne.find('=');
     if (egal == std::string::npos) continue;
@@ -50,21 +50,16 @@ Reglages lire_reglages(const std::filesystem::path& fichier) {
   return r;
 }
 
-bool ecrire_reglages(const std::filesystem::path& fichier, const Reglages& r) {
-  std::error_code err;
-  std::filesystem::create_directories(fichier.parent_path(), err);
-  const std::filesystem::path tmp = fichier.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    const auto on = [](bool b) { return b ? "oui" : "non"; };
-    out << "voix=" << on(r.voix) << "\nvolume=" << r.volume << "\nmuet=" << on(r.muet)
-        << "\nplein_ecran=" << on(r.plein_ecran) << "\nlargeur=" << r.largeur << "\nhauteur=" << r.hauteur << "\n";
-    if (!out.flush()) return false;
-  }
-  std::filesystem::rename(tmp, fichier, err);
-  if (!err) return true;
-  std::filesystem::remove(tmp, err);
-  return false;
+Reglages lire_reglages(const std::filesystem::path& fichier) {
+  return analyser_reglages(lire_debut(fichier, Reglages::TAILLE_MAX_FICHIER).value_or(""));
+}
+
+std::string composer_reglages(const Reglages& r) {
+  std::ostringstream out;
+  const auto on = [](bool b) { return b ? "oui" : "non"; };
+  out << "voix=" << on(r.voix) << "\nvolume=" << r.volume << "\nmuet=" << on(r.muet)
+      << "\nplein_ecran=" << on(r.plein_ecran) << "\nlargeur=" << r.largeur << "\nhauteur=" << r.hauteur << "\n";
+  return out.str();
 }
 
 }  // namespace vorgal

@@ -2,6 +2,8 @@
 // The player's settings, kept between games in a small text file of "name=value" lines.
 #include <cstddef>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace vorgal {
 
@@ -18,8 +20,9 @@ struct Reglages {
 
 // A missing file, or a line that cannot be read, leaves the defaults for what it would have set;
 // only the file's first TAILLE_MAX_FICHIER bytes are read.
+Reglages analyser_reglages(std::string_view texte);
 Reglages lire_reglages(const std::filesystem::path& fichier);
-// Written whole beside the file then renamed over it, its folder made if needed; false on failure.
-bool ecrire_reglages(const std::filesystem::path& fichier, const Reglages& r);
+// The file's lines, which the game writes through the platform like every file of the player's.
+std::string composer_reglages(const Reglages& r);
 
 }  // namespace vorgal

@@ -44,6 +44,7 @@ struct ModuleSalle {
   int numero;                   // in the state and the save file
   const char* titre;            // the window's caption
   const char* ou;               // where the room is, as the exit question says it: "dans le Salon du Manoir"
+  const char* nom_court;        // a word or two under a slot of the toolbox: "Salon"
   int retour;                   // where the exit leads back to; 0: no way back
   int texte_entree;             // the entry text, unless the room's look chooses one (below)
   std::span<const Rect> zones;  // zone k's rectangle (rooms/zones.h, written from the pictures' table)

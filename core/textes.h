@@ -11,13 +11,16 @@ namespace vorgal {
 // Ids of the main window's own remarks.
 namespace texte {
 enum : int {
-  COLONNE = 540,         // the right-hand column, pressed beside its controls
-  COMPTEUR = 541,        // the coin counter, pressed with empty hands
-  SAC_OUVERT = 542,      // the open bag, pressed beside its pockets
-  SUITE = 688,           // the sign that a press goes on
-  SANS_INDICE = 710,     // no hint to give
-  OFFRE_D_INDICE = 711,  // the companion offers a hint to a player who seems stuck
-  DERNIER = 899,         // the table's last id
+  COLONNE = 540,           // the right-hand column, pressed beside its controls
+  COMPTEUR = 541,          // the coin counter, pressed with empty hands
+  SAC_OUVERT = 542,        // the open bag, pressed beside its pockets
+  REPRISE_QUESTION = 543,  // the game kept from last time: go on with it? ({où}: its room)
+  REPRISE_OUI = 544,       // it goes on
+  REPRISE_NON = 545,       // a new game instead
+  SUITE = 688,             // the sign that a press goes on
+  SANS_INDICE = 710,       // no hint to give
+  OFFRE_D_INDICE = 711,    // the companion offers a hint to a player who seems stuck
+  DERNIER = 899,           // the table's last id
 };
 }  // namespace texte
 

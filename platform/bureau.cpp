@@ -93,12 +93,13 @@ void Bureau::oublier_geste() {
   appui_fond_ = false;
 }
 
-void Bureau::attendre_un_appui(Fenetre& f) {
+Evenement Bureau::attendre_un_appui(Fenetre& f) {
   // Only a press made from now on goes on: the queued ones came before the scene asked.
   perdre_appuis_depuis(0);
   std::erase_if(gardes_, bouton);
   oublier_geste();
   std::deque<Evenement> fermetures;
+  Evenement appui;
   for (;;) {
     if (activations_en_attente()) continue;
     presenter();
@@ -112,11 +113,13 @@ void Bureau::attendre_un_appui(Fenetre& f) {
     if (e->type == Evenement::Type::appui && active() == &f && f.r.contient(e->x, e->y) && atteint) {
       // Its release, over whatever control, must not click it.
       oublier_geste();
+      appui = *e;
       break;
     }
     distribuer(*e);
   }
   gardes_.insert(gardes_.begin(), fermetures.begin(), fermetures.end());
+  return appui;
 }
 
 void Bureau::confiner(const std::optional<Rect>& r) {
@@ -155,10 +158,11 @@ void Bureau::laisser_passer() {
   vider();
 }
 
-void Bureau::attendre_que(const std::function<bool()>& cond) {
+void Bureau::attendre_que(const std::function<bool()>& cond, const std::function<void()>& au_repos) {
   while (!cond()) {
     if (activations_en_attente()) continue;
     presenter();
+    if (au_repos) au_repos();
     auto e = suivant(true);
     if (e) distribuer(*e);
   }

@@ -30,8 +30,9 @@ class Bureau {
 
   // Dispatches every pending event now, each to its handler, re-entrantly.
   void laisser_passer();
-  // Dispatches events one by one, blocking for the next, until cond() holds.
-  void attendre_que(const std::function<bool()>& cond);
+  // Dispatches events one by one, blocking for the next, until cond() holds. au_repos runs each
+  // time the frame is on screen and the game is about to block for the player.
+  void attendre_que(const std::function<bool()>& cond, const std::function<void()>& au_repos = {});
   // Drops the presses, moves and keys that arrived so far: they were aimed at what the
   // screen showed before (the intro's titles, an animation). A close request is kept.
   void oublier_entrees();
@@ -44,7 +45,8 @@ class Bureau {
   void attendre(int ms, Appuis appuis = Appuis::perdus);
   // Blocks until a mouse button goes down in f, then takes that press (and its release) for the
   // scene that waits to go on. Other input is handled meanwhile; a close request waits for after.
-  void attendre_un_appui(Fenetre& f);
+  // Returns that press.
+  Evenement attendre_un_appui(Fenetre& f);
   // Confines the mouse (canvas rectangle; nullopt releases). A press still queued from before,
   // outside the rectangle, is dropped: the mouse cannot be there any more, and such a press
   // would otherwise act behind a question that waits for its answer on one control.

@@ -495,6 +495,7 @@ extern const ModuleSalle MODULE{
     .numero = salle::BIBLIO,
     .titre = "La Bibliothèque de Vorgal",
     .ou = "dans la Bibliothèque de Vorgal",
+    .nom_court = "Bibliothèque",
     .retour = salle::SALON,
     .texte_entree = 700,
     .zones = zones_de_salle::SALLE_4,

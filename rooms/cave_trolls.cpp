@@ -392,6 +392,7 @@ extern const ModuleSalle MODULE{
     .numero = salle::CAVE_TROLLS,
     .titre = "La Cave des Trolls",
     .ou = "dans la Cave des Trolls",
+    .nom_court = "Cave des Trolls",
     .retour = salle::DEVANT_MAISON,
     .texte_entree = 698,
     .zones = zones_de_salle::SALLE_2,

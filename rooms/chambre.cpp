@@ -282,6 +282,7 @@ extern const ModuleSalle MODULE{
     .numero = salle::CHAMBRE,
     .titre = "La Chambre de Vorgal",
     .ou = "dans la Chambre de Vorgal",
+    .nom_court = "Chambre",
     .retour = salle::SALON,
     .texte_entree = 704,
     .zones = zones_de_salle::SALLE_8,

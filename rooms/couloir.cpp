@@ -323,6 +323,7 @@ extern const ModuleSalle MODULE{
     .numero = salle::COULOIR,
     .titre = "Le Couloir des Portraits",
     .ou = "dans le Couloir des Portraits",
+    .nom_court = "Couloir",
     .retour = salle::BIBLIO,
     .texte_entree = 701,
     .zones = zones_de_salle::SALLE_5,

@@ -332,6 +332,7 @@ extern const ModuleSalle MODULE{
     .numero = salle::DEVANT_MAISON,
     .titre = "Devant le Manoir de Vorgal",
     .ou = "devant le Manoir de Vorgal",
+    .nom_court = "Jardin",
     .retour = 0,
     .texte_entree = 697,
     .zones = zones_de_salle::SALLE_1,

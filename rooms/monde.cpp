@@ -240,6 +240,7 @@ extern const ModuleSalle MODULE{
     .numero = salle::MONDE,
     .titre = "Le Monde de Vorgal",
     .ou = "dans le Monde de Vorgal",
+    .nom_court = "Monde de Vorgal",
     .retour = 0,
     .texte_entree = 705,
     .zones = zones_de_salle::SALLE_9,

@@ -567,6 +567,7 @@ extern const ModuleSalle MODULE{
     .numero = salle::SALON,
     .titre = "Le Salon du Manoir",
     .ou = "dans le Salon du Manoir",
+    .nom_court = "Salon",
     .retour = salle::DEVANT_MAISON,
     .texte_entree = 699,
     .zones = zones_de_salle::SALLE_3,

@@ -31,6 +31,16 @@ const char* const FINI_CONTINUER =
 
 std::string chiffre(int k) { return std::to_string(k + 1); }
 
+std::string deux_chiffres(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// Under a slot: where its game is and when it was saved, so that a child tells two games apart.
+std::string apercu(const ApercuEmplacement& a) {
+  const std::string ou = a.salle ? a.salle->nom_court : "?";
+  const DateLocale& d = a.date;
+  return ou + "|" + deux_chiffres(d.jour) + "/" + deux_chiffres(d.mois) + " " + std::to_string(d.heure) + "h" +
+         deux_chiffres(d.minute);
+}
+
 std::string sauvegarde_abimee(int k) {
   return "Aïe ! Le jeu numéro " + chiffre(k) +
          " est abîmé, je n'arrive pas à le lire.\rTon jeu en cours, lui, n'a "
@@ -61,6 +71,13 @@ class BoiteOutils {
   void charger(int k);
   [[noreturn]] void quitter();
   void marquer_occupe(int k);
+  // What each slot holds, read from the storage as it is now (another tab or program may have saved).
+  void montrer_apercus() {
+    for (int k = 0; k < NB_EMPLACEMENTS; ++k) {
+      const auto a = apercu_emplacement(j_, k);
+      apercu_[k]->texte = a ? apercu(*a) : "";
+    }
+  }
   void remarque(const std::string& t) {
     commentaire_->texte = t;
     j_.bureau().repeindre();
@@ -74,7 +91,7 @@ class BoiteOutils {
   Jeu& j_;
   Etat& e_;
   Fenetre fenetre_{"chargement", {0, 0, 600, 400}};
-  std::array<Controle*, NB_EMPLACEMENTS> sauver_jeu_{}, charger_jeu_{};
+  std::array<Controle*, NB_EMPLACEMENTS> sauver_jeu_{}, charger_jeu_{}, apercu_{};
   Controle* commentaire_ = nullptr;
   Controle* sauvegarde_ = nullptr;
   // The control whose question waits: the answer is the next press on it.
@@ -106,6 +123,11 @@ void BoiteOutils::creer() {
     c.sur_appui = [this, k](const Appui& a) { appui_charger(k, a); };
     sauver_jeu_[k] = &s;
     charger_jeu_[k] = &c;
+    Controle& a = fenetre_.ajouter("apercu", k, Genre::label, {242 + 60 * k, 238, 60, 36});
+    a.police.points = 7;
+    a.alignement = Alignement::centre;
+    a.couleur = rgb(64, 40, 16);
+    apercu_[k] = &a;
   }
   sauvegarde_ = &fenetre_.ajouter("sauvegarde", -1, Genre::label, {152, 152, 379, 30});
   sauvegarde_->couleur = rgb(64, 40, 16);
@@ -130,6 +152,7 @@ void BoiteOutils::activer() {
     // A slot whose file has gone keeps the look it had: only a file found changes it.
     if (emplacement_occupe(j_, k)) marquer_occupe(k);
   }
+  montrer_apercus();
   j_.curseur().enfermer(fenetre_);
   j_.curseur().montrer();
 }
@@ -196,6 +219,7 @@ void BoiteOutils::sauver(int k) {
   }
   j_.son().variante("m");
   marquer_occupe(k);
+  montrer_apercus();
   remarque("Le jeu numéro " + chiffre(k) + " est sauvé.\rOn fait quoi maintenant ?");
 }
 

@@ -10,11 +10,14 @@
 #include <string_view>
 
 #include "core/etat.h"
+#include "platform/service/fichiers.h"
 #include "presentation/hasard.h"
 
 namespace vorgal {
 
 class Jeu;
+class Plateforme;
+struct ModuleSalle;
 
 constexpr int NB_EMPLACEMENTS = 5;
 constexpr int LIGNES_SAUVEGARDE = 224;
@@ -55,13 +58,27 @@ std::string vers_cp1252(std::string_view utf8);
 std::string depuis_cp1252(std::string_view octets);
 
 // --- The slots (saves/emplacements.cpp)
+// The file of slot k (0 to 4) in the saves folder.
+std::string nom_emplacement(int emplacement);
 // Where saves are written: the player's folder for an installed game (empty when there is none);
 // for a build, datas2 when this user can write it, else the player's folder.
+std::filesystem::path dossier_sauvegardes(Plateforme& p);
 std::filesystem::path dossier_sauvegardes(Jeu& j);
-// The file a slot is read from: the one written where saves go, else, for an installed game, one an
-// earlier version left in the installed datas2.
+// The file a game of that name is read from: the one written where saves go, else, for an installed
+// game, one an earlier version left in the installed datas2. Empty: there is nowhere to look.
+std::filesystem::path fichier_de_partie(Plateforme& p, const std::string& nom);
+std::optional<std::string> lire_partie(Plateforme& p, const std::string& nom);
+// Written whole or not at all, where saves go; false: nothing was written.
+bool ecrire_partie(Plateforme& p, const std::string& nom, std::string_view octets);
 std::filesystem::path fichier_emplacement(Jeu& j, int emplacement);
 bool emplacement_occupe(Jeu& j, int emplacement);
+// What the toolbox tells of a slot: the room its game is in (nullptr: the file cannot be read) and
+// when it was saved. nullopt: the slot is empty.
+struct ApercuEmplacement {
+  const ModuleSalle* salle = nullptr;
+  DateLocale date;
+};
+std::optional<ApercuEmplacement> apercu_emplacement(Jeu& j, int emplacement);
 // Reseeds from the clock and writes the slot through a temporary file, so that
 // a failed write leaves the slot's earlier file whole. false: nothing was saved.
 bool ecrire_sauvegarde(Jeu& j, int emplacement);
@@ -71,7 +88,13 @@ enum class ResultatLecture {
   chargee,   // the game state is the file's
   trafiquee  // loaded, but the score copies disagreed: the score is 0
 };
+// The game saved under that name in the saves folder, into the game state.
+ResultatLecture charger_partie(Jeu& j, const std::string& nom);
 ResultatLecture lire_sauvegarde(Jeu& j, int emplacement);
+
+// --- The game kept between two sessions (saves/reprise.cpp): offered at the start, kept after each
+// action. Only the real program installs it: a test or a search plays without writing it.
+void installer_reprise(Jeu& j);
 
 // --- The toolbox (saves/chargement.cpp): its window, reached from the save icon and the close button.
 void installer_chargement(Jeu& j);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/jeu_complet.h"
@@ -30,7 +31,10 @@ inline std::filesystem::path dossier_essai() {
 
 class Partie {
  public:
-  explicit Partie(bool avec_intro = false) : dossier_(dossier_essai()), h(dossier_), jeu(h) {
+  // avant: what a test sets up before the game starts (a file in its folder, a part installed).
+  explicit Partie(bool avec_intro = false, const std::function<void(Partie&)>& avant = {})
+      : dossier_(dossier_essai()), h(dossier_), jeu(h) {
+    if (avant) avant(*this);
     jeu.demarrer(avec_intro);
     if (!avec_intro) jeu.laisser_passer();
   }

@@ -364,10 +364,24 @@ TEST(BoiteOutils, ActivationSansFichier) {
 TEST(BoiteOutils, ActivationTrouveLesSauvegardes) {
   Partie p;
   ASSERT_TRUE(ecrire_sauvegarde(p.jeu, 0));
+  p.etat().salle = 3;
   ASSERT_TRUE(ecrire_sauvegarde(p.jeu, 3));
+  // A file the toolbox cannot read still shows when it was written.
+  ecrire(p.jeu.datas2() / "4.sav", "abîmé");
   Boite b(p);
   b.ouvrir();
-  for (int k = 0; k < 5; ++k) {
+  // Under each slot, where its game is and when it was saved.
+  const auto date = [&](int k) {
+    const DateLocale d = *date_de(p.jeu.datas2() / (std::to_string(k) + ".sav"));
+    char t[32];
+    std::snprintf(t, sizeof t, "%02d/%02d %dh%02d", d.jour, d.mois, d.heure, d.minute);
+    return std::string(t);
+  };
+  EXPECT_EQ(b.c("apercu", 0).texte, "Jardin|" + date(0));
+  EXPECT_EQ(b.c("apercu", 3).texte, "Salon|" + date(3));
+  EXPECT_EQ(b.c("apercu", 4).texte, "?|" + date(4));
+  EXPECT_EQ(b.c("apercu", 1).texte, "");
+  for (int k = 0; k < 4; ++k) {
     const bool occupe = k == 0 || k == 3;
     EXPECT_EQ(b.c("sauver_jeu", k).couleur, occupe ? ROUGE : BLEU) << k;
     EXPECT_EQ(b.c("charger_jeu", k).couleur, occupe ? ROUGE : BLEU) << k;

@@ -160,7 +160,14 @@ SdlPlateforme::SdlPlateforme() : sdl_(std::make_unique<Sdl>()) {
   afficher();
 }
 
+SdlPlateforme::SdlPlateforme(SansFenetre) {
+  const DonneesTrouvees donnees = dossier_des_donnees();
+  dossier_ = donnees.dossier;
+  installees_ = donnees.installees;
+}
+
 SdlPlateforme::~SdlPlateforme() {
+  if (!sdl_) return;  // nothing was opened
   if (audio_) {
     voix_.reset();
     Mix_HaltChannel(-1);

@@ -23,6 +23,9 @@ class Voix;
 class SdlPlateforme : public Plateforme {
  public:
   SdlPlateforme();
+  // No window, no sound: the data and the player's folders only, for the command line's file commands.
+  struct SansFenetre {};
+  explicit SdlPlateforme(SansFenetre);
   ~SdlPlateforme() override;
   SdlPlateforme(const SdlPlateforme&) = delete;
   SdlPlateforme& operator=(const SdlPlateforme&) = delete;
