@@ -4,8 +4,9 @@
 The site is served on 127.0.0.1. First the intro, a press into the garden (the page's
 title follows the game's caption), the voice turned on and a remark spoken in a French
 voice (a stand-in speech synthesis records it), the way down to the cellar, the sound
-muted (a setting), a save through the toolbox, a reload (the setting and the save still
-there), and the game loaded back by touch, its OUI given by a long press. Then a game
+muted (a setting), a save through the toolbox, a reload (the setting, the save and the game
+kept for the next session still there: the companion offers it, a long press takes it back),
+and the save loaded back by touch, its OUI given by a long press. Then a game
 saved at the Door of Vorgal's world (tests/rejeu/partie.sav), put into the browser's
 storage here, loaded and played through room 9 (tests/rejeu/fin.txt, two objects dragged
 out of the bag with a finger; no French voice any more, and nothing said) to the closing
@@ -140,12 +141,22 @@ class Page:
         return Image.open(io.BytesIO(base64.b64decode(png["data"]))).convert("RGB").resize((600, 450))
 
     # The page (re)loaded, the intro skipped with a press, the garden waiting for input.
+    # The page (re)loaded, the intro skipped with a press, the garden waiting for input; the game kept
+    # from the last session, when there is one, let go (a left press answers NO).
     def jusquau_jardin(self):
         self.charger()
+        gardee = self.reprise()
         time.sleep(0.3)
         self.appui(300, 300)
         self.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
         self.repos()
+        if gardee:
+            self.appui(300, 300)
+
+    # Whether the browser's storage holds a game kept from the last session: the game offers it when
+    # the garden shows.
+    def reprise(self):
+        return self.js("Module.vorgal.stockage.date('/joueur/sauvegardes/reprise.sav').then(d => !!d)", attendre=True)
 
     def charger(self, url=None):
         if url:
@@ -266,10 +277,16 @@ def partie(page, url, captures):
                        ".then(o => o ? new TextDecoder().decode(o) : '')", attendre=True)
     if "muet=oui" not in reglages.split():
         raise Echec(f"the settings after the reload: {reglages!r}")
+    if not page.reprise():
+        raise Echec("no game kept in the browser's storage for the next session")
     time.sleep(0.3)
     page.doigt(300, 300, 0.05)  # a tap skips the intro
     page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title after the reload")
     page.repos()
+    page.doigt(300, 300, 0.8)  # the game kept is offered: a long press, yes
+    if page.js("document.title") != cave:
+        raise Echec(f"the game kept from before the reload: '{page.js('document.title')}', not '{cave}'")
+    dire(f"the game kept in the browser's storage taken back: '{cave}'")
     page.doigt(565, 375, 0.05)  # the floppy disk
     page.doigt(272, 216, 0.05)  # load digit 1: the question
     page.doigt(272, 216, 0.8)  # a long press: yes

@@ -127,12 +127,14 @@ class Onglet {
 
   ecritures() { return this.js(() => Module.vorgal.ecritures); }
 
-  // The page (re)loaded and the intro skipped: the garden waits for the player.
+  // The page (re)loaded and the intro skipped: the garden waits for the player. The game kept from
+  // the last session, when the storage holds one, is offered there: a left press lets it go.
   async jardin(url) {
     await this.page.bringToFront();
     if (url) await this.page.goto(url);
     else await this.page.reload();
     await this.attendre(() => typeof Module !== 'undefined' && Module.vorgal && Module.vorgal.images > 0, "the intro's first picture", 60000);
+    const gardee = await this.js(() => Module.vorgal.stockage.date('/joueur/sauvegardes/reprise.sav').then((d) => !!d));
     // A press skips the intro; one given before the intro listens is given again.
     for (let essai = 0; ; ++essai) {
       const [px, py] = await this.point(300, 300);
@@ -145,6 +147,7 @@ class Onglet {
       }
     }
     await this.repos();
+    if (gardee) await this.appui([300, 300]);
   }
 
   // Opens the toolbox: how its five load buttons look.
@@ -336,13 +339,14 @@ async function ouvrir(a, octets, nom = 'mes-parties.vorgal') {
     if (!document.getElementById('parties').open) document.getElementById('mes-parties').click();
     document.getElementById('parties-message').textContent = '';
   });
+  // A number stands for that many bytes, made in the page.
   await a.js((octets, nom) => {
     const t = new DataTransfer();
-    t.items.add(new File([new Uint8Array(octets)], nom));
+    t.items.add(new File([typeof octets === 'number' ? new Uint8Array(octets).fill(7) : new Uint8Array(octets)], nom));
     const choix = document.getElementById('parties-fichier');
     choix.files = t.files;
     choix.dispatchEvent(new Event('change'));
-  }, Array.from(octets), nom);
+  }, typeof octets === 'number' ? octets : Array.from(octets), nom);
   const message = await a.attendre(() => document.getElementById('parties-message').textContent, 'the message of the dialog', 15000);
   const refus = await a.js(() => document.getElementById('parties-message').classList.contains('faute'));
   await a.js(() => document.getElementById('parties').close());
@@ -377,7 +381,7 @@ async function echange(a, b) {
   const mauvais = [
     ['not an export', Buffer.from('Ceci est la liste des courses : du pain, du lait.\n')],
     ['cut in half', fichier.subarray(0, fichier.length >> 1)],
-    ['too large', Buffer.alloc((1 << 20) + 1, 7)],
+    ['too large', (1 << 20) + 1],
     ['a save the game refuses', abimer(fichier)],
   ];
   for (const [quoi, octets] of mauvais) {
@@ -415,7 +419,14 @@ async function main() {
     const onglet = async (nom) => {
       const p = await navigateur.newPage();
       await p.evaluateOnNewDocument(PRELUDE);
-      p.on('console', (m) => { if (/^(stockage|parties) :/.test(m.text()) || m.type() === 'error') dire(`${nom} says: ${m.text()}`); });
+      // The page's own warnings, each once.
+      const dits = new Set();
+      p.on('console', (m) => {
+        const t = m.text();
+        if (!/^(stockage|parties) :/.test(t) && m.type() !== 'error') return;
+        if (!dits.has(t)) dire(`${nom} says: ${t}`);
+        dits.add(t);
+      });
       return new Onglet(p, nom);
     };
     const a = await onglet('A'), b = await onglet('B');
