@@ -646,6 +646,7 @@ Module.vorgal = (function () {
     const dialogue = document.getElementById('parties');
     const message = document.getElementById('parties-message');
     const choix = document.getElementById('parties-fichier');
+    const reprendre = document.getElementById('parties-reprendre');
 
     // A function of the game, called while the game itself is suspended in a wait: ccall would
     // wait for that suspension to end, so the call is made here, its strings on the stack.
@@ -760,14 +761,26 @@ Module.vorgal = (function () {
       }
       if (r.refus) return dire(r.refus, true);
       const n = r.parties;
-      const reprise = r.noms.includes('reprise.sav') ? ' Ta partie en cours aussi.' : '';
-      if (n === 0) return dire('C\'est fait : ta partie en cours est revenue !');
-      dire('C\'est fait : ' + (n === 1 ? 'une partie est revenue' : n + ' parties sont revenues') + ' !' + reprise +
-           ' Ouvre la boîte à outils (la disquette) pour en charger une.');
+      // The game kept for the next session is offered at the start only: the game starts again to offer
+      // it, if the player wants it (playing on replaces it).
+      const enCours = r.noms.includes('reprise.sav');
+      reprendre.hidden = !enCours;
+      let texte = 'C\'est fait : ';
+      if (n > 0) {
+        texte += (n === 1 ? 'une partie est revenue' : n + ' parties sont revenues') +
+                 ' ! Tu les charges avec la boîte à outils (la disquette).';
+        if (enCours) texte += ' Ta partie en cours est là aussi : « Reprendre ma partie » relance le jeu pour la continuer.';
+      } else {
+        texte += 'ta partie en cours est revenue ! « Reprendre ma partie » relance le jeu pour la continuer.';
+      }
+      dire(texte);
     }
 
     function montrer() {
+      // Before the game runs there is nothing to carry, and nothing to carry it with.
+      if (!runtimeInitialized) return;
       dire('');
+      reprendre.hidden = true;
       if (dialogue.showModal) dialogue.showModal();
       else dialogue.setAttribute('open', '');
     }
@@ -775,6 +788,7 @@ Module.vorgal = (function () {
     document.getElementById('parties-telecharger').addEventListener('click', telecharger);
     document.getElementById('parties-ouvrir').addEventListener('click', function () { choix.click(); });
     document.getElementById('parties-fermer').addEventListener('click', function () { dialogue.close(); });
+    reprendre.addEventListener('click', function () { location.reload(); });
     choix.addEventListener('change', function () {
       const f = choix.files && choix.files[0];
       choix.value = '';
