@@ -713,6 +713,7 @@ Module.vorgal = (function () {
     }
 
     function dire(texte, faute) {
+      reprendre.hidden = true;
       message.textContent = texte;
       message.classList.toggle('faute', !!faute);
     }
@@ -764,7 +765,6 @@ Module.vorgal = (function () {
       // The game kept for the next session is offered at the start only: the game starts again to offer
       // it, if the player wants it (playing on replaces it).
       const enCours = r.noms.includes('reprise.sav');
-      reprendre.hidden = !enCours;
       let texte = 'C\'est fait : ';
       if (n > 0) {
         texte += (n === 1 ? 'une partie est revenue' : n + ' parties sont revenues') +
@@ -774,13 +774,13 @@ Module.vorgal = (function () {
         texte += 'ta partie en cours est revenue ! « Reprendre ma partie » relance le jeu pour la continuer.';
       }
       dire(texte);
+      reprendre.hidden = !enCours;
     }
 
     function montrer() {
       // Before the game runs there is nothing to carry, and nothing to carry it with.
       if (!runtimeInitialized) return;
       dire('');
-      reprendre.hidden = true;
       if (dialogue.showModal) dialogue.showModal();
       else dialogue.setAttribute('open', '');
     }

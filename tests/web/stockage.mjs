@@ -2,8 +2,9 @@
 // The browser build's storage of the player's files, in one engine: Debian's Chromium (DevTools
 // protocol) or Firefox ESR (WebDriver BiDi), both driven by puppeteer-core.
 //
-// Two tabs of one profile save and write their settings in turn: every save stays (the second
-// tab's toolbox, after a reload, shows them). A full storage gives the toolbox's failure remark,
+// A game saved by the site's earlier versions (Emscripten's IDBFS) loads as it is. Two tabs of one
+// profile save and write their settings in turn: every save stays (the second tab's toolbox, after
+// a reload, shows them). A full storage gives the toolbox's failure remark,
 // the slot stays empty and the game goes on. "Mes parties": the file downloaded, the storage
 // wiped, the file opened again brings the games back and they load; damaged or hostile files are
 // refused with a message, and the slots keep what they held.
@@ -34,6 +35,8 @@ const { default: puppeteer } = await import('puppeteer-core').catch(() => {
 });
 
 const JARDIN = 'Le Manoir de Vorgal : Devant le Manoir de Vorgal';
+const SALON = 'Le Manoir de Vorgal : Le Salon du Manoir';
+const PARTIE = new URL('../rejeu/partie.sav', import.meta.url);
 const BOITE = 'La Boîte à Outils Maudite de Vorgal';
 const SAUVEGARDES = '/joueur/sauvegardes';
 // The toolbox: the floppy disk opens it; slot k saves and loads at these places.
@@ -170,7 +173,7 @@ class Onglet {
 
   async continuer() {
     await this.appui(CONTINUER);
-    await this.attendre((t) => document.title === t, 'the game after Continuer', 15000, JARDIN);
+    await this.attendre((t) => document.title !== t, 'the game after Continuer', 15000, BOITE);
   }
 
   // A rectangle of the game's picture, as a string that two equal pictures share.
@@ -217,10 +220,37 @@ function exiger(condition, texte) {
   if (!condition) throw new Echec(texte);
 }
 
+// A game saved by the site's earlier versions, as Emscripten's IDBFS wrote it: its database
+// (version 21, a timestamp index), the folder's record, the file's record keyed by its path.
+function ecrireCommeIdbfs(cle, octets) {
+  return new Promise((ok, ko) => {
+    const r = indexedDB.open('/joueur', 21);
+    r.onupgradeneeded = () => r.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+    r.onerror = () => ko(r.error);
+    r.onsuccess = () => {
+      const db = r.result;
+      const tx = db.transaction('FILE_DATA', 'readwrite');
+      const magasin = tx.objectStore('FILE_DATA');
+      magasin.put({ timestamp: new Date(), mode: 16895 }, cle.slice(0, cle.lastIndexOf('/')));
+      magasin.put({ timestamp: new Date(), mode: 33206, contents: new Uint8Array(octets) }, cle);
+      tx.oncomplete = () => (db.close(), ok());
+      tx.onabort = () => ko(tx.error);
+    };
+  });
+}
+
 async function deuxOnglets(a, b, url) {
+  // Slot 5 holds the recorded game, saved by an earlier version of the site.
+  await a.page.goto(url + 'icone.png');
+  await a.js(ecrireCommeIdbfs, `${SAUVEGARDES}/4.sav`, Array.from(fs.readFileSync(PARTIE)));
   await a.jardin(url);
   await b.jardin(url);
   dire('two tabs in the garden');
+  await a.appui(DISQUETTE);
+  await a.appui(charger(4));
+  await a.appui(charger(4), 'right');
+  await a.attendre((t) => document.title === t, 'the game saved by an earlier version of the site', 15000, SALON);
+  dire('slot 5, saved by an earlier version of the site, loads');
   // B saves into slot 3, then A writes its settings (M mutes the sound).
   const vides = await b.boite();
   await b.sauvegarde(2, true);
@@ -237,11 +267,11 @@ async function deuxOnglets(a, b, url) {
   exiger(reglages.split(/\s+/).includes('muet=oui'), `the settings: ${JSON.stringify(reglages)}`);
   exiger(enr[SAUVEGARDES] === 'dossier 16895', `the folder's record, for IDBFS: ${enr[SAUVEGARDES]}`);
   dire('B saved 3, A wrote its settings, A saved 1, B saved 2: all kept');
-  // B's toolbox after a reload: slots 1 to 3 taken, 4 and 5 still empty.
+  // B's toolbox after a reload: slots 1 to 3 taken, 4 and 5 as they were.
   await b.jardin();
   const cases = await b.boite();
   for (const k of [0, 1, 2, 3, 4]) {
-    exiger((cases[k] !== vides[k]) === k < 3, `B's toolbox shows slot ${k + 1} ${k < 3 ? 'empty' : 'taken'}`);
+    exiger((cases[k] !== vides[k]) === k < 3, `B's toolbox shows slot ${k + 1} ${k < 3 ? 'empty' : 'changed'}`);
   }
   await b.continuer();
   dire("B's toolbox after a reload shows slots 1, 2 and 3 taken");
