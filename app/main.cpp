@@ -26,9 +26,9 @@ int jouer() {
     jeu.demarrer();
     jeu.boucle();
   } catch (const vorgal::FinDuProgramme& fin) {
-    // The window as the player leaves it, and the game where it stands, for the next time.
+    // The window as the player leaves it, for the next time. The game itself was kept at its last
+    // action's end: one cut short by a signal is not, lest the next start find half an action.
     jeu.garder_reglages();
-    if (jeu.secondaires.en_quittant) jeu.secondaires.en_quittant();
     return fin.code;
   }
   return 0;

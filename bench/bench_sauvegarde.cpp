@@ -40,5 +40,21 @@ void charger(benchmark::State& s) {
 }
 BENCHMARK(charger)->Unit(benchmark::kMicrosecond);
 
+// The game kept after an action: a press that changed a flag (a whole write), and one that changed
+// nothing (a comparison, no write). The program does this each time it rests between two presses.
+void garder_la_partie(benchmark::State& s) {
+  Headless h{dossier_banc()};
+  JeuComplet jeu{h};
+  installer_reprise(jeu);
+  jeu.demarrer(false);
+  jeu.laisser_passer();
+  const bool change = s.range(0) != 0;
+  for (auto _ : s) {
+    if (change) jeu.etat().drapeaux[50] ^= 1;
+    jeu.secondaires.apres_action();
+  }
+}
+BENCHMARK(garder_la_partie)->Arg(1)->Arg(0)->ArgName("change")->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace vorgal

@@ -16,8 +16,11 @@ std::vector<std::string> mots_de(const std::string& liste) {
   return mots;
 }
 
-bool parmi(const std::vector<std::string>& mots, const std::string& m) {
-  return std::find(mots.begin(), mots.end(), m) != mots.end();
+// The word of the list that the tiles spell, accents aside (the tiles have none), or "".
+std::string parmi(const std::vector<std::string>& mots, const std::string& m) {
+  for (const std::string& x : mots)
+    if (epreuves::sans_accents(x) == m) return x;
+  return {};
 }
 
 constexpr int LARGEUR_CASE = 47, HAUTEUR_CASE = 42, HAUT_TUILES = 160, HAUT_FORME = 236;
@@ -52,7 +55,8 @@ void Anagrammes::poser(const std::string& item) {
   const std::size_t tilde = std::min(parts[1].find('~'), parts[1].size());
   reponses = mots_de(parts[1].substr(0, tilde));
   mots_rares = tilde < parts[1].size() ? mots_de(parts[1].substr(tilde + 1)) : std::vector<std::string>{};
-  lettres_ = epreuves::lettres(mot);
+  // The tiles carry no accents: a word game's letters, as on a board of letter tiles (LEÇON: L E C O N).
+  lettres_ = epreuves::lettres(epreuves::sans_accents(mot));
   if (lettres_.size() > MAX_LETTRES) lettres_.resize(MAX_LETTRES);
   ordre.clear();
   commentaire->texte = "Avec toutes les lettres de " + mot +
@@ -116,16 +120,16 @@ void Anagrammes::juger() {
   const std::string essai = mot_forme();
   std::vector<Controle*> cases(forme.begin(), forme.begin() + static_cast<std::ptrdiff_t>(ordre.size()));
   const std::string attendu = reponses.empty() ? std::string() : reponses.front();
-  const bool connu = parmi(reponses, essai);
-  if (connu || parmi(mots_rares, essai)) {
+  const std::string connu = parmi(reponses, essai), rare = parmi(mots_rares, essai);
+  if (!connu.empty() || !rare.empty()) {
     j().son().variante("r");
-    if (!connu)
+    if (connu.empty())
       commentaire->texte =
-          "D'accord, " + essai + " est un vrai mot, même s'il est rare.\rMon indice, lui, pensait à " + attendu + ".";
-    else if (essai == attendu)
-      commentaire->texte = "Bravo ! Avec les lettres de " + mot + ", on écrit bien " + essai + " !";
+          "D'accord, " + rare + " est un vrai mot, même s'il est rare.\rMon indice, lui, pensait à " + attendu + ".";
+    else if (connu == attendu)
+      commentaire->texte = "Bravo ! Avec les lettres de " + mot + ", on écrit bien " + connu + " !";
     else
-      commentaire->texte = "Bravo ! Avec les lettres de " + mot + ", on écrit bien " + essai +
+      commentaire->texte = "Bravo ! Avec les lettres de " + mot + ", on écrit bien " + connu +
                            " !\rEt mon indice pensait à " + attendu + " : deux mots pour le prix d'un !";
     gagner(2);
     clignoter(cases, BLEU);

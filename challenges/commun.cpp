@@ -1,6 +1,7 @@
 #include "challenges/commun.h"
 
 #include <fstream>
+#include <map>
 #include <random>
 
 namespace vorgal::epreuves {
@@ -47,6 +48,30 @@ std::vector<std::string> lettres(const std::string& mot) {
     i += n;
   }
   return out;
+}
+
+std::string sans_accents(const std::string& mot) {
+  static const std::map<std::string, std::string> simples{
+      {"À", "A"}, {"Â", "A"}, {"Ä", "A"}, {"Ç", "C"}, {"É", "E"}, {"È", "E"}, {"Ê", "E"}, {"Ë", "E"},  {"Î", "I"},
+      {"Ï", "I"}, {"Ô", "O"}, {"Ö", "O"}, {"Ù", "U"}, {"Û", "U"}, {"Ü", "U"}, {"Ÿ", "Y"}, {"Œ", "OE"}, {"Æ", "AE"},
+      {"à", "a"}, {"â", "a"}, {"ä", "a"}, {"ç", "c"}, {"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"},  {"î", "i"},
+      {"ï", "i"}, {"ô", "o"}, {"ö", "o"}, {"ù", "u"}, {"û", "u"}, {"ü", "u"}, {"ÿ", "y"}, {"œ", "oe"}, {"æ", "ae"}};
+  std::string sortie;
+  for (const std::string& l : lettres(mot)) {
+    const auto s = simples.find(l);
+    sortie += s == simples.end() ? l : s->second;
+  }
+  return sortie;
+}
+
+std::optional<AutreMot> autre_mot(const std::vector<std::string>& liste, const std::string& mot) {
+  const std::string cle = sans_accents(mot);
+  for (const std::string& ligne : liste) {
+    const bool rare = ligne.starts_with('~');
+    const std::string ecrit = rare ? ligne.substr(1) : ligne;
+    if (!ecrit.empty() && sans_accents(ecrit) == cle) return AutreMot{ecrit, rare};
+  }
+  return std::nullopt;
 }
 
 void melanger(std::vector<std::string>& mots, int graine) {

@@ -25,6 +25,18 @@ std::string item(const std::vector<std::string>& liste, std::int16_t& position);
 std::vector<std::string> couper(const std::string& texte, int n);
 // The letters of a word, one UTF-8 character each.
 std::vector<std::string> lettres(const std::string& mot);
+// The word without its accents, Œ and Æ written out: "CŒUR" gives "COEUR". What the lists
+// accent is compared so, since a note or a tile has none.
+std::string sans_accents(const std::string& mot);
+
+// Another real word a press of the extra letter or of the music of words may make, as the
+// list autres_mots.txt spells it; a rare one is praised with less fuss.
+struct AutreMot {
+  std::string ecrit;
+  bool rare = false;
+};
+// The entry of the list that is `mot` but for its accents.
+std::optional<AutreMot> autre_mot(const std::vector<std::string>& liste, const std::string& mot);
 
 // The words in an order fixed by `graine` (an item's position): every run, and the recorded
 // games, lay out an item the same way.

@@ -93,8 +93,9 @@ void Familles::juger() {
     const bool famille_k = de_la_famille(k), pris = choisi[static_cast<std::size_t>(k)];
     if (famille_k && pris) ++trouves, bons.push_back(&c);
     if (!famille_k && pris) ++intrus, mauvais.push_back(&c);
-    // The answer shows on every word: the family in blue, the look-alikes greyed.
-    c.couleur = famille_k ? BLEU : GRIS;
+    // The answer shows on every word: the family in blue, the look-alikes greyed, but an intruder
+    // the player picked in red from the start, never grey like the ones left alone.
+    c.couleur = famille_k ? BLEU : pris ? ROUGE : GRIS;
   }
   const int total = static_cast<int>(famille.size());
   gagner(trouves);

@@ -41,6 +41,7 @@ FeuilleMusique::FeuilleMusique(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuil
     poser_image(*encore_musique, j_.image_encore);
     poser_image(*fin_musique, j_.image_fin);
     mots_ = lire_liste(j_.plateforme().dossier() / "mots_musique.txt");
+    autres_ = lire_liste(j_.plateforme().dossier() / "autres_mots.txt");
   };
   f.sur_activer = [this] { activer(); };
   encore_musique->sur_clic = [this] { encore(); };
@@ -84,7 +85,32 @@ void FeuilleMusique::cliquer_note(int k) {
   activer_notes(false);
   label_indice->visible = false;
   Etat& e = j_.etat();
-  if (k != note_juste) {
+  std::string essai = mot_masque;
+  if (const auto pos = essai.find("---"); pos != std::string::npos) essai.replace(pos, 3, nom_note(k));
+  // What blinks: the attempt in red, then the word in blue, four times.
+  Pixel couleur_essai = ROUGE;
+  std::string fin = mot_entier;
+  if (k == note_juste) {
+    j_.son().variante("r");
+    mot_note->couleur = BLEU;
+    mot_note->texte = mot_entier;
+    e.score += 3;
+    label_score->texte = e.score.texte();
+    commentaire->texte = " Bravo ! En rajoutant la note " + nom_note(k) + " on obtient le mot " + mot_entier +
+                         " !\rTu gagnes 3 pièces !";
+    essai = mot_entier;  // the note RE stands for RÉ as well (RÉCRÉATION)
+  } else if (const auto autre = epreuves::autre_mot(autres_, essai)) {
+    // Another real word: right too, and said so; it blinks in place of the hint's word.
+    j_.son().variante("r");
+    e.score += 3;
+    label_score->texte = e.score.texte();
+    commentaire->texte = std::string(autre->rare ? " D'accord ! " : " Bravo ! ") + "En rajoutant la note " +
+                         nom_note(k) + " on obtient " + autre->ecrit +
+                         (autre->rare ? ", un vrai mot, même s'il est rare." : ", un vrai mot, bien vu !") +
+                         "\rMon indice, lui, pensait à " + mot_entier + ". Tu gagnes 3 pièces !";
+    essai = fin = autre->ecrit;
+    couleur_essai = NOIR;
+  } else {
     j_.son().variante("f");
     commentaire->texte = " Désolé mais tu n'as pas l'oreille musicale !\rC'est la note " + nom_note(note_juste) +
                          " qu'il faut ajouter pour obtenir " + mot_entier + ".";
@@ -93,25 +119,15 @@ void FeuilleMusique::cliquer_note(int k) {
       label_score->texte = e.score.texte();
       commentaire->texte += "\rTu perds une pièce !";
     }
-  } else {
-    j_.son().variante("r");
-    mot_note->couleur = BLEU;
-    mot_note->texte = mot_entier;
-    e.score += 3;
-    label_score->texte = e.score.texte();
-    commentaire->texte = " Bravo ! En rajoutant la note " + nom_note(k) + " on obtient le mot " + mot_entier +
-                         " !\rTu gagnes 3 pièces !";
   }
-  std::string essai = mot_masque;
-  if (const auto pos = essai.find("---"); pos != std::string::npos) essai.replace(pos, 3, nom_note(k));
   j_.curseur().cacher();
   for (int i = 0; i < 4; ++i) {
-    mot_note->couleur = ROUGE;
+    mot_note->couleur = couleur_essai;
     mot_note->texte = essai;
     j_.bureau().repeindre();
     j_.attendre(200);
     mot_note->couleur = BLEU;
-    mot_note->texte = mot_entier;
+    mot_note->texte = fin;
     j_.bureau().repeindre();
     j_.attendre(200);
   }

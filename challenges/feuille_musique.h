@@ -41,6 +41,7 @@ class FeuilleMusique {
   Jeu& j_;
   Fenetre& feuille_;
   std::vector<std::string> mots_;
+  std::vector<std::string> autres_;  // the other real words a note may make
 };
 
 }  // namespace vorgal

@@ -30,6 +30,7 @@ LettreEnTrop::LettreEnTrop(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuille) 
     poser_image(*titre, j_.planches().charger("ep1"));
     poser_image(*fin_lettre, j_.image_fin);
     mots_ = lire_liste(j_.plateforme().dossier() / "mots.txt");
+    autres_ = lire_liste(j_.plateforme().dossier() / "autres_mots.txt");
   };
   f.sur_activer = [this] { activer(); };
   reponse[0]->sur_clic = [this] { cliquer_lettre(0); };
@@ -87,10 +88,11 @@ void LettreEnTrop::cliquer_lettre(int k) {
 }
 
 void LettreEnTrop::repondre(int k) {
+  using epreuves::sans_accents;
   j_.curseur().cacher();
   const auto l = epreuves::lettres(mot), c = epreuves::lettres(mot_court);
   std::size_t p = 0;  // from 0 here: the label of the letter to remove
-  while (p < l.size() && p < c.size() && l[p] == c[p]) ++p;
+  while (p < l.size() && p < c.size() && sans_accents(l[p]) == sans_accents(c[p])) ++p;
   if (p >= l.size()) p = l.empty() ? 0 : l.size() - 1;
   std::string sans_k;
   for (std::size_t i = 0; i < l.size(); ++i)
@@ -99,10 +101,20 @@ void LettreEnTrop::repondre(int k) {
   Etat& e = j_.etat();
   Controle* clignote = nullptr;
   Pixel couleur = BLEU;
-  if (sans_k == mot_court) {
+  // The list spells its words with their accents, which the boxes may lack (DESSERT gives DÉSERT).
+  if (sans_accents(sans_k) == sans_accents(mot_court)) {
     j_.son().variante("r");
     commentaire->texte =
         "Bravo ! C'est bien la lettre " + lettre + " qu'il faut enlever à " + mot + " pour obtenir " + mot_court + " !";
+    e.score += 2;
+    clignote = reponse[static_cast<std::size_t>(k)];
+  } else if (const auto autre = epreuves::autre_mot(autres_, sans_k)) {
+    // Another real word is right too, and said so.
+    j_.son().variante("r");
+    commentaire->texte = (autre->rare ? "D'accord ! Sans la lettre " : "Bravo ! Sans la lettre ") +
+                         l[static_cast<std::size_t>(k)] + ", " + mot + " devient " + autre->ecrit +
+                         (autre->rare ? " : un vrai mot, même s'il est rare." : " : un vrai mot, bien vu !") +
+                         "\rMon indice, lui, pensait à " + mot_court + ".";
     e.score += 2;
     clignote = reponse[static_cast<std::size_t>(k)];
   } else {

@@ -39,6 +39,7 @@ class LettreEnTrop {
   Jeu& j_;
   Fenetre& feuille_;
   std::vector<std::string> mots_;
+  std::vector<std::string> autres_;  // the other real words a press may leave
 };
 
 }  // namespace vorgal

@@ -40,10 +40,9 @@ struct FenetresSecondaires {
   std::function<void()> montrer_feuille_epreuves;  // the challenge board
   std::function<void()> montrer_aide;              // the help window (F1, zone_pub)
   // The game kept between two sessions: offered once the first room is on screen, kept after each
-  // action (when the game rests between two presses), and once more as the program ends.
+  // action (when the game rests between two presses).
   std::function<void()> proposer_reprise;
   std::function<void()> apres_action;
-  std::function<void()> en_quittant;
   std::vector<std::shared_ptr<void>> possessions;  // the windows' own objects, alive as long as the game
 };
 

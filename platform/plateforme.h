@@ -92,6 +92,12 @@ class Plateforme {
   virtual bool ecrire_fichier(const std::filesystem::path& f, std::string_view octets) {
     return ecrire_durablement(f, octets);
   }
+  // A player's file the game need not wait for (the game kept after each action): written whole or
+  // not at all like ecrire_fichier, maybe a little later; a newer write of the same file replaces one
+  // not made yet, and the program's end waits for what is queued.
+  virtual void ecrire_fichier_sans_attendre(const std::filesystem::path& f, std::string octets) {
+    ecrire_fichier(f, octets);
+  }
   // At most `max` bytes from the start of a file; nullopt when it cannot be read.
   virtual std::optional<std::string> lire_fichier(const std::filesystem::path& f, std::size_t max) {
     return lire_debut(f, max);

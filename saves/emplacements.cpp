@@ -48,13 +48,15 @@ std::optional<std::string> lire_partie(Plateforme& p, const std::string& nom) {
   return p.lire_fichier(f, LIMITE_LECTURE);
 }
 
-bool ecrire_partie(Plateforme& p, const std::string& nom, std::string_view octets) {
+bool ecrire_partie(Plateforme& p, const std::string& nom, std::string_view octets, Attente attente) {
   const fs::path dossier = dossier_sauvegardes(p);
   if (dossier.empty()) return false;  // installed, and no home to save into
   // The player's folder appears with the first save, not before; datas2 is never made here.
   std::error_code ec;
   if (dossier != datas2_de(p)) fs::create_directories(dossier, ec);
-  return p.ecrire_fichier(dossier / nom, octets);
+  if (attente == Attente::ecriture) return p.ecrire_fichier(dossier / nom, octets);
+  p.ecrire_fichier_sans_attendre(dossier / nom, std::string(octets));
+  return true;
 }
 
 fs::path fichier_emplacement(Jeu& j, int emplacement) {

@@ -52,15 +52,13 @@ class Reprise {
       oublier();
       return;
     }
+    oubliee_ = false;  // a game begun again after the ending
     const Sauvegarde maintenant = Sauvegarde::de(j_.etat());
     if (gardee_ == maintenant) return;  // no write, and no wear, for a press that changed nothing
-    a_ecrire_ = maintenant;
-    ecrire();
-  }
-
-  // The program ends: a write that failed at the last action gets one more try.
-  void quitter() {
-    if (a_ecrire_ && gardee_ != a_ecrire_) ecrire();
+    // Its own draws for the fillers: the game's must not move because a file was written.
+    Hasard h(static_cast<std::uint32_t>(j_.plateforme().millisecondes()));
+    if (ecrire_partie(j_.plateforme(), FICHIER, composer_sauvegarde(maintenant, h), Attente::aucune))
+      gardee_ = maintenant;
   }
 
  private:
@@ -72,26 +70,18 @@ class Reprise {
     return lu->contenu;
   }
 
-  void ecrire() {
-    // Its own draws for the fillers: the game's must not move because a file was written.
-    Hasard h(static_cast<std::uint32_t>(j_.plateforme().millisecondes()));
-    if (ecrire_partie(j_.plateforme(), FICHIER, composer_sauvegarde(*a_ecrire_, h))) gardee_ = a_ecrire_;
-  }
-
   // The game is won: there is nothing to go back to.
   void oublier() {
     if (oubliee_) return;
     const auto f = fichier_de_partie(j_.plateforme(), FICHIER);
     oubliee_ = f.empty() || j_.plateforme().supprimer_fichier(f);
     gardee_.reset();
-    a_ecrire_.reset();
   }
 
   Jeu& j_;
   bool proposee_ = false;
   bool oubliee_ = false;
-  std::optional<Sauvegarde> gardee_;    // what the file holds
-  std::optional<Sauvegarde> a_ecrire_;  // the game at the last action's end
+  std::optional<Sauvegarde> gardee_;  // what the file holds, or is on its way to hold
 };
 
 }  // namespace
@@ -100,7 +90,6 @@ void installer_reprise(Jeu& j) {
   auto r = std::make_shared<Reprise>(j);
   j.secondaires.proposer_reprise = [p = r.get()] { p->proposer(); };
   j.secondaires.apres_action = [p = r.get()] { p->garder(); };
-  j.secondaires.en_quittant = [p = r.get()] { p->quitter(); };
   j.secondaires.possessions.push_back(std::move(r));
 }
 

@@ -68,8 +68,11 @@ std::filesystem::path dossier_sauvegardes(Jeu& j);
 // game, one an earlier version left in the installed datas2. Empty: there is nowhere to look.
 std::filesystem::path fichier_de_partie(Plateforme& p, const std::string& nom);
 std::optional<std::string> lire_partie(Plateforme& p, const std::string& nom);
-// Written whole or not at all, where saves go; false: nothing was written.
-bool ecrire_partie(Plateforme& p, const std::string& nom, std::string_view octets);
+// Written whole or not at all, where saves go; false: nothing was written. Attente::aucune: the game
+// goes on meanwhile (the platform may write it a little later), and false only means there is
+// nowhere to write.
+enum class Attente { ecriture, aucune };
+bool ecrire_partie(Plateforme& p, const std::string& nom, std::string_view octets, Attente attente = Attente::ecriture);
 std::filesystem::path fichier_emplacement(Jeu& j, int emplacement);
 bool emplacement_occupe(Jeu& j, int emplacement);
 // What the toolbox tells of a slot: the room its game is in (nullptr: the file cannot be read) and

@@ -29,6 +29,15 @@ sauvegardes=$travail/jeu/datas2
 reprise=$sauvegardes/reprise.sav
 trap 'echec "line $LINENO: $BASH_COMMAND"' ERR
 
+# The kept game is written by a thread of its own once the game rests: wait for it to say $1.
+attendre_reprise() {
+  for _ in $(seq 200); do
+    decoder "$reprise" 2>/dev/null | grep -qx "$1" && return 0
+    sleep 0.1
+  done
+  echec "the kept game never said '$1'"
+}
+
 lancer_jeu "$travail/jeu" ./vorgal
 passer_intro
 # The garden of the recorded game, up to the way down into the cellar.
@@ -41,10 +50,9 @@ while read -r verbe a b c _; do
 done <"$travail/jardin.txt"
 titre=$(xdotool getwindowname "$fenetre")
 [ "$titre" = "Le Manoir de Vorgal : La Cave des Trolls" ] || echec "caption before the kill: '$titre'"
-# The game rests: what its last action changed is on the disk already.
-[ -f "$reprise" ] || echec "no game kept after the garden's actions"
-decoder "$reprise" >"$travail/avant.txt" || echec "the kept game does not decode"
-grep -qx "salle 2" "$travail/avant.txt" || echec "the kept game is not in the cellar: $(grep salle "$travail/avant.txt")"
+# The game rests: what its last action changed reaches the disk.
+attendre_reprise "salle 2"
+decoder "$reprise" >"$travail/avant.txt"
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
@@ -65,7 +73,11 @@ echo "the next start offered the kept game, and OUI brought back the cellar, its
 appui 571 164 gauche  # the bag
 appui 572 74 gauche   # pocket 2: the post in hand
 appui 328 152 gauche  # zone 34: the post breaks Elfiria's globe
-decoder "$reprise" >"$travail/apres.txt"
+for _ in $(seq 200); do
+  decoder "$reprise" >"$travail/apres.txt"
+  diff -q "$travail/apres.txt" "$travail/avant.txt" >/dev/null || break
+  sleep 0.1
+done
 ! diff -q "$travail/apres.txt" "$travail/avant.txt" >/dev/null || echec "the globe broken was not kept"
 kill -TERM "$pid"
 timeout 20 tail --pid="$pid" -f /dev/null || echec "SIGTERM did not end the game"

@@ -21,7 +21,7 @@ void ecrire_listes(const fs::path& d) {
       "COURAGE,COURGE,Cucurbitacée...",
       "PAIN,PIN,Un arbre, toujours vert.",
       "ABRICOTIERS,ABRICOTIER,Un seul arbre.",
-      "DESSERT,DESERT,Beaucoup de sable.",
+      "DESSERT,DÉSERT,Beaucoup de sable.",
   };
   while (mots.size() < 159) mots.push_back("CHATS,CHAT,Ronronne.");
   mots.push_back("LOUPE,LOUP,Il a de grandes dents.");
@@ -33,14 +33,18 @@ void ecrire_listes(const fs::path& d) {
       "PO---TION,6,POSITION,Emplacement en quelque sorte !",
       "PARA---,4,PARASOL,Bouclier solaire !",
   };
+  musique.push_back("---IT,5,LAIT,Il est blanc.");
+  musique.push_back("---CRÉATION,1,RÉCRÉATION,Tout le monde dehors !");
   while (musique.size() < 141) musique.push_back("---MINO,0,DOMINO,Un jeu.");
   musique.push_back("SA---DE,5,SALADE,Verte ou composée !");
   musique.push_back("FIN");
   ecrire(d / "mots_musique.txt", musique);
 
-  // ECHIN stands for a right word too rare to praise.
+  // ECHIN stands for a right word too rare to praise. The tiles of CŒUR are C O E U R.
   ecrire(d / "anagrammes.txt",
-         {"NICHE,CHIEN/CHINE~ECHIN,Le meilleur ami de l'homme.", "LOUPE,POULE,Elle pond.", "FIN"});
+         {"NICHE,CHIEN/CHINE~ECHIN,Le meilleur ami de l'homme.", "CŒUR,ÉCROU~COURE,Le partenaire du boulon.", "FIN"});
+  // The other real words the extra letter and the music of words accept; "~" marks a rare one.
+  ecrire(d / "autres_mots.txt", {"~CURAGE", "DOIT", "LOUÉ"});
   ecrire(d / "familles.txt",
          {"TERRE;terrain terrier enterrer atterrir terrasse;tenir tirer terne;Les pieds sur TERRE !",
           "DENT;dentiste dentier édenté dentelle;dense dinde danse dune;Du mordant !", "FIN"});
@@ -82,8 +86,8 @@ class TempleDuSavoir : public ::testing::Test {
   void former(const std::string& mot) {
     Anagrammes& a = anagrammes();
     for (const auto& l : epreuves::lettres(mot))
-      for (int i = 0; i < static_cast<int>(a.mot.size()); ++i)
-        if (a.tuiles[static_cast<std::size_t>(i)]->texte == l &&
+      for (int i = 0; i < Anagrammes::MAX_LETTRES; ++i)
+        if (a.tuiles[static_cast<std::size_t>(i)]->visible && a.tuiles[static_cast<std::size_t>(i)]->texte == l &&
             std::find(a.ordre.begin(), a.ordre.end(), i) == a.ordre.end()) {
           cliquer(*a.tuiles[static_cast<std::size_t>(i)], a.fenetre);
           break;
@@ -298,7 +302,7 @@ TEST_F(TempleDuSavoir, LettreDoubleLUneOuLAutre) {
     cliquer(*lettre().reponse[static_cast<std::size_t>(k)], lettre().fenetre);
     EXPECT_EQ(p.etat().score, Pieces::entieres(2)) << k;
     EXPECT_EQ(lettre().commentaire->texte,
-              "Bravo ! C'est bien la lettre S qu'il faut enlever à DESSERT pour obtenir DESERT !");
+              "Bravo ! C'est bien la lettre S qu'il faut enlever à DESSERT pour obtenir DÉSERT !");
     EXPECT_EQ(lettre().reponse[static_cast<std::size_t>(k)]->couleur, BLEU);
     cliquer(*lettre().fin_lettre, lettre().fenetre);
   }
@@ -308,6 +312,35 @@ TEST_F(TempleDuSavoir, LettreDoubleLUneOuLAutre) {
   cliquer(*lettre().reponse[0], lettre().fenetre);
   EXPECT_EQ(lettre().reponse[3]->couleur, ROUGE);
   EXPECT_EQ(lettre().reponse[2]->couleur, NOIR);
+}
+
+// A letter that leaves another real word is right too: no child is punished for a word of French.
+TEST_F(TempleDuSavoir, LettreQuiLaisseUnAutreVraiMot) {
+  struct Cas {
+    int item, clic;
+    std::string commentaire;
+  };
+  const Cas cas[] = {
+      {2, 1,
+       "D'accord ! Sans la lettre O, COURAGE devient CURAGE : un vrai mot, même s'il est rare.\r"
+       "Mon indice, lui, pensait à COURGE."},
+      // The list spells it LOUÉ: the boxes' LOUE is the same word.
+      {159, 3,
+       "Bravo ! Sans la lettre P, LOUPE devient LOUÉ : un vrai mot, bien vu !\rMon indice, lui, pensait à LOUP."},
+  };
+  for (const Cas& c : cas) {
+    p.etat().questions_epreuves[1] = static_cast<std::int16_t>(c.item);
+    p.etat().score = Pieces();
+    ouvrir(1);
+    LettreEnTrop& l = lettre();
+    cliquer(*l.reponse[static_cast<std::size_t>(c.clic)], l.fenetre);
+    EXPECT_EQ(l.commentaire->texte, c.commentaire);
+    EXPECT_EQ(p.etat().score, Pieces::entieres(2));
+    EXPECT_EQ(p.h.sons.back()[0], 'r');
+    EXPECT_EQ(l.reponse[static_cast<std::size_t>(c.clic)]->couleur, BLEU);
+    EXPECT_EQ(p.etat().questions_epreuves[1], c.item + 1);
+    cliquer(*l.fin_lettre, l.fenetre);
+  }
 }
 
 TEST_F(TempleDuSavoir, RangeesCentrees) {
@@ -577,6 +610,51 @@ TEST_F(TempleDuSavoir, NoteJusteEtNoteFausseAvecDesPieces) {
   }
 }
 
+// Another real word is right too, and never blinks red; a note RE stands for the RÉ of the word.
+TEST_F(TempleDuSavoir, NoteQuiFaitUnAutreVraiMotEtNoteAccentuee) {
+  struct Cas {
+    int item, note;
+    std::string commentaire, fin, jamais_en_rouge;
+    int apres;
+  };
+  const Cas cas[] = {
+      {3, 0,
+       " Bravo ! En rajoutant la note DO on obtient DOIT, un vrai mot, bien vu !\rMon indice, lui, pensait à LAIT. "
+       "Tu gagnes 3 pièces !",
+       "DOIT", "DOIT", 3},
+      {4, 1, " Bravo ! En rajoutant la note RE on obtient le mot RÉCRÉATION !\rTu gagnes 3 pièces !", "RÉCRÉATION",
+       "RECRÉATION", 3},
+      {3, 2, " Désolé mais tu n'as pas l'oreille musicale !\rC'est la note LA qu'il faut ajouter pour obtenir LAIT.",
+       "LAIT", "", 0},
+  };
+  for (const Cas& c : cas) {
+    p.etat().questions_epreuves[2] = static_cast<std::int16_t>(c.item);
+    p.etat().score = Pieces();
+    ouvrir(2);
+    FeuilleMusique& m = musique();
+    p.h.tous_les_cadres.clear();
+    p.h.garder_cadres = true;
+    cliquer(*m.note[static_cast<std::size_t>(c.note)], m.fenetre);
+    p.h.garder_cadres = false;
+    EXPECT_EQ(m.commentaire->texte, c.commentaire);
+    EXPECT_EQ(p.etat().score, Pieces::entieres(c.apres));
+    EXPECT_EQ(p.h.sons.back()[0], c.apres > 0 ? 'r' : 'f');
+    EXPECT_EQ(m.mot_note->texte, c.fin);
+    EXPECT_EQ(m.mot_note->couleur, BLEU);
+    if (!c.jamais_en_rouge.empty()) {
+      const Rect r = m.mot_note->r;
+      m.mot_note->texte = c.jamais_en_rouge;
+      m.mot_note->couleur = ROUGE;
+      p.jeu.bureau().repeindre();
+      const Image rouge = p.jeu.bureau().cadre().decoupe(r);
+      EXPECT_TRUE(std::none_of(p.h.tous_les_cadres.begin(), p.h.tous_les_cadres.end(), [&](const Image& cadre) {
+        return cadre.decoupe(r) == rouge;
+      })) << c.jamais_en_rouge;
+    }
+    cliquer(*m.fin_musique, m.fenetre);
+  }
+}
+
 TEST_F(TempleDuSavoir, NotesInertesApresUneReponse) {
   ouvrir(2);
   FeuilleMusique& m = musique();
@@ -673,10 +751,26 @@ TEST_F(TempleDuSavoir, MotsMelangesJusteAutreReponseEtFaux) {
     EXPECT_TRUE(a.suite->visible);
     // A tile pressed now goes on to the next word.
     cliquer(*a.tuiles[0], a.fenetre);
-    EXPECT_EQ(a.mot, "LOUPE");
+    EXPECT_EQ(a.mot, "CŒUR");
     EXPECT_TRUE(a.ordre.empty());
     cliquer(*a.retour, a.fenetre);
   }
+}
+
+// The tiles carry no accents (Œ is two tiles); the words are shown with theirs.
+TEST_F(TempleDuSavoir, MotsMelangesAccents) {
+  p.etat().questions_epreuves[0] = 1;
+  ouvrir(0);
+  Anagrammes& a = anagrammes();
+  std::string tuiles;
+  for (Controle* t : a.tuiles)
+    if (t->visible) tuiles += t->texte;
+  EXPECT_EQ(tuiles, "COEUR");
+  EXPECT_EQ(a.commentaire->texte.rfind("Avec toutes les lettres de CŒUR, forme un autre mot !", 0), 0u);
+  former("ECROU");
+  cliquer(*a.valider, a.fenetre);
+  EXPECT_EQ(a.commentaire->texte, "Bravo ! Avec les lettres de CŒUR, on écrit bien ÉCROU !");
+  EXPECT_EQ(p.etat().score, Pieces::entieres(2));
 }
 
 TEST_F(TempleDuSavoir, MotsMelangesLettreRepriseEtMotIncomplet) {
@@ -755,6 +849,27 @@ TEST_F(TempleDuSavoir, FamillesBonsChoixEtIntrus) {
   }
 }
 
+// A picked intruder is red in every frame of the verdict, the family's blink included: never
+// grey like the look-alikes left alone.
+TEST_F(TempleDuSavoir, FamillesLIntrusChoisiToujoursMarque) {
+  ouvrir(4);
+  Familles& f = familles();
+  Controle* tenir = mot_affiche(f, "tenir");
+  cliquer(*mot_affiche(f, "terrain"), f.fenetre);
+  cliquer(*tenir, f.fenetre);
+  p.h.tous_les_cadres.clear();
+  p.h.garder_cadres = true;
+  cliquer(*f.valider, f.fenetre);
+  p.h.garder_cadres = false;
+  const Rect r = tenir->ecran();
+  tenir->couleur = rgb(120, 110, 95);
+  p.jeu.bureau().repeindre();
+  const Image gris = p.jeu.bureau().cadre().decoupe(r);
+  ASSERT_FALSE(p.h.tous_les_cadres.empty());
+  EXPECT_TRUE(std::none_of(p.h.tous_les_cadres.begin(), p.h.tous_les_cadres.end(),
+                           [&](const Image& cadre) { return cadre.decoupe(r) == gris; }));
+}
+
 TEST_F(TempleDuSavoir, FamillesUnSecondClicReposeLeMot) {
   ouvrir(4);
   Familles& f = familles();
@@ -820,8 +935,9 @@ TEST_F(TempleDuSavoir, LesTroisNouveauxDefisBouclentEtGardentLeurPlace) {
     std::string premier, dernier;
   };
   const Cas cas[] = {
-      {0, &t.anagrammes, [&] { former(anagrammes().mot), cliquer(*anagrammes().valider, anagrammes().fenetre); },
-       [&] { return anagrammes().mot; }, "NICHE", "LOUPE"},
+      {0, &t.anagrammes,
+       [&] { former(epreuves::sans_accents(anagrammes().mot)), cliquer(*anagrammes().valider, anagrammes().fenetre); },
+       [&] { return anagrammes().mot; }, "NICHE", "CŒUR"},
       {4, &t.familles,
        [&] { cliquer(*familles().mots[0], familles().fenetre), cliquer(*familles().valider, familles().fenetre); },
        [&] { return familles().racine; }, "TERRE", "DENT"},

@@ -145,8 +145,8 @@ void comparer_a_la_reference(const std::string& sauvee, const char* nom) {
 TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
   Dossier dossier;
   // The challenges' real word lists: the recorded answers are theirs.
-  for (const char* liste :
-       {"mots.txt", "mots_musique.txt", "choix.txt", "anagrammes.txt", "familles.txt", "expressions.txt"})
+  for (const char* liste : {"mots.txt", "mots_musique.txt", "autres_mots.txt", "choix.txt", "anagrammes.txt",
+                            "familles.txt", "expressions.txt"})
     fs::copy_file(fs::path(VORGAL_DONNEES) / liste, dossier.d / liste);
   Joueur h(dossier.d);
   h.gestes = lire_partie(REJEU / "partie.txt");
@@ -217,8 +217,8 @@ TEST(Rejeu, PartieEntiereJusquALaSauvegarde) {
 // The game refuses to save a finished game, so its state is written as a save would hold it.
 TEST(Rejeu, PartieGagneeJusquALaFin) {
   Dossier dossier;
-  for (const char* liste :
-       {"mots.txt", "mots_musique.txt", "choix.txt", "anagrammes.txt", "familles.txt", "expressions.txt"})
+  for (const char* liste : {"mots.txt", "mots_musique.txt", "autres_mots.txt", "choix.txt", "anagrammes.txt",
+                            "familles.txt", "expressions.txt"})
     fs::copy_file(fs::path(VORGAL_DONNEES) / liste, dossier.d / liste);
   Joueur h(dossier.d);
   h.gestes = lire_partie(REJEU / "partie.txt");

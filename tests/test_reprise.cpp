@@ -90,8 +90,9 @@ TEST(Reprise, UnDisquePleinGardeLAncienFichierEtLeJeuContinue) {
     au_repos(p);
   }
   EXPECT_EQ(lire(p.jeu.datas2() / "reprise.sav"), avant);
-  // The program's end tries the last action once more.
-  p.jeu.secondaires.en_quittant();
+  // Room on the disk again: the next action is kept.
+  p.mettre_en_poche(3, 9);
+  au_repos(p);
   EXPECT_EQ(fichier_reprise(p), Sauvegarde::de(p.etat()));
 }
 

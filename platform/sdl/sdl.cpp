@@ -424,6 +424,19 @@ void SdlPlateforme::volume(int niveau) {
 
 std::pair<int, int> SdlPlateforme::taille_ecran() { return bureau_; }
 
+// A disk slow to flush must not hold the next press up: the game kept after each action is written
+// by a thread, which the program's end waits for.
+void SdlPlateforme::ecrire_fichier_sans_attendre(const std::filesystem::path& f, std::string octets) {
+  if (!ecrivain_) ecrivain_ = std::make_unique<EcrivainDiffere>();
+  ecrivain_->ecrire(f, std::move(octets));
+}
+
+// A write still queued must not bring the file back after it is gone.
+bool SdlPlateforme::supprimer_fichier(const std::filesystem::path& f) {
+  if (ecrivain_) ecrivain_->attendre();
+  return Plateforme::supprimer_fichier(f);
+}
+
 bool SdlPlateforme::changer_mode(int, int) {
   // The monitor keeps its mode: the game plays in a scalable window instead.
   return true;

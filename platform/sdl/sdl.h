@@ -8,6 +8,7 @@
 
 #include "platform/ecran.h"
 #include "platform/plateforme.h"
+#include "platform/service/ecrivain.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -49,6 +50,8 @@ class SdlPlateforme : public Plateforme {
   bool changer_mode(int largeur, int hauteur) override;
   void titre(const std::string& texte) override;
   std::filesystem::path dossier() override { return dossier_; }
+  void ecrire_fichier_sans_attendre(const std::filesystem::path& f, std::string octets) override;
+  bool supprimer_fichier(const std::filesystem::path& f) override;
   std::filesystem::path dossier_joueur() override;
   bool donnees_installees() override { return installees_; }
   std::filesystem::path dossier_reglages() override;
@@ -70,6 +73,7 @@ class SdlPlateforme : public Plateforme {
   Mix_Chunk* son(const std::filesystem::path& fichier);
 
   std::unique_ptr<Sdl> sdl_;
+  std::unique_ptr<EcrivainDiffere> ecrivain_;  // made at the first file that need not be waited for
   std::filesystem::path dossier_;
   bool installees_ = false;
   std::deque<Evenement> en_attente_;

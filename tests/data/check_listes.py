@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks the object descriptions, the board explanations and the word lists
 of the Temple du Savoir: missing letters, missing notes, anagrams, word
-families and animal expressions.
+families and animal expressions. The extra letter and the music of words must
+refuse no real word: every press that makes one (in any accented spelling that
+wfrench or hunspell fr_FR knows) gives a word that autres_mots.txt lists.
 
     python3 tests/data/check_listes.py data
 
@@ -9,6 +11,7 @@ Exits non-zero and names every fault found. Needs the wfrench word list
 (/usr/share/dict/french) and hunspell with its French dictionary (hunspell-fr).
 """
 import collections
+import itertools
 import os
 import re
 import shutil
@@ -58,9 +61,10 @@ NOMS_DU_JEU = {
     "Vorgal", "Alvus", "Reptilia", "Elfiria", "Portilias", "Malfindus",
     "Mycrolas", "Alminias", "Tayakout", "Bodislav",
 }
-# Right words made of an item's letters that the mixed-up words refuse all the same: words no
-# child of 8 to 14 should be taught by a game (crude, gory or slighting).
-ECARTES = {"CANER", "CARNE", "ENIVRA", "ETRIPA", "INVERTI"}
+# Words no child of 8 to 14 should be taught by a game (crude, gory, slighting, or of drink): the
+# mixed-up words refuse them all the same, and no press in the extra letter or the music of words
+# may make one, since it would have to be praised.
+ECARTES = {"CANER", "CARNE", "ENIVRA", "ETRIPA", "INVERTI", "IVRE", "SOULE", "SOUL", "SAOUL"}
 # The Latin roots the word families quote.
 MOTS_LATINS = {"manus", "pes", "nox", "legere", "collum", "navis", "frigus"}
 
@@ -105,6 +109,9 @@ def lire_lignes(dossier, nom):
     for i, l in enumerate(lignes, 1):
         if l != l.strip():
             faute(nom, i, "leading or trailing white space")
+        # The game counts letters as code points: a decomposed É would be two boxes.
+        if not unicodedata.is_normalized("NFC", l):
+            faute(nom, i, "not in Unicode NFC form")
         if not l.strip():
             faute(nom, i, "empty line")
     return lignes
@@ -172,61 +179,184 @@ def verifier_indice(nom, i, indice, quoi="hint", longueur=None):
         faute(nom, i, f"{quoi}: {len(indice)} characters, at most {longueur}")
 
 
-def verifier_mots(dossier, dico):
+class Lexique:
+    """What the two dictionaries know. wfrench is read whole; hunspell fr_FR is asked once for a
+    batch of spellings (connaitre), after which existe and orthographes answer from memory."""
+
+    # Each letter of a word written in capitals without accents, as French may write it.
+    ACCENTS = {"a": "aàâ", "e": "eéèêë", "i": "iîï", "o": "oô", "u": "uùûü", "c": "cç", "y": "yÿ"}
+
+    def __init__(self, wfrench):
+        self.wfrench = wfrench
+        self.formes = collections.defaultdict(set)
+        for m in wfrench or ():
+            self.formes[norm(m)].add(m)
+        self.hunspell = set()
+        self.panne = wfrench is None
+
+    @classmethod
+    def accentuations(cls, mot):
+        """Every spelling of mot with or without accents, small letters, "oe" and "ae" also tied."""
+        base = norm(mot).lower()
+        sorties = {"".join(p) for p in itertools.product(*(cls.ACCENTS.get(c, c) for c in base))}
+        return sorties | {m.replace("oe", "œ").replace("ae", "æ") for m in sorties}
+
+    def connaitre(self, orthographes):
+        """Asks hunspell about these small-letter spellings, in one run."""
+        if self.panne or not orthographes:
+            return
+        acceptes = mots_acceptes(orthographes)
+        if acceptes is None:
+            faute("hunspell", 0, "cannot run: install the Debian packages hunspell and hunspell-fr")
+            self.panne = True
+            return
+        self.hunspell |= acceptes
+
+    def existe(self, ecrit):
+        """The word exists spelt exactly so, accents included (asked of hunspell before)."""
+        bas = ecrit.lower()
+        return self.panne or bas in self.wfrench or bas in self.hunspell
+
+    def orthographes(self, mot):
+        """The real words mot stands for, whatever its accents: wfrench's spellings and those of its
+        accentuations hunspell accepted (asked before)."""
+        return self.formes.get(norm(mot), set()) | (self.accentuations(mot) & self.hunspell)
+
+
+def reel(nom, i, lex, mot):
+    if not lex.existe(mot):
+        connus = sorted(lex.orthographes(mot))
+        conseil = f" (as {', '.join(m.upper() for m in connus)}?)" if connus else ""
+        faute(nom, i, f"{mot} is spelt as no dictionary spells it{conseil}")
+
+
+def note_du_masque(masque, mot):
+    """What of mot the three dashes of masque stand for, or None when the rest differs."""
+    avant, _, apres = masque.partition("---")
+    if len(mot) <= len(avant) + len(apres) or not mot.startswith(avant) or not mot.endswith(apres):
+        return None
+    return mot[len(avant):len(mot) - len(apres)]
+
+
+def lire_mots(dossier):
+    """mots.txt: (line, WORD, SHORTER, HINT) of each item, once its form is checked."""
     nom = "mots.txt"
     lignes = lire_lignes(dossier, nom)
     if lignes is None:
         return []
     verifier_debut_et_fin(nom, lignes, DEBUT_MOTS, NB_MOTS)
-    vus = {}
-    indices = []
-    for i, parts in articles(nom, lignes, "WORD,SHORTER,HINT"):
-        mot, court, indice = parts
-        if not re.fullmatch(r"[A-Z]{4,11}", mot):
-            faute(nom, i, f"WORD must be 4 to 11 capital letters without accents: {mot}")
-        if not re.fullmatch(r"[A-Z]+", court):
-            faute(nom, i, f"SHORTER must be capital letters without accents: {court}")
-        if court not in {mot[:k] + mot[k + 1:] for k in range(len(mot))}:
+    items = []
+    for i, (mot, court, indice) in articles(nom, lignes, "WORD,SHORTER,HINT"):
+        if not re.fullmatch(MAJUSCULES + "{4,11}", mot):
+            faute(nom, i, f"WORD must be 4 to 11 capital letters: {mot}")
+        if not re.fullmatch(MAJUSCULES + "+", court):
+            faute(nom, i, f"SHORTER must be capital letters: {court}")
+        if norm(court) not in {norm(mot[:k] + mot[k + 1:]) for k in range(len(mot))}:
             faute(nom, i, f"{court} is not {mot} with exactly one letter removed")
-        for m in (mot, court):
-            if m in vus:
-                faute(nom, i, f"{m} already used on line {vus[m]}")
-            else:
-                vus[m] = i
-            if dico is not None and m not in dico:
-                faute(nom, i, f"{m} is not in the wfrench word list")
-        verifier_indice(nom, i, indice)
-        indices.append((nom, i, indice))
-    return indices
+        items.append((i, mot, court, indice))
+    return items
 
 
-def verifier_musique(dossier, dico):
+def lire_musique(dossier):
+    """mots_musique.txt: (line, MASKED, note, WORD, HINT) of each item, once its form is checked."""
     nom = "mots_musique.txt"
     lignes = lire_lignes(dossier, nom)
     if lignes is None:
         return []
     verifier_debut_et_fin(nom, lignes, DEBUT_MUSIQUE, NB_MUSIQUE)
-    vus = {}
-    indices = []
-    for i, parts in articles(nom, lignes, "MASKED,N,WORD,HINT"):
-        masque, n, mot, indice = parts
+    items = []
+    for i, (masque, n, mot, indice) in articles(nom, lignes, "MASKED,N,WORD,HINT"):
         if not re.fullmatch(r"[0-6]", n):
             faute(nom, i, f"N must be one digit 0 to 6: {n}")
             continue
-        if not re.fullmatch(r"[A-Z]{2,10}", mot):
-            faute(nom, i, f"WORD must be up to 10 capital letters without accents: {mot}")
-        if masque.count("---") != 1 or not re.fullmatch(r"[A-Z]*---[A-Z]*", masque):
+        note = NOTES[int(n)]
+        if not re.fullmatch(MAJUSCULES + "{2,10}", mot):
+            faute(nom, i, f"WORD must be up to 10 capital letters: {mot}")
+        if masque.count("---") != 1 or not re.fullmatch(MAJUSCULES + "*---" + MAJUSCULES + "*", masque):
             faute(nom, i, f'MASKED must be capital letters with one "---": {masque}')
-        elif masque.replace("---", NOTES[int(n)]) != mot:
-            faute(nom, i, f"{masque} with {NOTES[int(n)]} in place of --- is not {mot}")
-        if mot in vus:
-            faute(nom, i, f"{mot} already used on line {vus[mot]}")
+        elif norm(note_du_masque(masque, mot) or "") != note:
+            faute(nom, i, f"{masque} with {note} in place of --- is not {mot}")
+        items.append((i, masque, note, mot, indice))
+    return items
+
+
+def lire_autres(dossier):
+    """autres_mots.txt: {word without accents: (line, spelling)}; "~" before a word marks it rare."""
+    nom = "autres_mots.txt"
+    lignes = lire_lignes(dossier, nom) or []
+    autres = {}
+    for i, l in enumerate(lignes, 1):
+        ecrit = l.removeprefix("~")
+        if not re.fullmatch(MAJUSCULES + "+", ecrit):
+            faute(nom, i, f'expected a word in capitals, "~" before it when it is rare: {l}')
+        elif norm(ecrit) in autres:
+            faute(nom, i, f"{ecrit} already on line {autres[norm(ecrit)][0]}")
         else:
-            vus[mot] = i
-        if dico is not None and mot not in dico:
-            faute(nom, i, f"{mot} is not in the wfrench word list")
-        verifier_indice(nom, i, indice)
-        indices.append((nom, i, indice))
+            autres[norm(ecrit)] = (i, ecrit)
+    return autres
+
+
+def presses(items_mots, items_musique):
+    """Every wrong press of the two challenges: (file, line, the item's word, what is pressed,
+    the word it makes). A press in the extra letter takes a letter away, as the game does,
+    letter by letter; one in the music of words puts a note in place of the dashes."""
+    for i, mot, court, _ in items_mots:
+        for k, lettre in enumerate(mot):
+            fait = mot[:k] + mot[k + 1:]
+            if norm(fait) != norm(court):
+                yield "mots.txt", i, mot, f"the letter {lettre}", fait
+    for i, masque, note, mot, _ in items_musique:
+        for autre in NOTES:
+            if autre != note:
+                yield "mots_musique.txt", i, mot, f"the note {autre}", masque.replace("---", autre)
+
+
+def verifier_vrais_mots(dossier, lex):
+    """The two challenges whose presses make words: their words spelt as French spells them,
+    accents included, each used once; and no wrong press making a real word that the game would
+    refuse, in any spelling: autres_mots.txt lists them all, and nothing else."""
+    items_mots, items_musique = lire_mots(dossier), lire_musique(dossier)
+    autres = lire_autres(dossier)
+    faits = list(presses(items_mots, items_musique))
+    ecrits = [m for _, mot, court, _ in items_mots for m in (mot, court)]
+    ecrits += [mot for _, _, _, mot, _ in items_musique] + [e for _, e in autres.values()]
+    demandes = {m.lower() for m in ecrits}
+    for *_, fait in faits:
+        demandes |= Lexique.accentuations(fait)
+    lex.connaitre(demandes)
+
+    indices = []
+    for nom, mots in (("mots.txt", [(i, (mot, court), h) for i, mot, court, h in items_mots]),
+                      ("mots_musique.txt", [(i, (mot,), h) for i, _, _, mot, h in items_musique])):
+        vus = {}
+        for i, ecrits_item, indice in mots:
+            for m in ecrits_item:
+                if norm(m) in vus:
+                    faute(nom, i, f"{m} already used on line {vus[norm(m)]}")
+                vus.setdefault(norm(m), i)
+                reel(nom, i, lex, m)
+                if norm(m) in ECARTES:
+                    faute(nom, i, f"{m} is no word for a child: replace the item")
+            verifier_indice(nom, i, indice)
+            indices.append((nom, i, indice))
+
+    utiles = set()
+    for nom, i, mot, presse, fait in faits:
+        vrais = lex.orthographes(fait)
+        if not vrais:
+            continue
+        utiles.add(norm(fait))
+        if norm(fait) in ECARTES:
+            faute(nom, i, f"{mot}: {presse} makes {fait}, no word for a child: replace the item")
+        elif norm(fait) not in autres:
+            faute(nom, i, f"{mot}: {presse} makes {fait}, a real word ({', '.join(sorted(vrais))}) that "
+                          "the game refuses: list it in autres_mots.txt, or replace the item")
+    for cle, (i, ecrit) in sorted(autres.items(), key=lambda a: a[1]):
+        reel("autres_mots.txt", i, lex, ecrit)
+        if cle not in utiles:
+            faute("autres_mots.txt", i, f"no wrong press of mots.txt or mots_musique.txt makes {ecrit}")
+        if cle in ECARTES:
+            faute("autres_mots.txt", i, f"{ecrit} is no word for a child")
     return indices
 
 
@@ -246,34 +376,32 @@ def mots_acceptes(candidats):
     return set(res.stdout.split()) if res.returncode == 0 else None
 
 
-def verifier_anagrammes(dossier, mots):
+def verifier_anagrammes(dossier, lex, exemple):
     """WORD,ANSWERS,HINT where ANSWERS is "KNOWN/KNOWN~RARE/RARE": every answer made of WORD's
-    letters and a word hunspell accepts. The known words are praised, the first is the one the
-    hint means and the one shown as the answer; the rare ones are accepted without praise. Every
-    word of wfrench made of the letters that hunspell accepts is listed, or set aside in
-    ECARTES, so that no right word is refused by mistake."""
+    letters, accents aside (the tiles have none), and spelt with its accents as hunspell accepts
+    it, since the game shows it so. The known words are praised, the first is the one the hint
+    means and the one shown as the answer; the rare ones are accepted without praise. Every word
+    of wfrench made of the letters that hunspell accepts is listed, or set aside in ECARTES, so
+    that no right word is refused by mistake. The first item is not the example the board's
+    explanation gives: the window opens on it, and its answer would be given away."""
     nom = "anagrammes.txt"
     lignes = lire_lignes(dossier, nom)
     if lignes is None:
         return []
     verifier_fin(nom, lignes, MIN_ANAGRAMMES)
-    formes = collections.defaultdict(set)
-    for m in mots or ():
-        formes[norm(m)].add(m)
     par_lettres = collections.defaultdict(set)
-    for m in formes:
+    for m in lex.formes:
         par_lettres["".join(sorted(m))].add(m)
     items = list(articles(nom, lignes, "WORD,ANSWERS,HINT"))
-    candidats = set()
+    demandes = set()
     for _, (mot, liste, _) in items:
-        for m in [mot] + re.split("[/~]", liste) + sorted(par_lettres["".join(sorted(mot))]):
-            candidats |= formes_possibles(m, formes)
-    acceptes = mots_acceptes(candidats) if mots is not None else None
-    if mots is not None and acceptes is None:
-        faute("hunspell", 0, "cannot run: install the Debian packages hunspell and hunspell-fr")
+        demandes |= {m.lower() for m in [mot] + re.split("[/~]", liste)}
+        for m in par_lettres["".join(sorted(norm(mot)))]:
+            demandes |= formes_possibles(m, lex.formes)
+    lex.connaitre(demandes)
 
     def connu(m):
-        return acceptes is None or bool(formes_possibles(m, formes) & acceptes)
+        return lex.panne or bool(formes_possibles(norm(m), lex.formes) & lex.hunspell)
 
     mots_vus, lettres_vues = {}, {}
     indices = []
@@ -283,33 +411,36 @@ def verifier_anagrammes(dossier, mots):
         reponses = connus + rares
         if not connus[0]:
             faute(nom, i, f"no known answer before the rare ones: {liste}")
-        if not re.fullmatch(r"[A-Z]{4,9}", mot):
-            faute(nom, i, f"WORD must be 4 to 9 capital letters without accents: {mot}")
-        if mot in mots_vus:
-            faute(nom, i, f"{mot} already a WORD on line {mots_vus[mot]}")
-        mots_vus.setdefault(mot, i)
-        lettres = "".join(sorted(mot))
+        if not re.fullmatch(MAJUSCULES + "+", mot) or not 4 <= len(norm(mot)) <= 9:
+            faute(nom, i, f"WORD must be capital letters, 4 to 9 without accents: {mot}")
+        if i == 1 and {norm(m) for m in [mot] + reponses} & exemple:
+            faute(nom, i, f"{mot} is the board's example: the first item must be another")
+        if norm(mot) in mots_vus:
+            faute(nom, i, f"{mot} already a WORD on line {mots_vus[norm(mot)]}")
+        mots_vus.setdefault(norm(mot), i)
+        lettres = "".join(sorted(norm(mot)))
         # One item per set of letters: two would give each other's answers.
         if lettres in lettres_vues:
             faute(nom, i, f"{mot} has the letters of the item on line {lettres_vues[lettres]}")
         lettres_vues.setdefault(lettres, i)
-        if len(set(reponses)) != len(reponses):
+        if len({norm(r) for r in reponses}) != len(reponses):
             faute(nom, i, f"an answer is listed twice: {liste}")
         for r in reponses:
-            if not re.fullmatch(r"[A-Z]+", r):
-                faute(nom, i, f"answers must be capital letters without accents: {r}")
-            elif "".join(sorted(r)) != lettres:
+            if not re.fullmatch(MAJUSCULES + "+", r):
+                faute(nom, i, f"answers must be capital letters: {r}")
+            elif "".join(sorted(norm(r))) != lettres:
                 faute(nom, i, f"{r} is not made of the letters of {mot}")
-            elif r == mot:
+            elif norm(r) == norm(mot):
                 faute(nom, i, f"{mot} cannot be its own answer")
         for m in [mot] + reponses:
-            if m and not connu(m):
-                faute(nom, i, f"{m} is not a word hunspell fr_FR accepts")
+            if m and not lex.panne and m.lower() not in lex.hunspell:
+                faute(nom, i, f"{m} is not a word hunspell fr_FR accepts, spelt so")
         for m in reponses:
-            if m in ECARTES:
+            if norm(m) in ECARTES:
                 faute(nom, i, f"{m} is set aside as no word for a child, yet accepted")
-        if acceptes is not None:
-            oublies = sorted(m for m in par_lettres[lettres] - set(reponses) - {mot} - ECARTES if connu(m))
+        if not lex.panne:
+            listes = {norm(r) for r in reponses} | {norm(mot)} | ECARTES
+            oublies = sorted(m for m in par_lettres[lettres] - listes if connu(m))
             if oublies:
                 faute(nom, i, f"{mot}: words hunspell accepts missing from the answers: " + ", ".join(oublies))
         verifier_indice(nom, i, indice, longueur=LONGUEUR_INDICE)
@@ -498,17 +629,19 @@ def main():
         sys.exit(__doc__)
     dossier = sys.argv[1]
     mots = charger_wfrench()
-    dico = None if mots is None else {norm(m) for m in mots}
-    indices = verifier_mots(dossier, dico) + verifier_musique(dossier, dico)
-    indices += verifier_anagrammes(dossier, mots)
-    textes = verifier_objets(dossier) + verifier_choix(dossier)
+    lex = Lexique(mots)
+    indices = verifier_vrais_mots(dossier, lex)
+    choix = verifier_choix(dossier)
+    exemple = {norm(m) for m in re.findall(MAJUSCULES + "{2,}", choix[0][2])} if choix else set()
+    indices += verifier_anagrammes(dossier, lex, exemple)
+    textes = verifier_objets(dossier) + choix
     textes += verifier_familles(dossier, mots) + verifier_expressions(dossier, mots)
     verifier_orthographe(textes + indices)
     if erreurs:
         print("\n".join(erreurs))
         print(f"{len(erreurs)} fault(s) in the lists of {dossier}")
         sys.exit(1)
-    print(f"lists of {dossier}: objets.tsv, choix.txt, mots.txt, mots_musique.txt, "
+    print(f"lists of {dossier}: objets.tsv, choix.txt, mots.txt, mots_musique.txt, autres_mots.txt, "
           "anagrammes.txt, familles.txt, expressions.txt are right")
 
 

@@ -448,8 +448,8 @@ class Recherche {
     fs::remove_all(dossier_);
     fs::create_directories(dossier_ / "datas2");
     fs::create_directory_symlink(fs::path(VORGAL_DONNEES) / "datas1", dossier_ / "datas1");
-    for (const char* f : {"textes.tsv", "objets.tsv", "mots.txt", "mots_musique.txt", "choix.txt", "anagrammes.txt",
-                          "familles.txt", "expressions.txt"})
+    for (const char* f : {"textes.tsv", "objets.tsv", "mots.txt", "mots_musique.txt", "autres_mots.txt", "choix.txt",
+                          "anagrammes.txt", "familles.txt", "expressions.txt"})
       fs::copy_file(fs::path(VORGAL_DONNEES) / f, dossier_ / f);
     nouveau_jeu();
   }

@@ -3,7 +3,8 @@
 
     python3 tools/textes/candidats.py lettre [LONGUEUR_MIN]   # WORD,SHORTER pairs
     python3 tools/textes/candidats.py musique                 # words holding a note name
-    python3 tools/textes/candidats.py ambigu data             # other answers the lists allow
+    python3 tools/textes/candidats.py ambigu data             # other answers the lists allow (wfrench only:
+                                                              # tests/data/check_listes.py asks hunspell too)
 
 Only dictionary head words (nouns, adjectives, infinitives) are offered, so that
 no inflected form such as a conjugated verb slips in; the final choice and the
@@ -85,6 +86,7 @@ def ambigu(dossier):
             if ligne == "FIN":
                 continue
             mot, court, _ = ligne.split(",", 2)
+            mot, court = norm(mot), norm(court)
             autres = sorted(c for c in suppressions(mot) if c in mots and c != court)
             if autres:
                 print("lettre  ", mot, court, "aussi", ",".join(autres))
@@ -94,7 +96,7 @@ def ambigu(dossier):
             if ligne == "FIN":
                 continue
             masque, n, mot, _ = ligne.split(",", 3)
-            autres = [x for x in NOTES if x != NOTES[int(n)] and masque.replace("---", x, 1) in mots]
+            autres = [x for x in NOTES if x != NOTES[int(n)] and norm(masque.replace("---", x, 1)) in mots]
             if autres:
                 print("musique ", masque, mot, "aussi", ",".join(autres))
 
