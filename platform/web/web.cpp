@@ -50,6 +50,9 @@ EM_ASYNC_JS(int, ecrire_stockage, (const char* cle, const char* octets, int n), 
   const o = HEAPU8.slice(octets, octets + n);
   return (await Module.vorgal.stockage.ecrire(c, o)) ? 1 : 0;
 });
+// Handed to the storage, which keeps the order of writes: a later one of the same file lands after it.
+EM_JS(void, ecrire_stockage_sans_attendre, (const char* cle, const char* octets, int n),
+      { Module.vorgal.stockage.ecrire(UTF8ToString(cle), HEAPU8.slice(octets, octets + n)); });
 // The length found (at most max), -1 without a file; its bytes then come with prendre_lu.
 EM_ASYNC_JS(int, lire_stockage, (const char* cle, int max), {
   const c = UTF8ToString(cle);
@@ -189,6 +192,15 @@ bool WebPlateforme::ecrire_fichier(const std::filesystem::path& f, std::string_v
   if (c.empty()) return Plateforme::ecrire_fichier(f, octets);
   if (octets.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
   return ecrire_stockage(c.c_str(), octets.data(), static_cast<int>(octets.size())) != 0;
+}
+
+void WebPlateforme::ecrire_fichier_sans_attendre(const std::filesystem::path& f, std::string octets) {
+  const std::string c = cle(f);
+  if (c.empty() || octets.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    ecrire_fichier(f, octets);
+    return;
+  }
+  ecrire_stockage_sans_attendre(c.c_str(), octets.data(), static_cast<int>(octets.size()));
 }
 
 std::optional<std::string> WebPlateforme::lire_fichier(const std::filesystem::path& f, std::size_t max) {

@@ -41,6 +41,7 @@ class WebPlateforme : public Plateforme {
   bool plein_ecran() override;
   // The player's files: each call reads or writes the browser's storage itself, one file at a time.
   bool ecrire_fichier(const std::filesystem::path& f, std::string_view octets) override;
+  void ecrire_fichier_sans_attendre(const std::filesystem::path& f, std::string octets) override;
   std::optional<std::string> lire_fichier(const std::filesystem::path& f, std::size_t max) override;
   std::optional<DateLocale> date_fichier(const std::filesystem::path& f) override;
   bool supprimer_fichier(const std::filesystem::path& f) override;
