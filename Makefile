@@ -5,6 +5,8 @@ BUILD ?= build
 SAN ?= build-san
 # The browser build (`make web`): the static site lands in $(WEB)/site.
 WEB ?= build-web
+# What npm installs for the browser storage test (tests/web): stamped by its hidden lock.
+NODE_WEB := tests/web/node_modules/.package-lock.json
 JOBS ?= 2
 # The tests run one more at a time than there are jobs: the real-window and browser tests spend most of
 # their time waiting for the game's own animations, and a third test keeps both cores busy meanwhile.
@@ -20,9 +22,10 @@ PAQUETS := make cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer
   xvfb xdotool imagemagick x11-utils python3 python3-xlib python3-websocket \
   python3-pil python3-numpy hunspell hunspell-fr wfrench sox \
   desktop-file-utils appstream dpkg-dev file
-# What the browser build and its test add: Emscripten, the libraries' sources through apt-get source,
-# the test's browser. `sh faire.sh web` and `sh faire.sh test` install them.
-PAQUETS_WEB := emscripten chromium
+# What the browser build and its tests add: Emscripten, the libraries' sources through apt-get source,
+# the tests' browsers, and Node.js with npm for the storage test's puppeteer-core (tests/web/package.json).
+# `sh faire.sh web` and `sh faire.sh test` install them.
+PAQUETS_WEB := emscripten chromium firefox-esr nodejs npm
 
 # The packages missing from PAQUETS (deps-web: PAQUETS_WEB too), installed with apt-get (sudo for a player).
 deps:
@@ -43,8 +46,13 @@ web: deps-web
 
 # The site first, which the browser test plays in Chromium; the sanitized monkey runs among the
 # other tests (ctest `singe`), beside the search over game states.
-test: build web singe-build
+test: build web singe-build $(NODE_WEB)
 	cd $(BUILD) && VORGAL_SINGE=$(abspath $(SAN))/vorgal_singe ctest --output-on-failure -j $(TEST_JOBS)
+
+# The storage test's puppeteer-core, installed from its lock when missing or older than the lock.
+$(NODE_WEB): tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+	touch $@
 
 # 10 000 random inputs over four seeds under the sanitizers (tests/singe/long.sh: 100 000).
 # -O1: a sanitized build that compiles quickly and still runs the monkey fast.

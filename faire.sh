@@ -18,9 +18,13 @@ case " $* " in
   *" web "* | *" test "*) paquets="$paquets $(liste PAQUETS_WEB)" ;;
 esac
 
+# A package counts as there when an installed one provides it (another vendor's nodejs brings npm).
+fournis=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+  awk -F'|' '$1 ~ /^ii/ { n = split($2, p, ","); for (i = 1; i <= n; ++i) { sub(/^ +/, "", p[i]); sub(/[ :(].*/, "", p[i]); print p[i] } }')
 manque=""
 for p in $paquets; do
-  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed' || manque="$manque $p"
+  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed' && continue
+  printf '%s\n' "$fournis" | grep -qx "$p" || manque="$manque $p"
 done
 
 if [ -n "$manque" ]; then

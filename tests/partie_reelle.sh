@@ -108,8 +108,11 @@ appui 565 375 gauche  # the floppy disk
 quitter_par_la_boite
 echo "quit: exit code 0"
 
-echo "second run: a new game, then the load of slot 1"
+echo "second run: the game kept at the quit taken back, then the load of slot 1"
 demarrer
+appui 300 200 droit  # the game kept at the quit is offered: OUI
+titre=$(xdotool getwindowname "$fenetre")
+[ "$titre" = "$titre_salle" ] || echec "caption after going on with the kept game: '$titre'"
 appui 565 375 gauche  # the floppy disk
 appui 272 216 gauche  # load digit 1: the question
 appui 272 216 droit   # yes

@@ -65,7 +65,10 @@ std::optional<DateLocale> date_de(const fs::path& fichier) {
   if (!fs::is_regular_file(fichier, ec)) return std::nullopt;
   const auto ecrit = fs::last_write_time(fichier, ec);
   if (ec) return std::nullopt;
-  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(ecrit));
+  // Through both clocks' present: Emscripten's libc++ has no file_clock::to_sys.
+  const auto depuis = ecrit - fs::file_time_type::clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(
+      std::chrono::system_clock::now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(depuis));
   std::tm local{};
   if (!localtime_r(&t, &local)) return DateLocale{};
   return DateLocale{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};

@@ -86,6 +86,7 @@ Module.vorgal = (function () {
   const BOUTONS = { 0: GAUCHE, 1: MILIEU, 2: DROIT };
   canvas.addEventListener('mousedown', function (e) {
     debloquerSon();
+    garderStockage();
     const b = BOUTONS[e.button];
     if (!b) return;
     e.preventDefault();
@@ -119,6 +120,7 @@ Module.vorgal = (function () {
   canvas.addEventListener('touchstart', function (e) {
     e.preventDefault();
     debloquerSon();
+    garderStockage();
     if (doigt || e.changedTouches.length !== 1) return;
     const t = e.changedTouches[0];
     const [x, y] = position(t.clientX, t.clientY);
@@ -209,8 +211,10 @@ Module.vorgal = (function () {
     return [k.length === 1 ? k.charCodeAt(0) & 0xffff : e.keyCode | 0, 0];
   }
   window.addEventListener('keydown', function (e) {
+    if (parties.ouvert()) return;  // the dialog's own keys: Tab, Enter, Escape
     if (e.ctrlKey || e.metaKey || e.key === 'F5' || e.key === 'F12') return;
     debloquerSon();
+    garderStockage();
     e.preventDefault();
     if (e.key === 'F11' || (e.altKey && e.key === 'Enter')) return pleinEcran();
     if (e.key === 'F10') {
@@ -221,6 +225,7 @@ Module.vorgal = (function () {
     pousser(TOUCHE, 0, 0, 0, code, car, e.repeat);
   });
   window.addEventListener('keyup', function (e) {
+    if (parties.ouvert()) return;
     if (e.ctrlKey || e.metaKey || e.key === 'F11' || e.key === 'F10') return;
     pousser(TOUCHE_RELACHEE, 0, 0, 0, touche(e)[0], 0, false);
   });
@@ -398,37 +403,404 @@ Module.vorgal = (function () {
     if (window.speechSynthesis) speechSynthesis.cancel();
   }
 
-  // ---- The player's folder in the browser's storage, read before the game starts and
-  // written through after every file the game puts there, so closing the tab loses nothing.
-  let ecriture = false, encore = false;
-  function ecrire() {
-    if (ecriture) return void (encore = true);
-    ecriture = true;
-    FS.syncfs(false, function (err) {
-      ecriture = false;
-      if (err) console.warn('stockage :', err);
-      if (encore) {
-        encore = false;
-        return ecrire();
+  // ---- The player's files in the browser's storage: one IndexedDB record per file, read and
+  // written when the game asks (web.cpp), so that another tab's writes are seen and never undone.
+  // The layout is the one Emscripten's IDBFS gave the site's earlier versions (a database named
+  // after the folder, version 21, records keyed by the full path), so their saves read as they are.
+  const stockage = (function () {
+    const BASE = '/joueur', MAGASIN = 'FILE_DATA', VERSION = 21;
+    const FICHIER = 33206, DOSSIER = 16895;  // the modes IDBFS recorded: rw-rw-rw- file, rwxrwxrwx folder
+    // However the browser behaves, the game gets an answer: a write that hangs is a write refused.
+    const DELAI_MS = 15000;
+    let base = null;  // the promise of the open database, kept until the browser closes it
+    let ouverte = null;  // that database once open
+
+    function ouvrir() {
+      if (base) return base;
+      const promesse = new Promise(function (resolve, reject) {
+        const idb = typeof indexedDB !== 'undefined' ? indexedDB : null;
+        if (!idb) return reject(new Error('pas d\'IndexedDB'));
+        const essayer = function (avecVersion) {
+          let req;
+          try {
+            req = avecVersion ? idb.open(BASE, VERSION) : idb.open(BASE);
+          } catch (e) {
+            return reject(e);
+          }
+          req.onupgradeneeded = function () {
+            const db = req.result, tx = req.transaction;
+            const magasin = db.objectStoreNames.contains(MAGASIN) ? tx.objectStore(MAGASIN) : db.createObjectStore(MAGASIN);
+            if (!magasin.indexNames.contains('timestamp')) magasin.createIndex('timestamp', 'timestamp', { unique: false });
+          };
+          req.onsuccess = function () {
+            const db = req.result;
+            // Another tab upgrading the database: let it, and open it again at the next call.
+            db.onversionchange = function () { oublier(db); };
+            db.onclose = function () { oublier(db); };
+            if (!db.objectStoreNames.contains(MAGASIN)) {
+              db.close();
+              return reject(new Error('base sans ' + MAGASIN));
+            }
+            if (base === promesse) ouverte = db;
+            resolve(db);
+          };
+          req.onerror = function (e) {
+            e.preventDefault();
+            // A later version of the site upgraded the database: it keeps the same records.
+            if (avecVersion && req.error && req.error.name === 'VersionError') return essayer(false);
+            reject(req.error);
+          };
+        };
+        essayer(true);
+      });
+      base = promesse;
+      promesse.catch(function () { if (base === promesse) base = null; });
+      return promesse;
+    }
+
+    function delai(promesse, quand) {
+      let minuterie;
+      return Promise.race([
+        promesse,
+        new Promise(function (_, reject) {
+          minuterie = setTimeout(function () {
+            if (quand) quand();
+            reject(new Error('le stockage ne répond pas'));
+          }, DELAI_MS);
+        }),
+      ]).finally(function () { clearTimeout(minuterie); });
+    }
+
+    // One transaction: remplir(magasin, resultat) makes its requests, which may set
+    // resultat.valeur; resolves with it once the transaction is complete, rejects on any fault.
+    function transaction(mode, remplir) {
+      let tx = null;
+      const commencer = function (db) {
+        tx = db.transaction([MAGASIN], mode);
+        return new Promise(function (resolve, reject) {
+          const resultat = { valeur: undefined };
+          tx.oncomplete = function () { resolve(resultat.valeur); };
+          tx.onabort = function () { reject(tx.error || new Error('transaction annulée')); };
+          tx.onerror = function (e) { e.preventDefault(); };  // onabort follows and says why
+          try {
+            remplir(tx.objectStore(MAGASIN), resultat);
+          } catch (e) {
+            try { tx.abort(); } catch (e2) {}
+            reject(e);
+          }
+        });
+      };
+      let connexion = null;
+      const travail = ouvrir().then(function (db) {
+        connexion = db;
+        try {
+          return commencer(db);
+        } catch (e) {
+          // Closed under our feet (the browser, another tab's upgrade): once more, newly opened.
+          if (e.name !== 'InvalidStateError') throw e;
+          oublier(db);
+          return ouvrir().then(function (db2) {
+            connexion = db2;
+            return commencer(db2);
+          });
+        }
+      });
+      return delai(travail, function () {
+        try { if (tx) tx.abort(); } catch (e) {}
+      }).catch(function (e) {
+        // After a refused transaction (a full storage) Firefox may never finish the next one on
+        // the same connection: the next call opens a new one.
+        if (connexion) oublier(connexion);
+        throw e;
+      });
+    }
+
+    function oublier(db) {
+      try { db.close(); } catch (e) {}
+      if (ouverte === db) base = ouverte = null;
+    }
+
+    function enregistrement(octets) { return { timestamp: new Date(), mode: FICHIER, contents: octets }; }
+
+    // The folders above a file, as IDBFS recorded them, so that an earlier version of the site
+    // (a tab left open) can still lay the file out in its memory.
+    function dossiers(magasin, cle) {
+      const morceaux = cle.split('/');
+      for (let i = 3; i < morceaux.length; ++i) {
+        const dossier = morceaux.slice(0, i).join('/');
+        const req = magasin.get(dossier);
+        req.onsuccess = function () {
+          if (req.result === undefined) magasin.put({ timestamp: new Date(), mode: DOSSIER }, dossier);
+        };
       }
-      ++Module.vorgal.ecritures;
-    });
-  }
-  Module.preRun = [].concat(Module.preRun || [], function () {
-    FS.mkdir('/joueur');
-    FS.mount(IDBFS, {}, '/joueur');
-    addRunDependency('stockage');
-    FS.syncfs(true, function (err) {
-      if (err) console.warn('stockage :', err);
-      removeRunDependency('stockage');
-    });
-    const renommer = FS.rename;
-    FS.rename = function (ancien, nouveau) {
-      const r = renommer.apply(this, arguments);
-      if (String(nouveau).startsWith('/joueur/')) ecrire();
-      return r;
+    }
+
+    function octetsDe(enr) {
+      if (!enr || enr.contents === undefined || (enr.mode & 61440) === 16384) return null;
+      const c = enr.contents;
+      if (c instanceof Uint8Array) return c;
+      if (ArrayBuffer.isView(c)) return new Uint8Array(c.buffer, c.byteOffset, c.byteLength);
+      if (c instanceof ArrayBuffer || Array.isArray(c)) return new Uint8Array(c);
+      return null;
+    }
+
+    function avertir(quoi, cle, e) {
+      console.warn('stockage : ' + quoi + ' ' + cle + ' : ' + (e && (e.name || e.message) || e));
+    }
+
+    function lireEnregistrement(cle) {
+      return transaction('readonly', function (magasin, resultat) {
+        const req = magasin.get(cle);
+        req.onsuccess = function () { resultat.valeur = req.result; };
+      });
+    }
+
+    let lu = null;  // what lire found, until the game takes it
+    return {
+      ecrire: function (cle, octets) {
+        return transaction('readwrite', function (magasin) {
+          dossiers(magasin, cle);
+          magasin.put(enregistrement(octets), cle);
+        }).then(function () {
+          ++Module.vorgal.ecritures;
+          return true;
+        }, function (e) {
+          avertir('écriture de', cle, e);
+          return false;
+        });
+      },
+      // Every file or none: for games brought back from a file.
+      ecrireTout: function (fichiers) {
+        return transaction('readwrite', function (magasin) {
+          fichiers.forEach(function (f) {
+            dossiers(magasin, f[0]);
+            magasin.put(enregistrement(f[1]), f[0]);
+          });
+        }).then(function () {
+          ++Module.vorgal.ecritures;
+          return true;
+        });
+      },
+      // The file's length (at most max), -1 when there is none; its bytes wait for prendre.
+      lire: function (cle, max) {
+        lu = null;
+        return lireEnregistrement(cle).then(function (enr) {
+          const o = octetsDe(enr);
+          if (!o) return -1;
+          lu = o.subarray(0, Math.min(o.length, max));
+          return lu.length;
+        }, function (e) {
+          avertir('lecture de', cle, e);
+          return -1;
+        });
+      },
+      prendre: function (ptr) {
+        if (lu) HEAPU8.set(lu, ptr);
+        lu = null;
+      },
+      octets: function (cle) {
+        return lireEnregistrement(cle).then(octetsDe);
+      },
+      date: function (cle) {
+        return lireEnregistrement(cle).then(function (enr) {
+          if (!octetsDe(enr)) return null;
+          const d = enr.timestamp instanceof Date ? enr.timestamp : new Date(enr.timestamp);
+          return isNaN(d.getTime()) ? new Date(0) : d;
+        }, function (e) {
+          avertir('date de', cle, e);
+          return null;
+        });
+      },
+      supprimer: function (cle) {
+        return transaction('readwrite', function (magasin) { magasin.delete(cle); }).then(function () {
+          ++Module.vorgal.ecritures;
+          return true;
+        }, function (e) {
+          avertir('effacement de', cle, e);
+          return false;
+        });
+      },
+      ouvert: function () {
+        return delai(ouvrir()).then(function () { return true; }, function (e) {
+          avertir('ouverture de', BASE, e);
+          return false;
+        });
+      },
     };
-  });
+  })();
+
+  // Asks the browser to keep the storage when space runs short: once the game has started
+  // (some browsers ask the player). A refusal changes nothing.
+  let persistance = false;
+  function garderStockage() {
+    if (persistance) return;
+    persistance = true;
+    try {
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+    } catch (e) {}
+  }
+
+  // ---- "Mes parties": every saved game in one file to keep, and back. The file's format and its
+  // checks are the game's (vorgal_exporter, vorgal_importer); the page only carries the bytes
+  // between the browser's storage, the game's memory and the player's files.
+  const parties = (function () {
+    const SAUVEGARDES = '/joueur/sauvegardes';
+    const NOMS = ['0.sav', '1.sav', '2.sav', '3.sav', '4.sav', 'reprise.sav'];
+    const ECHANGE = '/echange', ENTREE = '/echange/entree', SORTIE = '/echange/sortie';
+    const TAILLE_MAX = 1 << 20;
+    const dialogue = document.getElementById('parties');
+    const message = document.getElementById('parties-message');
+    const choix = document.getElementById('parties-fichier');
+    const reprendre = document.getElementById('parties-reprendre');
+
+    // A function of the game, called while the game itself is suspended in a wait: ccall would
+    // wait for that suspension to end, so the call is made here, its strings on the stack.
+    function appeler(nom, chaines) {
+      const pile = stackSave();
+      try {
+        const args = chaines.map(function (t) {
+          const n = lengthBytesUTF8(t) + 1;
+          const p = stackAlloc(n);
+          stringToUTF8(t, p, n);
+          return p;
+        });
+        return Module['_' + nom].apply(null, args);
+      } finally {
+        stackRestore(pile);
+      }
+    }
+
+    function vider(dossier) {
+      FS.mkdirTree(dossier);
+      for (const n of FS.readdir(dossier)) if (n !== '.' && n !== '..') FS.unlink(dossier + '/' + n);
+    }
+    function ranger() {
+      try {
+        vider(ENTREE);
+        vider(SORTIE);
+        vider(ECHANGE + '/fichier');
+      } catch (e) {}
+    }
+
+    function nombreDeParties(noms) {
+      return noms.filter(function (n) { return /^[0-4]\.sav$/.test(n); }).length;
+    }
+
+    // The export file's bytes, or null when no game was ever saved.
+    async function exporter() {
+      vider(ENTREE);
+      let n = 0;
+      for (const nom of NOMS) {
+        const o = await stockage.octets(SAUVEGARDES + '/' + nom);
+        if (!o) continue;
+        FS.writeFile(ENTREE + '/' + nom, o);
+        ++n;
+      }
+      if (!n) return null;
+      const sortie = ECHANGE + '/fichier/parties.vorgal';
+      vider(ECHANGE + '/fichier');
+      if (appeler('vorgal_exporter', [ENTREE, sortie]) !== 0) throw new Error('vorgal_exporter');
+      return FS.readFile(sortie);
+    }
+
+    // The games of an export file into the storage, all of them or none: '' and how many came
+    // back, or the game's words for a file it refuses.
+    async function importer(octets) {
+      const entree = ECHANGE + '/fichier/import.vorgal';
+      vider(ECHANGE + '/fichier');
+      vider(SORTIE);
+      FS.writeFile(entree, octets);
+      const refus = UTF8ToString(appeler('vorgal_importer', [entree, SORTIE]));
+      if (refus) return { refus: refus };
+      const noms = FS.readdir(SORTIE).filter(function (n) { return n !== '.' && n !== '..'; });
+      await stockage.ecrireTout(noms.map(function (n) { return [SAUVEGARDES + '/' + n, FS.readFile(SORTIE + '/' + n)]; }));
+      return { refus: '', parties: nombreDeParties(noms), noms: noms };
+    }
+
+    function dire(texte, faute) {
+      reprendre.hidden = true;
+      message.textContent = texte;
+      message.classList.toggle('faute', !!faute);
+    }
+
+    function nomDuFichier() {
+      const d = new Date();
+      const deux = function (v) { return String(v).padStart(2, '0'); };
+      return 'mes-parties-vorgal-' + d.getFullYear() + '-' + deux(d.getMonth() + 1) + '-' + deux(d.getDate()) + '.vorgal';
+    }
+
+    async function telecharger() {
+      dire('');
+      let octets;
+      try {
+        octets = await exporter();
+      } catch (e) {
+        console.warn('parties :', e);
+        return dire('Oups ! Je n\'arrive pas à lire tes parties dans ce navigateur.', true);
+      } finally {
+        ranger();
+      }
+      if (!octets) return dire('Tu n\'as encore sauvé aucune partie : il n\'y a rien à télécharger.', true);
+      const nom = nomDuFichier();
+      const url = URL.createObjectURL(new Blob([octets], { type: 'application/octet-stream' }));
+      const lien = document.createElement('a');
+      lien.href = url;
+      lien.download = nom;
+      document.body.appendChild(lien);
+      lien.click();
+      lien.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+      dire('Voilà ! Tes parties sont dans le fichier « ' + nom + ' », parmi tes téléchargements. Garde-le bien !');
+    }
+
+    async function ouvrir(fichier) {
+      dire('');
+      if (fichier.size > TAILLE_MAX) return dire('Ce fichier est bien trop gros pour être un fichier de parties : je n\'y touche pas.', true);
+      let r;
+      try {
+        r = await importer(new Uint8Array(await fichier.arrayBuffer()));
+      } catch (e) {
+        console.warn('parties :', e);
+        return dire('Oups ! Le navigateur n\'a pas voulu ranger ces parties : les tiennes n\'ont pas changé.', true);
+      } finally {
+        ranger();
+      }
+      if (r.refus) return dire(r.refus, true);
+      const n = r.parties;
+      // The game kept for the next session is offered at the start only: the game starts again to offer
+      // it, if the player wants it (playing on replaces it).
+      const enCours = r.noms.includes('reprise.sav');
+      let texte = 'C\'est fait : ';
+      if (n > 0) {
+        texte += (n === 1 ? 'une partie est revenue' : n + ' parties sont revenues') +
+                 ' ! Tu les charges avec la boîte à outils (la disquette).';
+        if (enCours) texte += ' Ta partie en cours est là aussi : « Reprendre ma partie » relance le jeu pour la continuer.';
+      } else {
+        texte += 'ta partie en cours est revenue ! « Reprendre ma partie » relance le jeu pour la continuer.';
+      }
+      dire(texte);
+      reprendre.hidden = !enCours;
+    }
+
+    function montrer() {
+      // Before the game runs there is nothing to carry, and nothing to carry it with.
+      if (!runtimeInitialized) return;
+      dire('');
+      if (dialogue.showModal) dialogue.showModal();
+      else dialogue.setAttribute('open', '');
+    }
+    dialogue.addEventListener('close', function () { canvas.focus(); });
+    document.getElementById('parties-telecharger').addEventListener('click', telecharger);
+    document.getElementById('parties-ouvrir').addEventListener('click', function () { choix.click(); });
+    document.getElementById('parties-fermer').addEventListener('click', function () { dialogue.close(); });
+    reprendre.addEventListener('click', function () { location.reload(); });
+    choix.addEventListener('change', function () {
+      const f = choix.files && choix.files[0];
+      choix.value = '';
+      if (f) ouvrir(f);
+    });
+    return { montrer: montrer, ouvert: function () { return dialogue.open; } };
+  })();
 
   function confiner(x, y, w, h) { confinement = x < 0 ? null : [x, y, w, h]; }
 
@@ -449,6 +821,7 @@ Module.vorgal = (function () {
     jouer: jouer, arreter: arreter, volume: volume, parler: parler, taire: taire, confiner: confiner,
     fin: fin, pleinEcran: pleinEcran, zones: boutonZones, indice: boutonIndice, echelle: echelle, images: 0, ecritures: 0, repos: false,
     differees: 0,
+    stockage: stockage, parties: parties.montrer,
     etatSon: function () { return audio ? audio.state : 'aucun'; },
   };
 })();

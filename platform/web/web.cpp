@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 
 #include "platform/bureau.h"
@@ -42,6 +43,37 @@ EM_JS(int, hauteur_ecran_page, (), { return screen.height | 0; });
 EM_JS(int, plein_ecran_page, (), { return document.fullscreenElement ? 1 : 0; });
 EM_JS(void, terminer_page, (), { Module.vorgal.fin(); });
 
+// The player's files in the browser's storage (page.js): the game is suspended until the
+// storage answers, which it always does, false on any fault (full, refused, no IndexedDB).
+EM_ASYNC_JS(int, ecrire_stockage, (const char* cle, const char* octets, int n), {
+  const c = UTF8ToString(cle);
+  const o = HEAPU8.slice(octets, octets + n);
+  return (await Module.vorgal.stockage.ecrire(c, o)) ? 1 : 0;
+});
+// Handed to the storage, which keeps the order of writes: a later one of the same file lands after it.
+EM_JS(void, ecrire_stockage_sans_attendre, (const char* cle, const char* octets, int n),
+      { Module.vorgal.stockage.ecrire(UTF8ToString(cle), HEAPU8.slice(octets, octets + n)); });
+// The length found (at most max), -1 without a file; its bytes then come with prendre_lu.
+EM_ASYNC_JS(int, lire_stockage, (const char* cle, int max), {
+  const c = UTF8ToString(cle);
+  return await Module.vorgal.stockage.lire(c, max);
+});
+EM_JS(void, prendre_lu, (char* sortie), { Module.vorgal.stockage.prendre(sortie); });
+// Year, month, day, hour, minute in local time into champs; 0 without a file.
+EM_ASYNC_JS(int, date_stockage, (const char* cle, int* champs), {
+  const c = UTF8ToString(cle);
+  const d = await Module.vorgal.stockage.date(c);
+  if (!d) return 0;
+  const v = [ d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), d.getMinutes() ];
+  for (let i = 0; i < 5; ++i) HEAP32[(champs >> 2) + i] = v[i];
+  return 1;
+});
+EM_ASYNC_JS(int, supprimer_stockage, (const char* cle), {
+  const c = UTF8ToString(cle);
+  return (await Module.vorgal.stockage.supprimer(c)) ? 1 : 0;
+});
+EM_ASYNC_JS(int, stockage_ouvert, (), { return (await Module.vorgal.stockage.ouvert()) ? 1 : 0; });
+
 Evenement evenement(const int (&v)[7]) {
   Evenement e{static_cast<Evenement::Type>(v[0])};
   e.x = v[1];
@@ -54,6 +86,14 @@ Evenement evenement(const int (&v)[7]) {
 }
 
 const std::filesystem::path JOUEUR = "/joueur";
+
+// The storage's key of a player's file (its full path, as the site has always keyed it); empty
+// for a path outside the player's folder.
+std::string cle(const std::filesystem::path& f) {
+  const std::string chemin = f.lexically_normal().generic_string();
+  const std::string racine = JOUEUR.generic_string() + "/";
+  return chemin.size() > racine.size() && chemin.starts_with(racine) ? chemin : std::string{};
+}
 
 }  // namespace
 
@@ -142,10 +182,57 @@ bool WebPlateforme::changer_mode(int, int) { return true; }
 void WebPlateforme::titre(const std::string& texte) { titre_page(texte.c_str()); }
 
 std::filesystem::path WebPlateforme::dossier() { return "/jeu"; }
-// The page mounts the browser's storage there and writes it through after each change.
+// Folders of the browser's storage, which holds the player's files (page.js): nothing is in memory.
 std::filesystem::path WebPlateforme::dossier_joueur() { return JOUEUR / "sauvegardes"; }
 std::filesystem::path WebPlateforme::dossier_reglages() { return JOUEUR / "reglages"; }
 bool WebPlateforme::plein_ecran() { return plein_ecran_page() != 0; }
+
+bool WebPlateforme::ecrire_fichier(const std::filesystem::path& f, std::string_view octets) {
+  const std::string c = cle(f);
+  if (c.empty()) return Plateforme::ecrire_fichier(f, octets);
+  if (octets.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+  return ecrire_stockage(c.c_str(), octets.data(), static_cast<int>(octets.size())) != 0;
+}
+
+void WebPlateforme::ecrire_fichier_sans_attendre(const std::filesystem::path& f, std::string octets) {
+  const std::string c = cle(f);
+  if (c.empty() || octets.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    ecrire_fichier(f, octets);
+    return;
+  }
+  ecrire_stockage_sans_attendre(c.c_str(), octets.data(), static_cast<int>(octets.size()));
+}
+
+std::optional<std::string> WebPlateforme::lire_fichier(const std::filesystem::path& f, std::size_t max) {
+  const std::string c = cle(f);
+  if (c.empty()) return Plateforme::lire_fichier(f, max);
+  const int n = lire_stockage(c.c_str(), static_cast<int>(std::min<std::size_t>(max, std::numeric_limits<int>::max())));
+  if (n < 0) return std::nullopt;
+  std::string octets(static_cast<std::size_t>(n), '\0');
+  prendre_lu(octets.data());
+  return octets;
+}
+
+std::optional<DateLocale> WebPlateforme::date_fichier(const std::filesystem::path& f) {
+  const std::string c = cle(f);
+  if (c.empty()) return Plateforme::date_fichier(f);
+  int champs[5] = {};
+  if (!date_stockage(c.c_str(), champs)) return std::nullopt;
+  return DateLocale{champs[0], champs[1], champs[2], champs[3], champs[4]};
+}
+
+bool WebPlateforme::supprimer_fichier(const std::filesystem::path& f) {
+  const std::string c = cle(f);
+  if (c.empty()) return Plateforme::supprimer_fichier(f);
+  return supprimer_stockage(c.c_str()) != 0;
+}
+
+// The player's folders are as writable as the browser's storage is open; the packed data never is.
+bool WebPlateforme::peut_ecrire(const std::filesystem::path& dossier) {
+  const std::string d = dossier.lexically_normal().generic_string();
+  if (d == JOUEUR.generic_string() || !cle(dossier).empty()) return stockage_ouvert() != 0;
+  return Plateforme::peut_ecrire(dossier);
+}
 
 WebPlateforme::~WebPlateforme() { terminer_page(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The browser's backend: the canvas, input and sound of the page (platform/web/page.js),
-// the game's files in the packed data, the player's in the browser's storage.
+// the game's files in the packed data, the player's in the browser's storage (IndexedDB).
 #include <deque>
 #include <optional>
 #include <string>
@@ -39,6 +39,13 @@ class WebPlateforme : public Plateforme {
   std::filesystem::path dossier_joueur() override;
   std::filesystem::path dossier_reglages() override;
   bool plein_ecran() override;
+  // The player's files: each call reads or writes the browser's storage itself, one file at a time.
+  bool ecrire_fichier(const std::filesystem::path& f, std::string_view octets) override;
+  void ecrire_fichier_sans_attendre(const std::filesystem::path& f, std::string octets) override;
+  std::optional<std::string> lire_fichier(const std::filesystem::path& f, std::size_t max) override;
+  std::optional<DateLocale> date_fichier(const std::filesystem::path& f) override;
+  bool supprimer_fichier(const std::filesystem::path& f) override;
+  bool peut_ecrire(const std::filesystem::path& dossier) override;
 
  private:
   // Moves what the page has queued into en_attente_.

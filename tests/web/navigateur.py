@@ -4,8 +4,9 @@
 The site is served on 127.0.0.1. First the intro, a press into the garden (the page's
 title follows the game's caption), the voice turned on and a remark spoken in a French
 voice (a stand-in speech synthesis records it), the way down to the cellar, the sound
-muted (a setting), a save through the toolbox, a reload (the setting and the save still
-there), and the game loaded back by touch, its OUI given by a long press. Then a game
+muted (a setting), a save through the toolbox, a reload (the setting, the save and the game
+kept for the next session still there: the companion offers it, a long press takes it back),
+and the save loaded back by touch, its OUI given by a long press. Then a game
 saved at the Door of Vorgal's world (tests/rejeu/partie.sav), put into the browser's
 storage here, loaded and played through room 9 (tests/rejeu/fin.txt, two objects dragged
 out of the bag with a finger; no French voice any more, and nothing said) to the closing
@@ -148,12 +149,21 @@ class Page:
                        clip={"x": x - 0.5, "y": y - 0.5, "width": x2 - x + 1, "height": y2 - y + 1, "scale": 1})
         return Image.open(io.BytesIO(base64.b64decode(png["data"]))).convert("RGB").resize((600, 450))
 
-    # The page (re)loaded, the intro skipped with a press, the garden waiting for input.
+    # The page (re)loaded, the intro skipped with a press, the garden waiting for input; the game kept
+    # from the last session, when there is one, let go (a left press answers NO).
     def jusquau_jardin(self):
         self.charger()
+        gardee = self.reprise()
         self.appui(300, 230)  # the intro's typed line: a press there skips it at any point
         self.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title")
         self.repos()
+        if gardee:
+            self.appui(300, 300)
+
+    # Whether the browser's storage holds a game kept from the last session: the game offers it when
+    # the garden shows.
+    def reprise(self):
+        return self.js("Module.vorgal.stockage.date('/joueur/sauvegardes/reprise.sav').then(d => !!d)", attendre=True)
 
     # The page loaded anew: the old one, marked, may still answer for a moment.
     def charger(self, url=None):
@@ -272,12 +282,19 @@ def partie(page, url, captures):
     dire("saved in slot 1, written to the browser's storage")
 
     page.charger()
-    reglages = page.js("FS.readFile('/joueur/reglages/reglages.txt', {encoding: 'utf8'})")
+    reglages = page.js("Module.vorgal.stockage.octets('/joueur/reglages/reglages.txt')"
+                       ".then(o => o ? new TextDecoder().decode(o) : '')", attendre=True)
     if "muet=oui" not in reglages.split():
         raise Echec(f"the settings after the reload: {reglages!r}")
+    if not page.reprise():
+        raise Echec("no game kept in the browser's storage for the next session")
     page.doigt(300, 230)  # a tap skips the intro
     page.attendre(f"document.title === {json.dumps(JARDIN)}", "the garden's title after the reload")
     page.repos()
+    page.doigt(300, 300, long=True)  # the game kept is offered: a long press, yes
+    if page.js("document.title") != cave:
+        raise Echec(f"the game kept from before the reload: '{page.js('document.title')}', not '{cave}'")
+    dire(f"the game kept in the browser's storage taken back: '{cave}'")
     page.doigt(565, 375)  # the floppy disk
     page.doigt(272, 216)  # load digit 1: the question
     page.doigt(272, 216, long=True)  # a long press: yes
@@ -291,8 +308,9 @@ def partie(page, url, captures):
 def fin_de_partie(page, captures):
     # The recorded game's save, put into the browser's storage as a save of slot 1.
     octets = list((RACINE / "tests/rejeu/partie.sav").read_bytes())
-    page.js("new Promise(r => { FS.writeFile('/joueur/sauvegardes/0.sav', new Uint8Array(%s));"
-            " FS.syncfs(false, r); })" % json.dumps(octets), attendre=True)
+    if not page.js("Module.vorgal.stockage.ecrire('/joueur/sauvegardes/0.sav', new Uint8Array(%s))"
+                   % json.dumps(octets), attendre=True):
+        raise Echec("the recorded game could not be put into the browser's storage")
     page.jusquau_jardin()
     page.appui(565, 375)  # the floppy disk
     page.appui(272, 216)  # load digit 1
@@ -340,9 +358,10 @@ def partie_entiere(page):
     """By hand (--entiere, about three minutes): the whole recorded game from a new game, every
     challenge of the temple included, to its save in slot 1."""
     page.jusquau_jardin()
-    page.js("FS.unlink('/joueur/sauvegardes/0.sav')")
+    page.js("Module.vorgal.stockage.supprimer('/joueur/sauvegardes/0.sav')", attendre=True)
     jouer_fichier(page, RACINE / "tests/rejeu/partie.txt")
-    taille = page.js("FS.stat('/joueur/sauvegardes/0.sav').size")
+    taille = page.js("Module.vorgal.stockage.octets('/joueur/sauvegardes/0.sav').then(o => o ? o.length : 0)",
+                     attendre=True)
     dire(f"the whole recorded game played, saved in slot 1 ({taille} bytes)")
 
 
