@@ -105,6 +105,18 @@ attendre_repos() {
   done
 }
 
+# copier_jeu program folder: the program and its data copied into the folder, without any save or kept
+# game: a run must not meet one that another run (or a player of this build) left in its datas2.
+copier_jeu() {
+  local source
+  source=$(dirname "$1")
+  mkdir -p "$2"
+  cp "$1" "$2/vorgal"
+  cp -r "$source/datas1" "$source/datas2" "$2/"
+  cp "$source"/*.tsv "$source"/*.txt "$2/"
+  rm -f "$2/datas2/"*.sav "$2/datas2/"*.tmp
+}
+
 # lancer_jeu folder command...: the game started from that folder, up to its window.
 # The command execs the game (exec, setpriv), so that $pid is the game itself. Its output goes
 # to $travail/erreurs.txt: a command substitution around a helper must not wait for the game.

@@ -11,7 +11,8 @@ trap 'arreter_tout; rm -rf "$travail"' EXIT
 demarrer_xvfb 1280x1024
 echelle=2
 
-lancer_jeu "$(dirname "$jeu")" "$jeu"
+copier_jeu "$jeu" "$travail/jeu"
+lancer_jeu "$travail/jeu" ./vorgal
 passer_intro
 attendre_image ecran
 echo "main window drawn, grey deviation $ecart"

@@ -19,12 +19,7 @@ fin() {
 trap fin EXIT
 demarrer_xvfb
 
-dossier=$(dirname "$jeu")
-mkdir "$travail/jeu"
-cp "$jeu" "$travail/jeu/vorgal"
-cp -r "$dossier/datas1" "$dossier/datas2" "$travail/jeu/"
-cp "$dossier"/*.tsv "$dossier"/*.txt "$travail/jeu/"
-rm -f "$travail/jeu/datas2/"*.sav
+copier_jeu "$jeu" "$travail/jeu"
 sauvegardes=$travail/jeu/datas2
 reprise=$sauvegardes/reprise.sav
 trap 'echec "line $LINENO: $BASH_COMMAND"' ERR

@@ -39,7 +39,8 @@ ecouter() {
   local nom=$1 duree=$2 fichier=$travail/$1.raw debut longueur rms
   shift 2
   export SDL_DISKAUDIOFILE=$fichier XDG_CONFIG_HOME=$travail/$nom/config XDG_DATA_HOME=$travail/$nom/data
-  lancer_jeu "$(dirname "$jeu")" "$jeu"
+  copier_jeu "$jeu" "$travail/$nom/jeu"
+  lancer_jeu "$travail/$nom/jeu" ./vorgal
   cliquer_intro
   # The intro's last sound dies away: the last half second written is silent.
   delai 120
