@@ -69,13 +69,16 @@ Module.vorgal = (function () {
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(function () {});
   }
 
-  function position(cx, cy) {
+  // A page cannot hold the pointer: a move outside the place the game holds it to is brought back to
+  // its edge, but a press there (appui) keeps its own point, so that the game lets it go instead of
+  // taking it for a press on the place (a digit of Bodislav's row pressed from the ceiling).
+  function position(cx, cy, appui) {
     const r = canvas.getBoundingClientRect();
     let x = Math.floor(((cx - r.left) * L) / r.width);
     let y = Math.floor(((cy - r.top) * H) / r.height);
     x = Math.max(0, Math.min(L - 1, x));
     y = Math.max(0, Math.min(H - 1, y));
-    if (confinement) {
+    if (confinement && !appui) {
       x = Math.max(confinement[0], Math.min(confinement[0] + confinement[2] - 1, x));
       y = Math.max(confinement[1], Math.min(confinement[1] + confinement[3] - 1, y));
     }
@@ -90,13 +93,13 @@ Module.vorgal = (function () {
     const b = BOUTONS[e.button];
     if (!b) return;
     e.preventDefault();
-    const [x, y] = position(e.clientX, e.clientY);
+    const [x, y] = position(e.clientX, e.clientY, true);
     pousser(APPUI, x, y, b);
   });
   window.addEventListener('mouseup', function (e) {
     const b = BOUTONS[e.button];
     if (!b) return;
-    const [x, y] = position(e.clientX, e.clientY);
+    const [x, y] = position(e.clientX, e.clientY, true);
     pousser(RELACHE, x, y, b);
   });
   canvas.addEventListener('mousemove', function (e) {
@@ -125,7 +128,8 @@ Module.vorgal = (function () {
     const t = e.changedTouches[0];
     const [x, y] = position(t.clientX, t.clientY);
     pousser(MOUVEMENT, x, y);
-    doigt = { id: t.identifier, x: x, y: y, cx: t.clientX, cy: t.clientY, droit: false, glisse: false };
+    const [ax, ay] = position(t.clientX, t.clientY, true);
+    doigt = { id: t.identifier, x: ax, y: ay, cx: t.clientX, cy: t.clientY, droit: false, glisse: false };
     montrerAnneau(t.clientX, t.clientY);
     placerObjet(t.clientX, t.clientY);
     doigt.minuterie = setTimeout(function () {
@@ -194,6 +198,9 @@ Module.vorgal = (function () {
   // ---- Keys: the classic virtual-key numbers the game reads, and the character typed.
   function touche(e) {
     const k = e.key;
+    // The main row's digits by their place: a French keyboard types & é " ' there without Shift.
+    const rangee = /^Digit([0-9])$/.exec(e.code || '');
+    if (rangee) return [48 + Number(rangee[1]), 48 + Number(rangee[1])];
     if (/^[0-9]$/.test(k)) {
       const d = k.charCodeAt(0) - 48;
       return [(e.code.startsWith('Numpad') ? 96 : 48) + d, k.charCodeAt(0)];

@@ -41,6 +41,9 @@ EM_JS(void, titre_page, (const char* texte), { document.title = UTF8ToString(tex
 EM_JS(int, largeur_ecran_page, (), { return screen.width | 0; });
 EM_JS(int, hauteur_ecran_page, (), { return screen.height | 0; });
 EM_JS(int, plein_ecran_page, (), { return document.fullscreenElement ? 1 : 0; });
+EM_JS(int, tactile_page, (), {
+  return (window.matchMedia && matchMedia('(pointer: coarse)').matches) || navigator.maxTouchPoints > 0 ? 1 : 0;
+});
 EM_JS(void, terminer_page, (), { Module.vorgal.fin(); });
 
 // The player's files in the browser's storage (page.js): the game is suspended until the
@@ -186,6 +189,7 @@ std::filesystem::path WebPlateforme::dossier() { return "/jeu"; }
 std::filesystem::path WebPlateforme::dossier_joueur() { return JOUEUR / "sauvegardes"; }
 std::filesystem::path WebPlateforme::dossier_reglages() { return JOUEUR / "reglages"; }
 bool WebPlateforme::plein_ecran() { return plein_ecran_page() != 0; }
+bool WebPlateforme::tactile() { return tactile_page() != 0; }
 
 bool WebPlateforme::ecrire_fichier(const std::filesystem::path& f, std::string_view octets) {
   const std::string c = cle(f);
