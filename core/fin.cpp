@@ -28,8 +28,9 @@ void Jeu::creer_fin() {
     c.visible = false;
     return c;
   };
-  image("vestin", {33, 357, 164, 56});
-  image("colmet", {395, 357, 185, 56});
+  // The credits sit lower than in the intro: Alvus, on the garden wall, stays in sight above them.
+  image("vestin", {33, 390, 164, 56});
+  image("colmet", {395, 390, 185, 56});
   image("rejouer", {130, 296, 160, 32}).sur_clic = [this] { rejouer(); };
   image("quitter_fin", {310, 296, 160, 32}).sur_clic = [this] {
     p_.arreter_son();

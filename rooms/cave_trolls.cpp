@@ -154,10 +154,11 @@ void araignee_menace(Script& s) {
   s.d[ARAIGNEE] = 1;
 }
 
-// The giant spider threatens, unless asleep: then her ring can be taken.
+// The giant spider threatens, unless asleep: then her ring can be taken, and she sleeps on in her hole.
 void araignee(Script& s) {
   if (s.d[ARAIGNEE] != 2) return araignee_menace(s);
   s.prendre(ARAIGNEE, 3, 120, objet::ANNEAU_DE_POUVOIR);
+  if (s.d[ARAIGNEE] == 3) s.calque(pieces::ARAIGNEE_ENDORMIE, 33);
 }
 
 void globe(Script& s) {
@@ -359,8 +360,9 @@ void scene(Jeu& j) {
     s.piece(pieces::PORTE_DU_MONDE_OUVERTE, 31);
     s.devant(31);
   }
-  // Asleep, the spider is not drawn; awake again once her ring is taken.
-  if (d[ARAIGNEE] != 0 && d[ARAIGNEE] != 2) s.calque(pieces::ARAIGNEE_MENACANTE, 33);
+  // Shown, the spider hangs there; asleep, she is in her hole, and snores there once her ring is taken.
+  if (d[ARAIGNEE] == 1) s.calque(pieces::ARAIGNEE_MENACANTE, 33);
+  if (d[ARAIGNEE] == 3) s.calque(pieces::ARAIGNEE_ENDORMIE, 33);
   if (d[ELFIRIA] == 0) {
     s.piece(pieces::GLOBE_AVEC_ELFIRIA, 34);
     s.cacher(35);

@@ -61,6 +61,8 @@ inline constexpr Piece TROU_DANS_LE_PLATRE{125, 115, 149, 138};
 inline constexpr Piece CREATURE_TIMIDE{151, 115, 176, 138};
 // zone 33: the giant spider threatening
 inline constexpr Piece ARAIGNEE_MENACANTE{683, 2, 761, 70};
+// zone 33: the spider asleep in her hole, the ring gone
+inline constexpr Piece ARAIGNEE_ENDORMIE{800, 2, 878, 70};
 // zone 34: the magic globe with Elfiria inside
 inline constexpr Piece GLOBE_AVEC_ELFIRIA{193, 35, 304, 129};
 // zone 35: Elfiria (also Alminias, room 4 zone 61), 3 frames

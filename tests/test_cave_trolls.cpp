@@ -130,6 +130,7 @@ TEST(CaveTrolls, LeCycleDeLAraignee) {
   Partie p;
   cave(p);
   const Image menace = calque(p, pieces::ARAIGNEE_MENACANTE, 33);
+  const Image endormie = calque(p, pieces::ARAIGNEE_ENDORMIE, 33);
   p.presser_zone(33);  // shown
   EXPECT_EQ(p.dernier_texte(), 118);
   EXPECT_EQ(p.etat().drapeaux[drapeau::ARAIGNEE], 1);
@@ -151,11 +152,13 @@ TEST(CaveTrolls, LeCycleDeLAraignee) {
   EXPECT_EQ(p.etat().poches[0], 3);
   EXPECT_GE(score(p), 10);
   EXPECT_LE(score(p), 18);
+  EXPECT_EQ(p.jeu.zone(33).image, endormie);  // the ring gone from the picture, she sleeps on
   cave(p);
-  EXPECT_EQ(p.jeu.zone(33).image, menace);
-  p.presser_zone(33);  // awake again
+  EXPECT_EQ(p.jeu.zone(33).image, endormie);
+  p.presser_zone(33);  // woken
   EXPECT_EQ(p.dernier_texte(), 118);
   EXPECT_EQ(p.etat().drapeaux[drapeau::ARAIGNEE], 1);
+  EXPECT_EQ(p.jeu.zone(33).image, menace);
 }
 
 TEST(CaveTrolls, LaPotionSurLAraignee) {

@@ -4,7 +4,7 @@
 player first stood in (painted by salle1's own painters), under a blue sky with the sun up, the
 lawn green again, and on the lawn a pocket mirror with a tiny furious Vorgal inside. The typed
 green line sits on a calm banner hung across the garden (y 200-268, opaque and even, so no facade
-shows through the letters); the bottom (y 350-420) stays quiet for the credit plaques.
+shows through the letters); the credit plaques go at the bottom (y 390-446), under Alvus on the wall.
 """
 import math
 

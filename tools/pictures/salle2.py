@@ -9,7 +9,7 @@ import commun as c
 
 # the clean room picture: curtain closed, no globe (it is a piece), door closed, wall intact
 ETAT_BASE = dict(rideau=False, fiole=False, globe=False, porte=False, trou=0, malf_yeux_fermes=False,
-                 troll_oeil_ferme=False)
+                 troll_oeil_ferme=False, anneau=True, dort=False)
 
 PIERRE = (120, 104, 88)
 PEAU_MALF = (112, 130, 70)
@@ -268,21 +268,20 @@ def _chaine(img):
     d.ellipse((324, 96, 340, 104), outline=(120, 64, 34), width=2)
 
 
-def _toile(img):
+def _toile(img, anneau, dort):
     d = ImageDraw.Draw(img)
     # the giant spider's hole in the vault, behind where she hangs, and the Ring of Power at its
     # edge: her body hides both (262, 38..74) while she is there
     c.ellipse_ombree(img, (256, 39, 268, 50), (70, 58, 48), contraste=0.5)
     d.ellipse((258, 41, 266, 48), fill=(8, 6, 6))
-    m, dm = c.masque(img)
-    dm.ellipse((256, 44, 269, 53), fill=255)
-    c.voile(img, (255, 220, 120), m, 0.35, flou=1.5)
-    d.ellipse((259, 47, 265, 51), outline=(255, 214, 90), width=1)
-    d.point((260, 47), fill=(254, 250, 220))
-    d.line((263, 44, 269, 44), fill=(254, 250, 220))
-    d.line((266, 41, 266, 47), fill=(254, 250, 220))
-    d.point((265, 43), fill=(254, 254, 240))
-    d.point((267, 45), fill=(254, 254, 240))
+    if anneau:
+        d.ellipse((259, 47, 265, 51), outline=(255, 214, 90), width=1)
+    if dort:
+        # asleep in her hole: two closed eyes in the dark, a leg hooked over the rim
+        for x in (260, 264):
+            d.arc((x - 1.5, 42, x + 1.5, 45), 20, 160, fill=(230, 190, 180), width=1)
+        d.line((258, 47, 256, 50, 257, 53), fill=(30, 22, 24), width=2)
+        d.line((266, 47, 268, 50, 267, 53), fill=(30, 22, 24), width=2)
     # cobwebs in the dark corner of the vault and on the ceiling; the corner's are thick with dust
     voile, dv = c.masque(img)
     dv.polygon([(226, 14), (282, 14), (270, 34)], fill=90)
@@ -799,6 +798,32 @@ def figure_elfe(pose, echelle=1.0):
 
 # ---------------------------------------------------------------- the room
 
+def _eclat_anneau(img):
+    """The ring catches the torchlight: painted after the light, a warm halo and a four-point star."""
+    c.lueur(img, (264, 48), 16, (150, 112, 40), 1.0)
+    d = ImageDraw.Draw(img)
+    d.ellipse((259, 47, 265, 51), outline=(255, 220, 100), width=1)
+    d.point((260, 48), fill=(254, 250, 220))
+    etoile, de = c.masque(img)
+    cx, cy = 265, 47
+    de.line((cx - 8, cy, cx + 8, cy), fill=190)
+    de.line((cx, cy - 8, cx, cy + 8), fill=190)
+    de.line((cx - 3, cy, cx + 3, cy), fill=255, width=2)
+    de.line((cx, cy - 3, cx, cy + 3), fill=255, width=2)
+    de.line((cx - 2, cy - 2, cx + 2, cy + 2), fill=160)
+    de.line((cx - 2, cy + 2, cx + 2, cy - 2), fill=160)
+    c.voile(img, (255, 244, 190), etoile, 1.0, flou=0.4)
+    d.point((cx, cy), fill=(254, 254, 250))
+
+
+def _ronflement(img):
+    """The spider asleep in her hole: a z and a bigger Z drifting up out of it."""
+    d = ImageDraw.Draw(img)
+    for (x, y, taille) in ((268, 33, 8), (275, 21, 11)):
+        d.text((x, y), "z" if taille < 10 else "Z", font=c.police(taille, gras=True, serif=False),
+               fill=(214, 220, 240))
+
+
 def _scene(etat, ajout=None):
     img = Image.new("RGB", (600, 450))
     _murs(img)
@@ -824,7 +849,7 @@ def _scene(etat, ajout=None):
     d.line((160, 368, 172, 365), fill=(200, 60, 50))   # still a bit of meat on it
     _fond_globe(img)
     _chaine(img)
-    _toile(img)
+    _toile(img, etat["anneau"], etat["dort"])
     _rideau(img, etat["rideau"])
     _porte(img, etat["porte"])
     _platre(img, etat["trou"])
@@ -845,6 +870,10 @@ def _scene(etat, ajout=None):
     c.assombrir(img, (0, 0, 544, 401), 0.8, centre=(330, 200), rayon=430)
     _magie(img, etat)
     _reflets(img)
+    if etat["anneau"]:
+        _eclat_anneau(img)
+    if etat["dort"]:
+        _ronflement(img)
     c.cadre(img)
     return img
 
@@ -880,12 +909,14 @@ def _sans_blanc(piece):
     return Image.fromarray(a, "RGB")
 
 
-def _cellule_figure(dessin, box_scene, w, h, etat=None):
-    """Overlay cell: the pixels the figure changes in the room, pure white elsewhere."""
+def _cellule_figure(dessin, box_scene, w, h, etat=None, apres=None):
+    """Overlay cell: the pixels the figure changes in the room, pure white elsewhere. `apres` changes
+    the room under the figure too (the ring gone, hidden by the spider)."""
     x, y = box_scene
     avant = _etat(**(etat or {}))
     e = dict(ETAT_BASE)
     e.update(etat or {})
+    e.update(apres or {})
     apres = _scene(e, dessin)
     a0 = np.asarray(avant.crop((x, y, x + w, y + h))).astype(np.int16)
     a1 = np.asarray(apres.crop((x, y, x + w, y + h))).copy()
@@ -971,7 +1002,14 @@ def dessiner_pieces(planche):
             d.ellipse((x - 1.5, y - 1.5, x + 1.5, y + 1.5), fill=(255, 60, 40))
         d.line((cx - 3, cy + 1, cx - 5, cy + 5), fill=(220, 210, 190), width=2)                  # fangs
         d.line((cx + 3, cy + 1, cx + 5, cy + 5), fill=(220, 210, 190), width=2)
-    c.coller_piece(planche, "ARAIGNEE_MENACANTE", cellule("ARAIGNEE_MENACANTE", araignee))
+    # over her the ring does not shine: it is hidden, or gone once taken
+    c.coller_piece(planche, "ARAIGNEE_MENACANTE", _cellule_figure(araignee, c.zone_de("ARAIGNEE_MENACANTE"),
+                                                                  *c.taille("ARAIGNEE_MENACANTE"),
+                                                                  apres=dict(anneau=False)))
+    # the ring taken, she sleeps on in her hole
+    c.coller_piece(planche, "ARAIGNEE_ENDORMIE", _cellule_figure(None, c.zone_de("ARAIGNEE_ENDORMIE"),
+                                                                 *c.taille("ARAIGNEE_ENDORMIE"),
+                                                                 apres=dict(anneau=False, dort=True)))
 
     # Elfiria's three frames (shared with her brother Alminias): the figure alone on white,
     # so it fits any room

@@ -366,12 +366,19 @@ def flamme(t, cx, base_y, h, larg, coeur=(255, 244, 200), milieu=(255, 190, 70),
 FEU = (421, 255)
 APPLIQUES = ((208, 128), (62, 140))
 SOL = 309                                 # the back wall meets the floor
+SOL_GAUCHE = 340                          # the left wall meets the floor at the picture's edge
 PF = (332, 196)                           # vanishing point of the floor boards
 
 
 def PLAFOND(x):
     """The back wall meets the ceiling along this line."""
     return 8 + (x - 128) * 0.1
+
+
+def MUR_GAUCHE(y, x):
+    """A height y of the back corner (x 128) carried along the left wall to x: the wall's lines fan out
+    from its top edge, (128, 0) to (0, -10), down to its floor edge, (128, SOL) to (0, SOL_GAUCHE)."""
+    return y + (128 - x) / 128 * ((SOL_GAUCHE - SOL + 10) * y / SOL - 10)
 
 
 def _plafond(t):
@@ -417,27 +424,52 @@ def _murs(t):
     t.rect((128, 237, W, 239), (40, 26, 16))
     # skirting board
     t.rect((128, SOL - 6, W, SOL), (46, 30, 20))
-    # left wall, in shadow, going away to the left
+    # left wall, in shadow, coming towards us from the corner; its wainscot carries on the back wall's
     gauche = texture((80, 30, 32), 0.2, 312)
-    t.poly([(0, -10), (128, 0), (128, SOL), (0, SOL + 112)], gauche)
+    t.poly([(0, -10), (128, 0), (128, SOL), (0, SOL_GAUCHE)], gauche)
+    _lambris_gauche(t, lambris)
     t.ligne([(128, PLAFOND(128)), (128, SOL)], (30, 14, 14), 1.5)
     # damp stains on the paper
     for cx, cy, r, s in ((240, 200, 30, 313), (470, 60, 40, 314), (150, 60, 34, 315)):
         t.ellipse((cx - r, cy - r * 0.7, cx + r, cy + r * 0.7), (60, 30, 20), alpha=0.18, flou=8)
 
 
+def _bande_gauche(t, haut, bas, fill, x1=0, x2=128):
+    """A band of the left wall between two heights of the back corner, from x1 to x2."""
+    t.poly([(x1, MUR_GAUCHE(haut, x1)), (x2, MUR_GAUCHE(haut, x2)), (x2, MUR_GAUCHE(bas, x2)),
+            (x1, MUR_GAUCHE(bas, x1))], fill)
+
+
+def _lambris_gauche(t, lambris):
+    _bande_gauche(t, 236, SOL, lambris * 0.85)
+    for x1 in (4, 46, 88):                                    # three panels, bevelled like the back wall's
+        x2 = x1 + 36
+        haut = [(x1, MUR_GAUCHE(244, x1)), (x2, MUR_GAUCHE(244, x2))]
+        bas = [(x1, MUR_GAUCHE(SOL - 6, x1)), (x2, MUR_GAUCHE(SOL - 6, x2))]
+        t.ligne(haut, fois((70, 44, 28), 1.2), 2.0)
+        t.ligne([haut[0], bas[0]], fois((70, 44, 28), 1.15), 2.0)
+        t.ligne(bas, fois((70, 44, 28), 0.5), 2.0)
+        t.ligne([haut[1], bas[1]], fois((70, 44, 28), 0.55), 2.0)
+    _bande_gauche(t, 232, 237, (96, 64, 40))                  # dado rail
+    _bande_gauche(t, 237, 239, (40, 26, 16))
+    _bande_gauche(t, SOL - 6, SOL, (46, 30, 20))              # skirting board
+
+
 def _sol(t):
     planches = fibres((96, 64, 40), 320, vertical=True, force=0.14)
-    t.poly([(0, SOL + 112), (128, SOL), (W, SOL), (W, H), (0, H)], planches)
-    # boards converge to the vanishing point: lines from PF through the back floor line
+    t.poly([(0, SOL_GAUCHE), (128, SOL), (W, SOL), (W, H), (0, H)], planches)
+    # boards converge to the vanishing point: lines from PF through the back floor line; on the left
+    # they come out from under the left wall
     for xb in range(-400, 1000, 19):
         x0 = xb
-        # point on back floor line
-        if x0 < 128:
-            continue
         k1 = (SOL - PF[1])
         x_front = PF[0] + (x0 - PF[0]) * (H - PF[1]) / k1
-        t.ligne([(x0, SOL), (x_front, H)], (40, 26, 16), 1.0, alpha=0.8)
+        debut = (x0, SOL)
+        if x0 < 128:
+            debut = _sous_le_mur_gauche(x0)
+            if debut is None:
+                continue
+        t.ligne([debut, (x_front, H)], (40, 26, 16), 1.0, alpha=0.8)
     # board ends staggered across the rows
     rnd = random.Random(321)
     for yb in (318, 330, 345, 362, 382):
@@ -451,6 +483,22 @@ def _sol(t):
         t.ellipse((x, 389, x + 2.4, 391.4), (150, 140, 130), alpha=0.8)
     # dust in the corners
     t.rect((128, SOL, W, SOL + 10), (150, 140, 120), alpha=0.10, flou=3)
+
+
+def _sous_le_mur_gauche(x0):
+    """Where the board line from PF through (x0, SOL) leaves the left wall's foot, or None."""
+    def x_de(y):
+        return PF[0] + (x0 - PF[0]) * (y - PF[1]) / (SOL - PF[1])
+    y1, y2 = SOL, H
+    if x_de(y2) >= 0 and MUR_GAUCHE(SOL, x_de(y2)) > y2:
+        return None
+    for _ in range(40):
+        y = (y1 + y2) / 2
+        if MUR_GAUCHE(SOL, x_de(y)) > y:
+            y1 = y
+        else:
+            y2 = y
+    return (x_de(y2), y2)
 
 
 def _tapis(t):
@@ -785,44 +833,57 @@ def _fantome_brume(t):
 
 
 def _escalier(t):
-    # zone 46: the foot of the stairs going up to the left, a banister above
-    pierre = texture((96, 80, 66), 0.15, 400)
-    marche_h, marche_l = 13, 13
-    n = 15
-    # under the flight: a panelled spandrel down to the floor
-    dessous = [(124, 313), (120, 300), (-60, 120), (-60, 520), (128, 309)]
-    t.poly(dessous, fibres((54, 36, 24), 402, force=0.2))
-    for k in range(4):
-        x0 = 100 - k * 32
-        y_haut = 313 - (121 - x0) + 10
-        t.poly([(x0, y_haut), (x0 - 24, y_haut - 24), (x0 - 24, 330 + (124 - x0 + 24) * 0.87),
-                (x0, 330 + (124 - x0) * 0.87)], (0, 0, 0), alpha=0.18)
-        t.ligne([(x0, y_haut), (x0, 330 + (124 - x0) * 0.87)], (100, 70, 46), 0.8, alpha=0.6)
-    for i in range(n, -1, -1):
-        x = 176 - i * marche_l
-        y = 313 - i * marche_h
-        # riser, tread, and the side of the flight
-        t.poly([(x - 56, y - marche_h), (x, y - marche_h), (x, y), (x - 56, y)], fois((96, 80, 66), 0.7))
-        t.poly([(x - 56, y - marche_h), (x, y - marche_h), (x - 4, y - marche_h - 3), (x - 60, y - marche_h - 3)],
-               pierre)
-        t.ligne([(x - 56, y - marche_h), (x, y - marche_h)], (150, 130, 110), 0.8)
-        t.ligne([(x - 56, y), (x, y)], (30, 24, 20), 0.8)
-    # the string of the flight, dark wood, sloping down to the floor
-    t.poly([(178, 313), (182, 313), (-30, 100), (-30, 86), (176, 298)], fibres((60, 38, 24), 401, vertical=False))
-    # banister: newel post at the foot and a sloping handrail
-    t.rect((168, 238, 177, 313), cylindre((90, 56, 32), 168, 177, 0.6, 0.15))
-    t.ellipse((166, 230, 179, 242), boule((100, 62, 36), 170, 234, 7, brillance=0.2))
-    t.ligne([(172, 244), (-20, 52)], (84, 52, 30), 4.0)
-    t.ligne([(172, 242), (-20, 50)], (130, 90, 56), 1.0)
-    for i in range(1, 16):
-        x = 176 - i * marche_l + 6
-        yb = 313 - i * marche_h - marche_h
-        yh = 244 - (172 - x)
-        t.ligne([(x, yb), (x, yh)], (70, 44, 26), 2.0)
+    # zone 46: the stairs go up through a narrow arched opening in the back wall, steep, into the dark,
+    # a candle's glow on the landing above; all that shows the stairs lies inside the zone
+    x1, x2, cx, ca = 147, 174, 160.5, 234.5          # the frame's outer edges, the arch's centre
+    ri = 10.0                                         # the opening: x 150.5-170.5, its arch up to 224.5
+    g, r = 8.0, 8.5                                   # a step's depth and rise: a steep flight
+
+    def vu(x, haut, z):
+        """A point of the stairwell, haut above the floor and z behind the wall, as seen from the room."""
+        k = 300 / (300 + z)
+        return 190 + (x - 190) * k, PF[1] + (SOL - haut - PF[1]) * k
+
+    def voute(rayon, bas):
+        arc = [(cx - rayon * math.cos(math.radians(a)), ca - rayon * math.sin(math.radians(a)))
+               for a in range(0, 181, 10)]
+        return [(cx - rayon, bas)] + arc + [(cx + rayon, bas)]
+    bois = (92, 60, 36)
+    t.poly(voute(13.5, SOL), fibres(bois, 404, force=0.2))
+    with t.decoupe((151, 225, 170, SOL)):      # inside the arch: its band covers the corners
+        # the dark well, then its left wall, then the steps from the farthest down to the first
+        t.poly(voute(ri, SOL), grad_v((12, 9, 8), (26, 18, 14), ca - ri, SOL))
+        t.poly([vu(150.5, 0, 0), vu(150.5, 0, 200), vu(150.5, 260, 200), vu(150.5, 260, 0)],
+               grad_v((34, 24, 20), (58, 42, 32), 200, SOL))
+        for i in range(11, -1, -1):
+            lum = 1.0 - 0.06 * i
+            nez = vu(150.5, (i + 1) * r, i * g)
+            pied = vu(150.5, i * r, i * g)
+            t.poly([vu(150.5, (i + 1) * r, i * g), vu(190, (i + 1) * r, i * g), vu(190, i * r, i * g),
+                    pied], fois((70, 54, 42), lum))                                        # riser
+            t.poly([vu(150.5, (i + 1) * r, (i + 1) * g), vu(190, (i + 1) * r, (i + 1) * g),
+                    vu(190, (i + 1) * r, i * g), nez], fois((150, 118, 82), lum))           # tread
+            t.ligne([nez, vu(190, (i + 1) * r, i * g)], fois((176, 146, 104), lum), 0.6)  # worn nosing
+        # the rail along the left wall, parallel to the flight
+        t.ligne([vu(150.5, 26, 0), vu(150.5, 26 + 12 * r, 12 * g)], (120, 80, 44), 1.3)
+        t.ligne([vu(150.5, 27, 0), vu(150.5, 27 + 12 * r, 12 * g)], (190, 150, 96), 0.5, alpha=0.8)
+    # the threshold, a worn stone step standing out into the room
+    t.poly([(147.5, 302), (173.5, 302), (174, 306), (147, 306)], texture((126, 112, 96), 0.12, 405))
+    t.rect((147, 306, 174, 313), (80, 70, 60))
+    t.ligne([(147, 306), (174, 306)], (170, 156, 136), 0.7)
+    # the frame: its edges picked out, a carved keystone
+    t.arc((cx - 13, ca - 13, cx + 13, ca + 13), 180, 360, fois(bois, 1.5), 0.8)
+    t.arc((cx - ri - 0.6, ca - ri - 0.6, cx + ri + 0.6, ca + ri + 0.6), 180, 360, fois(bois, 0.4), 1.2)
+    for x in (x1 + 0.5, x2 - 0.5):
+        t.ligne([(x, ca), (x, 302)], fois(bois, 0.4), 1.0)
+    t.ligne([(x1 + 2, ca), (x1 + 2, 302)], fois(bois, 1.5), 0.8)
+    t.ligne([(x2 - 3.6, ca), (x2 - 3.6, 302)], fois(bois, 0.4), 1.2)
+    t.poly([(cx - 2.5, 221), (cx + 2.5, 221), (cx + 2, 226.5), (cx - 2, 226.5)], fois(bois, 1.3))
+    t.lumineux(lambda t: t.halo(cx + 3, ca - 4, 16, (120, 84, 34), 1.0, box=(cx - ri, ca - ri, cx + ri, 266)))
 
 
 def _portrait_vorgal(t):
-    # above the stairs, on the left wall: the master of the house, seen at a slant (scenery)
+    # on the left wall: the master of the house, seen at a slant (scenery)
     cadre = [(22, 30), (104, 46), (104, 128), (22, 132)]
     t.poly([(x + 3, y + 4) for x, y in cadre], (0, 0, 0), alpha=0.4, flou=3)
     t.poly(cadre, grad_v((170, 130, 56), (90, 64, 26), 30, 132))

@@ -871,8 +871,7 @@ def _livres(t, etat):
         t.rect((329 + i % 2, yb - h, 357 - (i * 3) % 4, yb), grad_v(fois(c, 1.2), fois(c, 0.7), yb - h, yb))
         t.rect((354 - (i * 3) % 4, yb - h + 1, 357 - (i * 3) % 4, yb - 1), (200, 190, 160), alpha=0.8)
         yb -= h
-    # the gap (zone 60): dark behind
-    t.rect((359, 172, 371, 196), grad_h((4, 2, 6), (16, 10, 16), 359, 371))
+    _cachot(t, etat.get("trou"))                                        # the gap (zone 60)
     livre(t, 371, 377.5, 196, 175, (70, 50, 40), penche=-3)
     livre(t, 378, 387, 196, 172, (40, 70, 150))                        # thin blue
     livre(t, 388, 395, 196, 171, (50, 120, 60))                        # thin green
@@ -913,17 +912,35 @@ def _dictionnaire(t, brille):
                                   t.ellipse((316, 217, 318, 219), (255, 255, 230), alpha=0.9)))
 
 
-def _trou(t, k):
-    # the hole opening (zone 60): the back of the shelf slides away on a dark purple glow
-    with t.decoupe(commun.dans_la_salle("TROU_QUI_S_OUVRE")):
-        ouverture = (k + 1) / 5
-        t.rect((359, 172, 371, 196), grad_h((4, 2, 6), (16, 10, 16), 359, 371))
-        t.rect((359, 172, 371, 196), fibres((34, 22, 16), 611, force=0.2), alpha=1 - ouverture)
-        t.lumineux(lambda t: (t.ellipse((364.5 - 6 * ouverture, 184 - 11 * ouverture,
-                                         364.5 + 6 * ouverture, 184 + 11 * ouverture),
-                                        (90, 40, 130), alpha=0.6 * ouverture, flou=1.5),
-                              t.ellipse((362, 182, 364, 184), (240, 220, 140), alpha=0.2 * k),
-                              t.ellipse((366, 182, 368, 184), (240, 220, 140), alpha=0.2 * k)))
+def _cachot(t, k=None):
+    """Zone 60, Alminias's cell among the books: iron bars across a dark gap, two eyes shining behind.
+    Idle (k None) the eyes already glow, so the gap reads as someone locked in; the frames k 0-4 of
+    the opening light the cell up in purple and the eyes brighten, within the frames' cells."""
+    if k is None:
+        return _cellule(t, 0.0)
+    with t.decoupe(commun.dans_la_salle("TROU_QUI_S_OUVRE", k)):
+        _cellule(t, (k + 1) / 5)
+
+
+def _cellule(t, lueur):
+    t.rect((359, 172, 371, 196), grad_h((10, 6, 14), (22, 14, 24), 359, 371))
+    t.rect((359, 172, 371, 174), (0, 0, 0), alpha=0.5)                 # the shelf above casts a shadow
+    yeux = ((362.9, 183), (367.0, 183))
+
+    def dedans(t):
+        t.ellipse((360, 174, 370, 194), (70, 34, 110), alpha=0.35 + 0.5 * lueur, flou=1.5)
+        for x, y in yeux:
+            t.halo(x, y, 4, (90, 70, 20), 0.8 + lueur)
+            t.ellipse((x - 1.5, y - 1.2, x + 1.5, y + 1.2), (255, 232, 110))
+            t.ellipse((x - 0.5, y - 1.0, x + 0.5, y + 1.0), (60, 30, 10), alpha=0.7 * (1 - lueur))   # the pupils
+        # the bars over the glow: dark iron, the moon on their left edges
+        for x in (360.8, 364.95, 369.1):
+            t.ligne([(x, 173), (x, 196)], (70, 68, 78), 1.2)
+            t.ligne([(x - 0.5, 173), (x - 0.5, 196)], (176, 176, 190), 0.5, alpha=0.9)
+        for y in (176.5, 191.5):
+            t.ligne([(359.5, y), (370.5, y)], (82, 80, 90), 1.2)
+            t.ligne([(359.5, y - 0.5), (370.5, y - 0.5)], (170, 170, 184), 0.4, alpha=0.8)
+    t.lumineux(dedans)
 
 
 # ---------------------------------------------------------------- the whole room
@@ -941,8 +958,6 @@ def _scene(etat=None, figures=()):
     _hibou(t)
     _globe(t)
     _bibliotheque(t, etat)
-    if "trou" in etat:
-        _trou(t, etat["trou"])
     _trou_rat(t)
     _chandelier(t)
     _pupitre(t, False)
