@@ -44,6 +44,11 @@ echec() {
     read -r _ _ etat _ <"/proc/$pid/stat" 2>/dev/null || true
     if [ -n "$etat" ] && [ "$etat" != Z ]; then
       import -window "$fenetre" "$travail/echec.png" 2>/dev/null
+      # Where each of its threads stands: a wait that never ends says which.
+      local t
+      for t in /proc/"$pid"/task/*; do
+        echo "thread ${t##*/} $(cat "$t/comm" 2>/dev/null): in $(cat "$t/wchan" 2>/dev/null), syscall $(cut -d' ' -f1,4 "$t/syscall" 2>/dev/null)"
+      done
     else
       local code=0
       wait "$pid" || code=$?
@@ -70,6 +75,9 @@ temps_cpu() {
 # What the game's thread is blocked in: the syscall's number, its timeout when it is poll(), and
 # its stack pointer ("running" when it is not blocked).
 appel() {
+  local etat=
+  read -r _ _ etat _ <"/proc/$pid/stat" 2>/dev/null || true
+  [ -n "$etat" ] && [ "$etat" != Z ] || echec "the game has gone"
   read -r appel_numero _ _ appel_delai _ _ _ appel_pile _ <"/proc/$pid/task/$pid/syscall" 2>/dev/null ||
     echec "the game has gone"
 }
@@ -85,7 +93,7 @@ piles_d_attente=
 attendre_repos() {
   local avant=$1 pareils=0 dernier=
   # The closing window types its six lines, a minute or more, before it waits.
-  delai 300
+  delai 180
   pause 0.03
   while :; do
     appel
@@ -100,7 +108,8 @@ attendre_repos() {
     else
       pareils=0
     fi
-    a_temps || echec "the game never came back to waiting for input"
+    a_temps || echec "the game never came back to waiting for input (syscall $appel_numero, timeout $appel_delai," \
+      "stack $appel_pile; waits seen at:$piles_d_attente)"
     pause 0.01
   done
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The companion's voice in the real game: SDL's disk audio driver writes what the mixer
 # plays to a file (S16 mono 22050 Hz), once with the key V pressed and once without. Only
-# what follows the moment of the key counts, once the intro's sounds have died away.
+# what follows the moment of the key counts, once the garden's first sounds have died away.
 set -euo pipefail
 jeu=$(readlink -f "$1")
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,8 +32,8 @@ print(f"{len(s) / 22050:.2f} {rms:.5f}")
 EOF
 }
 
-# ecouter name seconds keys...: the game from the intro to the garden, then, once nothing has
-# played for half a second, the keys typed; sets `bruit` to the loudest half second of what was
+# ecouter name seconds keys...: the game from the intro to the garden waiting for input, then, once
+# nothing has played for half a second, the keys typed; sets `bruit` to the loudest half second of what was
 # played after them: in their first `seconds` of sound, or until a voice is heard (within 20 s).
 ecouter() {
   local nom=$1 duree=$2 fichier=$travail/$1.raw debut longueur rms
@@ -41,8 +41,9 @@ ecouter() {
   export SDL_DISKAUDIOFILE=$fichier XDG_CONFIG_HOME=$travail/$nom/config XDG_DATA_HOME=$travail/$nom/data
   copier_jeu "$jeu" "$travail/$nom/jeu"
   lancer_jeu "$travail/$nom/jeu" ./vorgal
-  cliquer_intro
-  # The intro's last sound dies away: the last half second written is silent.
+  # The garden waits for input once its keeper has spoken and sighed; no sound starts after that
+  # until a key. The last one dies away: the last half second written is silent.
+  passer_intro
   delai 120
   while :; do
     debut=$(stat -c %s "$fichier" 2>/dev/null || echo 0)
@@ -50,7 +51,7 @@ ecouter() {
       read -r _ rms < <(son "$fichier" $((debut - OCTETS_PAR_SECONDE / 2)) 0) || echec "$nom: the sound not read"
       awk -v r="$rms" 'BEGIN { exit !(r < 0.001) }' && break
     fi
-    a_temps || echec "$nom: the intro's sound never died away (rms $rms)"
+    a_temps || echec "$nom: the garden's sounds never died away (rms $rms)"
     pause 0.2
   done
   for k in "$@"; do xdotool key "$k"; done
