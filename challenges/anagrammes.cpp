@@ -131,7 +131,7 @@ void Anagrammes::juger() {
     else
       commentaire->texte = "Bravo ! Avec les lettres de " + mot + ", on écrit bien " + connu +
                            " !\rEt mon indice pensait à " + attendu + " : deux mots pour le prix d'un !";
-    gagner(2);
+    gagner(bourse::GAIN_ANAGRAMME);
     clignoter(cases, BLEU);
   } else {
     j().son().variante("f");

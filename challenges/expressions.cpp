@@ -66,7 +66,7 @@ void Expressions::choisir(int k) {
     j().son().variante("r");
     expression->couleur = BLEU;
     commentaire->texte = "Bravo, c'est le bon animal !\r" + sens;
-    gagner(2);
+    gagner(bourse::GAIN_EXPRESSION);
   } else {
     j().son().variante("f");
     expression->couleur = ROUGE;
