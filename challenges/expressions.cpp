@@ -65,7 +65,8 @@ void Expressions::choisir(int k) {
   if (animaux[static_cast<std::size_t>(k)] == bon) {
     j().son().variante("r");
     expression->couleur = BLEU;
-    commentaire->texte = "Bravo, c'est le bon animal !\r" + sens;
+    commentaire->texte = "Bravo, c'est le bon animal !\r" + sens + "\rTu gagnes " +
+                         std::to_string(bourse::GAIN_EXPRESSION) + " pièces !";
     gagner(bourse::GAIN_EXPRESSION);
   } else {
     j().son().variante("f");
