@@ -131,7 +131,8 @@ void Anagrammes::juger() {
     else
       commentaire->texte = "Bravo ! Avec les lettres de " + mot + ", on écrit bien " + connu +
                            " !\rEt mon indice pensait à " + attendu + " : deux mots pour le prix d'un !";
-    gagner(2);
+    commentaire->texte += "\rTu gagnes " + std::to_string(bourse::GAIN_ANAGRAMME) + " pièces !";
+    gagner(bourse::GAIN_ANAGRAMME);
     clignoter(cases, BLEU);
   } else {
     j().son().variante("f");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bourse.h"
 #include "core/jeu.h"
 
 namespace vorgal::epreuves {

@@ -65,8 +65,9 @@ void Expressions::choisir(int k) {
   if (animaux[static_cast<std::size_t>(k)] == bon) {
     j().son().variante("r");
     expression->couleur = BLEU;
-    commentaire->texte = "Bravo, c'est le bon animal !\r" + sens;
-    gagner(2);
+    commentaire->texte = "Bravo, c'est le bon animal !\r" + sens + "\rTu gagnes " +
+                         std::to_string(bourse::GAIN_EXPRESSION) + " pièces !";
+    gagner(bourse::GAIN_EXPRESSION);
   } else {
     j().son().variante("f");
     expression->couleur = ROUGE;

@@ -98,16 +98,16 @@ void Familles::juger() {
     c.couleur = famille_k ? BLEU : pris ? ROUGE : GRIS;
   }
   const int total = static_cast<int>(famille.size());
-  gagner(trouves);
+  const int gagne = trouves * bourse::GAIN_PAR_MOT_DE_LA_FAMILLE;
+  gagner(gagne);
   const int perdu = perdre(intrus);
   j().son().variante(intrus == 0 && trouves == total ? "r" : "f");
   std::string verdict = intrus == 0 && trouves == total ? "Bravo, toute la famille est réunie ! "
                         : intrus == 0                   ? "Pas d'intrus, mais il manque du monde ! "
                         : intrus == 1                   ? "Oups, un intrus s'est glissé dans la famille ! "
                                                         : "Oups, des intrus se sont glissés dans la famille ! ";
-  verdict += trouves > 0
-                 ? pluriel(trouves, "mot") + " sur " + std::to_string(total) + " : +" + pluriel(trouves, "pièce")
-                 : "Aucun mot de la famille sur les " + std::to_string(total);
+  verdict += trouves > 0 ? pluriel(trouves, "mot") + " sur " + std::to_string(total) + " : +" + pluriel(gagne, "pièce")
+                         : "Aucun mot de la famille sur les " + std::to_string(total);
   if (perdu > 0) verdict += ", et " + pluriel(perdu, "pièce") + " de perdue" + (perdu > 1 ? "s" : "");
   commentaire->texte = verdict + ".\r" + remarque;
   for (Controle* c : bons) c->couleur = BLEU;

@@ -94,7 +94,7 @@ void FeuilleMusique::cliquer_note(int k) {
     j_.son().variante("r");
     mot_note->couleur = BLEU;
     mot_note->texte = mot_entier;
-    e.score += 3;
+    e.score += bourse::GAIN_MUSIQUE;
     label_score->texte = e.score.texte();
     commentaire->texte = " Bravo ! En rajoutant la note " + nom_note(k) + " on obtient le mot " + mot_entier +
                          " !\rTu gagnes 3 pièces !";
@@ -102,7 +102,7 @@ void FeuilleMusique::cliquer_note(int k) {
   } else if (const auto autre = epreuves::autre_mot(autres_, essai)) {
     // Another real word: right too, and said so; it blinks in place of the hint's word.
     j_.son().variante("r");
-    e.score += 3;
+    e.score += bourse::GAIN_MUSIQUE;
     label_score->texte = e.score.texte();
     commentaire->texte = std::string(autre->rare ? " D'accord ! " : " Bravo ! ") + "En rajoutant la note " +
                          nom_note(k) + " on obtient " + autre->ecrit +

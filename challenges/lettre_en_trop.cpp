@@ -106,7 +106,7 @@ void LettreEnTrop::repondre(int k) {
     j_.son().variante("r");
     commentaire->texte =
         "Bravo ! C'est bien la lettre " + lettre + " qu'il faut enlever à " + mot + " pour obtenir " + mot_court + " !";
-    e.score += 2;
+    e.score += bourse::GAIN_LETTRE_EN_TROP;
     clignote = reponse[static_cast<std::size_t>(k)];
   } else if (const auto autre = epreuves::autre_mot(autres_, sans_k)) {
     // Another real word is right too, and said so.
@@ -115,7 +115,7 @@ void LettreEnTrop::repondre(int k) {
                          l[static_cast<std::size_t>(k)] + ", " + mot + " devient " + autre->ecrit +
                          (autre->rare ? " : un vrai mot, même s'il est rare." : " : un vrai mot, bien vu !") +
                          "\rMon indice, lui, pensait à " + mot_court + ".";
-    e.score += 2;
+    e.score += bourse::GAIN_LETTRE_EN_TROP;
     clignote = reponse[static_cast<std::size_t>(k)];
   } else {
     j_.son().variante("f");

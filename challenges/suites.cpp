@@ -151,7 +151,7 @@ void Suites::juger() {
   Etat& e = j_.etat();
   if (g == nombre_mystere) {
     j_.son().variante("r");
-    const int gain = 8 + j_.hasard().entier(2);
+    const int gain = bourse::GAIN_NOMBRE_MYSTERE + j_.hasard().entier(bourse::GAIN_NOMBRE_MYSTERE_TIRAGES);
     commentaire->texte = "Tu as découvert le Nombre Mystérieux ! Bravo !\rTu gagnes " + std::to_string(gain) +
                          " points ! Bientôt la richesse !";
     e.score += gain;

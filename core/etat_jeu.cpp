@@ -1,3 +1,4 @@
+#include "core/bourse.h"
 #include "core/jeu.h"
 
 namespace vorgal {
@@ -34,6 +35,6 @@ void Jeu::ajouter_pieces(int n) {
   afficher_score();
 }
 
-void Jeu::petit_bonus() { ajouter_pieces(5 + hasard_.entier(5)); }
+void Jeu::petit_bonus() { ajouter_pieces(bourse::PETIT_BONUS + hasard_.entier(bourse::PETIT_BONUS_TIRAGES)); }
 
 }  // namespace vorgal

@@ -22,7 +22,7 @@ namespace {
 
 using namespace drapeau;
 
-constexpr int CAUTION = 137, RANCON = 183, PIECES_DU_RAT = 107;
+constexpr int CAUTION = bourse::CAUTION, RANCON = bourse::RANCON, PIECES_DU_RAT = bourse::TROU_DU_RAT;
 constexpr int BON_CODE = 255;
 
 constexpr Ligne SCENE[] = {

@@ -15,7 +15,7 @@ namespace {
 using namespace drapeau;
 
 constexpr int EPEE = objet::EPEE_ENCHANTEE, CLE = objet::CLE_AZUR;
-constexpr int PIECES_DU_MUR = 53;
+constexpr int PIECES_DU_MUR = bourse::MUR;
 
 // Scenery: the text is the zone index plus the offset. Zones 14 to 20 are the
 // trolls too, but they blink after speaking: they have their own cases.

@@ -14,10 +14,10 @@ namespace {
 
 using namespace drapeau;
 
-constexpr int PRIX_DE_LA_LETTRE = 90;
+constexpr int PRIX_DE_LA_LETTRE = bourse::LETTRE_DE_MARGOT;
 
-constexpr Cachette MANTEAU{POCHE_DU_MANTEAU, 73, 432, 433};
-constexpr Cachette SOUS_LES_PANTOUFLES{PANTOUFLES, 59, 434, 435, 20, &pieces::PANTOUFLES_RENVERSEES};
+constexpr Cachette MANTEAU{POCHE_DU_MANTEAU, bourse::MANTEAU, 432, 433};
+constexpr Cachette SOUS_LES_PANTOUFLES{PANTOUFLES, bourse::PANTOUFLES, 434, 435, 20, &pieces::PANTOUFLES_RENVERSEES};
 
 constexpr Bande PIE{pieces::MARGOT, Trace::calque};
 constexpr Bande RONFLEMENT{pieces::CADENAS_RONFLE, Trace::calque};

@@ -15,10 +15,10 @@ namespace {
 
 using namespace drapeau;
 
-constexpr int PIECES_DE_LA_DALLE = 64;
+constexpr int PIECES_DE_LA_DALLE = bourse::DALLE;
 // Time to read the sleeping portrait's text before she wakes and speaks over it.
 constexpr int LECTURE_DU_PORTRAIT = 3000;
-constexpr Cachette VIEILLE_BOTTE{BOTTE, 41, 351, 352, 28, &pieces::BOTTE_RENVERSEE};
+constexpr Cachette VIEILLE_BOTTE{BOTTE, bourse::BOTTE, 351, 352, 28, &pieces::BOTTE_RENVERSEE};
 
 constexpr Bande SIRE_FERBLANC{pieces::FERBLANC, Trace::calque};
 constexpr Bande DAME_OMBELINE{pieces::OMBELINE, Trace::calque, 1};

@@ -28,8 +28,8 @@ constexpr Bande REPTILIA_ONDULE{pieces::REPTILIA, Trace::calque};
 constexpr Bande ALVUS_PARLE{pieces::ALVUS, Trace::calque};
 
 // The rubble and the hole give their coins once; searched again, a shrug.
-constexpr Cachette SOUS_LES_GRAVATS{GRAVATS, 37, 6, 7, 0, nullptr, "f"};
-constexpr Cachette AU_FOND_DU_TROU{TROU, 42, 25, 26, 0, nullptr, "f"};
+constexpr Cachette SOUS_LES_GRAVATS{GRAVATS, bourse::GRAVATS, 6, 7, 0, nullptr, "f"};
+constexpr Cachette AU_FOND_DU_TROU{TROU, bourse::TROU, 25, 26, 0, nullptr, "f"};
 
 // The small animal in the glass prison, until the tuning fork breaks it; the flat stone and the dead
 // leaves, once room 5's basket gave a trowel and gloves.

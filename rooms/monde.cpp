@@ -18,7 +18,7 @@ using namespace drapeau;
 enum Etape { CIEL_ROUGE = 0, PARAPLUIE_OUVERT = 1, DANS_L_OMBRE = 2, VAINCU = 3 };
 
 constexpr int VORGAL_DEVANT = 5, SOLEIL = 3, RAYON = 4, PARAPLUIE_NOIR = 6, OMBRE = 8, COFFRE = 29;
-constexpr int TRESOR = 250;
+constexpr int TRESOR = bourse::TRESOR;
 // The red sky of zones 0, 1 and 2: clouds on the left, the Red Veil above Vorgal, lightning on the right.
 constexpr int NUAGES_ROUGES[] = {600, 601, 602};
 
@@ -27,7 +27,7 @@ constexpr Bande NUAGE_DE_FUMEE{pieces::FUMEE, Trace::calque};
 constexpr Bande PARAPLUIE_EN_CHAUVES_SOURIS{pieces::PARAPLUIE, Trace::calque};
 constexpr Bande VORGAL_RAPETISSE{pieces::VORGAL_DANS_L_OMBRE, Trace::calque};
 
-constexpr Cachette VIEUX_CASQUE{CASQUE, 38, 663, 664, 17, &pieces::CASQUE_RENVERSE};
+constexpr Cachette VIEUX_CASQUE{CASQUE, bourse::CASQUE, 663, 664, 17, &pieces::CASQUE_RENVERSE};
 
 constexpr Ligne SCENE[] = {
     {CASQUE, Si::egal, 1, pieces::CASQUE_RENVERSE, 17, Trace::opaque},

@@ -19,7 +19,7 @@ namespace {
 
 using namespace drapeau;
 
-constexpr int PRIX_DU_SECRET = 150;
+constexpr int PRIX_DU_SECRET = bourse::SECRET_DE_MYCROLAS;
 // The stairs' passage question: core words it itself.
 constexpr int QUESTION_DE_L_ESCALIER = 0;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/bourse.h"
 #include "core/jeu.h"
 #include "core/noms.h"
 #include "rooms/pieces.h"

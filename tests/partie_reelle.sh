@@ -81,10 +81,11 @@ decoder "$doree" >"$travail/doree.txt"
 diff <(grep -v '^score' "$travail/reelle.txt") <(grep -v '^score' "$travail/doree.txt") ||
   echec "the save differs from the headless replay's"
 score=$(sed -n 's/^score //p' "$travail/reelle.txt")
-# 476 coins found, 5 won in the challenges, 560 paid (Mycrolas and Margot among them),
-# 43 small bonuses of 5 to 9, and perhaps 8 or 9 for the mystery number.
+# 506 coins found (core/bourse.h), 31 won in the challenges (the extra letter 2, the music of words 3,
+# the mixed-up word 8, the whole family of TERRE 10, the animal 8), 560 paid (Mycrolas and Margot among
+# them), 43 small bonuses of 5 to 9, and perhaps 8 or 9 for the mystery number, whose one guess may hit.
 echo "save: same flags, room, pockets and challenges as the replay; score $score"
-[ "$score" -ge 136 ] && [ "$score" -le 317 ] || echec "score $score out of 136..317"
+[ "$score" -ge 192 ] && [ "$score" -le 373 ] || echec "score $score out of 192..373"
 
 change cave_fermee cave_ouverte 295 288 34 52 "cellar door"
 change manoir_ferme manoir_ouvert 227 274 31 63 "manor door"

@@ -1,5 +1,6 @@
 // Room 5, the corridor of portraits, played press by press, and the chains that cross it.
 #include "compteur.h"
+#include "core/bourse.h"
 #include "outils_salles.h"
 
 namespace vorgal::test {
@@ -187,15 +188,15 @@ TEST(Couloir, PiecesSousLaDalleEtDansLaBotte) {
   EXPECT_EQ(score(p), 0);
   p.presser_zone(27);
   EXPECT_EQ(p.dernier_texte(), 349);
-  EXPECT_EQ(score(p), 64);
+  EXPECT_EQ(score(p), bourse::DALLE);
   p.presser_zone(27);
   EXPECT_EQ(p.dernier_texte(), 350);
   EXPECT_EQ(piece_sur_le_compteur(p.jeu), "") << "the lifted flagstone beside the coin counter";
   p.presser_zone(28);
-  EXPECT_EQ(score(p), 64 + 41);
+  EXPECT_EQ(score(p), bourse::DALLE + bourse::BOTTE);
   p.presser_zone(28);
   EXPECT_EQ(p.dernier_texte(), 352);
-  EXPECT_EQ(score(p), 64 + 41);
+  EXPECT_EQ(score(p), bourse::DALLE + bourse::BOTTE);
 }
 
 // A full bag keeps what it is given where it lies, and says so.

@@ -739,13 +739,14 @@ TEST_F(TempleDuSavoir, MotsMelangesJusteAutreReponseEtFaux) {
     std::string commentaire;
   };
   const Cas cas[] = {
-      {"CHIEN", 0, 2, BLEU, "Bravo ! Avec les lettres de NICHE, on écrit bien CHIEN !"},
+      {"CHIEN", 0, 8, BLEU, "Bravo ! Avec les lettres de NICHE, on écrit bien CHIEN !\rTu gagnes 8 pièces !"},
       // Every answer of the list counts, not only the one the hint means.
-      {"CHINE", 0, 2, BLEU,
+      {"CHINE", 0, 8, BLEU,
        "Bravo ! Avec les lettres de NICHE, on écrit bien CHINE !\rEt mon indice pensait à CHIEN : deux mots pour le "
-       "prix d'un !"},
+       "prix d'un !\rTu gagnes 8 pièces !"},
       // A rare word counts too, without praise, and the hint's word is still the one given.
-      {"ECHIN", 0, 2, BLEU, "D'accord, ECHIN est un vrai mot, même s'il est rare.\rMon indice, lui, pensait à CHIEN."},
+      {"ECHIN", 0, 8, BLEU,
+       "D'accord, ECHIN est un vrai mot, même s'il est rare.\rMon indice, lui, pensait à CHIEN.\rTu gagnes 8 pièces !"},
       {"HENIC", 0, 0, ROUGE, "Dommage ! HENIC ne fait pas l'affaire. Avec les lettres de NICHE, je pensais à CHIEN."},
       {"HENIC", 3, 2, ROUGE,
        "Dommage ! HENIC ne fait pas l'affaire. Avec les lettres de NICHE, je pensais à CHIEN.\rCette erreur te fait "
@@ -787,8 +788,8 @@ TEST_F(TempleDuSavoir, MotsMelangesAccents) {
   EXPECT_EQ(a.commentaire->texte.rfind("Avec toutes les lettres de CŒUR, forme un autre mot !", 0), 0u);
   former("ECROU");
   cliquer(*a.valider, a.fenetre);
-  EXPECT_EQ(a.commentaire->texte, "Bravo ! Avec les lettres de CŒUR, on écrit bien ÉCROU !");
-  EXPECT_EQ(p.etat().score, Pieces::entieres(2));
+  EXPECT_EQ(a.commentaire->texte, "Bravo ! Avec les lettres de CŒUR, on écrit bien ÉCROU !\rTu gagnes 8 pièces !");
+  EXPECT_EQ(p.etat().score, Pieces::entieres(8));
 }
 
 TEST_F(TempleDuSavoir, MotsMelangesLettreRepriseEtMotIncomplet) {
@@ -826,20 +827,20 @@ TEST_F(TempleDuSavoir, FamillesBonsChoixEtIntrus) {
   const Cas cas[] = {
       {{"terrain", "terrier", "enterrer", "atterrir", "terrasse"},
        0,
-       5,
+       10,
        'r',
-       "Bravo, toute la famille est réunie ! 5 mots sur 5 : +5 pièces.\rLes pieds sur TERRE !"},
+       "Bravo, toute la famille est réunie ! 5 mots sur 5 : +10 pièces.\rLes pieds sur TERRE !"},
       {{"terrain", "terrier"},
        0,
-       2,
+       4,
        'f',
-       "Pas d'intrus, mais il manque du monde ! 2 mots sur 5 : +2 pièces.\rLes pieds sur TERRE !"},
+       "Pas d'intrus, mais il manque du monde ! 2 mots sur 5 : +4 pièces.\rLes pieds sur TERRE !"},
       // The coins of the right picks pay for the intruders.
       {{"terrain", "tenir", "tirer"},
        0,
        0,
        'f',
-       "Oups, des intrus se sont glissés dans la famille ! 1 mot sur 5 : +1 pièce, et 1 pièce de perdue.\r"
+       "Oups, des intrus se sont glissés dans la famille ! 1 mot sur 5 : +2 pièces, et 2 pièces de perdues.\r"
        "Les pieds sur TERRE !"},
       {{"tenir"},
        4,
@@ -911,7 +912,7 @@ TEST_F(TempleDuSavoir, ExpressionsAnimalJusteEtFaux) {
     std::string commentaire;
   };
   const Cas cas[] = {
-      {"loup", 0, 2, BLEU, "Bravo, c'est le bon animal !\rAvoir très faim."},
+      {"loup", 0, 8, BLEU, "Bravo, c'est le bon animal !\rAvoir très faim.\rTu gagnes 8 pièces !"},
       {"lapin", 0, 0, ROUGE, "Eh non ! La bonne réponse était « loup ».\rAvoir très faim."},
       {"castor", 1, 0, ROUGE,
        "Eh non ! La bonne réponse était « loup ».\rAvoir très faim.\rCette erreur te fait perdre 1 pièce !"},
