@@ -526,6 +526,8 @@ void scene(Jeu& j) {
   if (d[PANNEAU] == 1) {
     panneau_ouvert(s);
     s.devant(33);
+  } else {
+    s.derriere(33);  // the closed panel hides the chest: a press there opens the panel
   }
   if (d[CADRAN_DROIT] != 0) cadran_droit(s, d[CADRAN_DROIT]);
   if (d[CADRAN_GAUCHE] != 0) cadran_gauche(s, d[CADRAN_GAUCHE]);

@@ -273,6 +273,10 @@ TEST(Salon, PorteDeLaBibliotheque) {
 // Panel, chest, soul, ghost, hook, crack, medallion; the key comes from the library's drawer.
 TEST(Salon, ChaineDuCoffre) {
   Salon p;
+  // Shut, the panel hides the chest: its place answers as the panel, on entering as after closing it.
+  const Rect coffre = p.jeu.zone(33).r;
+  const auto sous_le_coffre = [&] { return p.jeu.principale.sous(coffre.x + coffre.w / 2, coffre.y + coffre.h / 2); };
+  EXPECT_EQ(sous_le_coffre(), &p.jeu.zone(32));
   p.presser_zone(32);
   EXPECT_EQ(p.dernier_texte(), 157);
   EXPECT_EQ(p.jeu.zone(32).image, opaque(p, pieces::PANNEAU_OUVERT_COFFRE_FERME));
@@ -303,6 +307,11 @@ TEST(Salon, ChaineDuCoffre) {
   p.presser_zone(33);
   EXPECT_EQ(p.dernier_texte(), 162);
   EXPECT_EQ(p.etat().drapeaux[drapeau::COFFRE], 2);
+  p.presser_zone(32);
+  EXPECT_EQ(p.dernier_texte(), 158);
+  EXPECT_EQ(sous_le_coffre(), &p.jeu.zone(32));
+  p.presser_zone(32);
+  EXPECT_EQ(p.dernier_texte(), 163);
 
   // The soul to the ghost: it takes it, gives the hook and holds the cursor until pressed again,
   // the object-in-hand wait going on until then.
@@ -455,6 +464,7 @@ TEST(Salon, LeGenieDuFeu) {
 TEST(Salon, MauvaisUsage) {
   Salon p;
   p.mettre_en_poche(0, objet::CLE_AZUR);
+  p.presser_zone(32);  // the panel opened on the chest
   for (int zone : {29, 33, 42, 3}) {
     p.utiliser(0, zone);
     EXPECT_GE(p.dernier_texte(), 61) << "zone " << zone;
