@@ -188,5 +188,29 @@ TEST(TailleFenetre, WholeStepsThatTheScreenShows) {
         << c.gardee.l << "x" << c.gardee.h << " on " << c.utile.l << "x" << c.utile.h;
 }
 
+TEST(Cadrage, WholeStepsWhileTheyFillTheAreaOtherwiseSmoothed) {
+  struct Cas {
+    Taille utile;
+    bool remplir;
+    Cadrage attendu;
+  };
+  const Cas cas[] = {
+      {{1200, 900}, false, {{1200, 900}, false}},   // the first window: twice the canvas, nothing empty
+      {{1280, 1000}, false, {{1200, 900}, false}},  // 12 % empty: square pixels
+      {{692, 519}, false, {{600, 450}, false}},     // just under a quarter empty: whole steps
+      {{700, 525}, false, {{700, 525}, true}},      // just over
+      {{1000, 450}, false, {{600, 450}, false}},    // wide bands, but filling would not make it larger
+      {{1280, 800}, false, {{1066, 800}, true}},    // a 1280 x 900 page: the canvas once is a third of it
+      {{1366, 768}, false, {{1024, 768}, true}},    // a laptop's full screen, the height decides
+      {{1024, 1400}, false, {{1024, 768}, true}},   // the width decides
+      {{1800, 1350}, true, {{1800, 1350}, true}},   // F10 or a touch screen: filled even on a whole step
+      {{1024, 720}, true, {{960, 720}, true}},      // a tablet's page
+      {{390, 700}, false, {{390, 292}, true}},      // smaller than the canvas
+      {{0, 0}, false, {{600, 450}, false}},         // a hidden frame
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(cadrage(c.utile, c.remplir), c.attendu) << c.utile.l << "x" << c.utile.h << (c.remplir ? " filled" : "");
+}
+
 }  // namespace
 }  // namespace vorgal::test

@@ -319,12 +319,13 @@ int SdlPlateforme::montrer_curseur(bool montrer) {
   return compteur_;
 }
 
-// Whole-pixel steps with borders keep the painted pixels square. A window smaller than the
-// canvas, or a player who asked to fill the screen (F10), gets a smoothed picture instead.
+// Whole-pixel steps with borders keep the painted pixels square while they fill most of the window
+// (the first window is a whole step). A window smaller than the canvas, a full screen the steps
+// would leave largely empty, or a player who asked to fill the screen (F10) gets a smoothed picture.
 void SdlPlateforme::appliquer_echelle() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_->rendu.get(), &w, &h);
-  const bool entier = !remplir_ && w >= LARGEUR_CANEVAS && h >= HAUTEUR_CANEVAS;
+  const bool entier = !cadrage({w, h}, remplir_).lisse;
   SDL_RenderSetIntegerScale(sdl_->rendu.get(), entier ? SDL_TRUE : SDL_FALSE);
   SDL_SetTextureScaleMode(sdl_->texture.get(), entier ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   appliquer_confinement();

@@ -49,17 +49,36 @@ Module.vorgal = (function () {
     if (!Module.vorgal.images++) Module.vorgal.premiere = performance.now();
   }
 
-  // ---- Scale: whole steps like the desktop window, smoothed below 1 or on F10.
+  // ---- Scale: the desktop's rule (vorgal_cadrage), whole steps while they fill most of the frame,
+  // otherwise the whole frame, smoothed; a finger always gets the whole frame.
+  function tactile() {
+    return (window.matchMedia && matchMedia('(pointer: coarse)').matches) || navigator.maxTouchPoints > 0;
+  }
+  // A phone held upright shows the picture a hand wide: the page asks to turn it.
+  function portrait() {
+    return tactile() && window.innerHeight > window.innerWidth && window.innerWidth < 600;
+  }
+  function cadrage(l, h, plein) {
+    const pile = stackSave();
+    try {
+      const sortie = stackAlloc(12);
+      Module._vorgal_cadrage(l, h, plein ? 1 : 0, sortie);
+      return { l: HEAP32[sortie >> 2], h: HEAP32[(sortie >> 2) + 1], lisse: HEAP32[(sortie >> 2) + 2] !== 0 };
+    } finally {
+      stackRestore(pile);
+    }
+  }
   function echelle() {
+    document.body.classList.toggle('portrait', portrait());
+    if (!runtimeInitialized) return;
     const cadre = document.getElementById('cadre');
-    const w = cadre.clientWidth, h = cadre.clientHeight;
-    let s = Math.min(w / L, h / H);
-    const entier = !remplir && s >= 1;
-    if (entier) s = Math.floor(s);
-    canvas.style.width = Math.floor(L * s) + 'px';
-    canvas.style.height = Math.floor(H * s) + 'px';
-    canvas.style.imageRendering = entier ? 'pixelated' : 'auto';
+    const tourner = document.getElementById('tourner');
+    const c = cadrage(cadre.clientWidth, cadre.clientHeight - (tourner ? tourner.offsetHeight : 0), remplir || tactile());
+    canvas.style.width = c.l + 'px';
+    canvas.style.height = c.h + 'px';
+    canvas.style.imageRendering = c.lisse ? 'auto' : 'pixelated';
     appliquerCurseur();
+    montrerConfinement();
   }
   window.addEventListener('resize', echelle);
   document.addEventListener('fullscreenchange', echelle);
@@ -217,38 +236,66 @@ Module.vorgal = (function () {
     }
     return [k.length === 1 ? k.charCodeAt(0) & 0xffff : e.keyCode | 0, 0];
   }
+  // Tab moves the focus between the page's buttons and the canvas, and Enter or Space press the
+  // button that has it: the browser keeps those; every other key is the game's.
+  function pourLaPage(e) {
+    if (e.key === 'Tab') return true;
+    const f = document.activeElement;
+    const bouton = f && f !== canvas && f !== document.body && f !== document.documentElement;
+    return bouton && (e.key === 'Enter' || e.key === ' ');
+  }
+  // The keys whose press went to the game: only their release follows (Space let go on a button
+  // must not take the zones away).
+  const enfoncees = new Set();
+  // The canvas shows it has the focus once Tab is used, not to a player with a mouse or a finger.
+  window.addEventListener('pointerdown', function () { document.body.classList.remove('clavier'); }, true);
   window.addEventListener('keydown', function (e) {
+    if (e.key === 'Tab') document.body.classList.add('clavier');
     if (parties.ouvert()) return;  // the dialog's own keys: Tab, Enter, Escape
     if (e.ctrlKey || e.metaKey || e.key === 'F5' || e.key === 'F12') return;
+    if (e.key === 'F11' || (e.altKey && e.key === 'Enter')) {
+      e.preventDefault();
+      return pleinEcran();
+    }
+    if (pourLaPage(e)) return;
     debloquerSon();
     garderStockage();
     e.preventDefault();
-    if (e.key === 'F11' || (e.altKey && e.key === 'Enter')) return pleinEcran();
     if (e.key === 'F10') {
       remplir = !remplir;
       return echelle();
     }
     const [code, car] = touche(e);
+    enfoncees.add(code);
     pousser(TOUCHE, 0, 0, 0, code, car, e.repeat);
   });
   window.addEventListener('keyup', function (e) {
-    if (parties.ouvert()) return;
-    if (e.ctrlKey || e.metaKey || e.key === 'F11' || e.key === 'F10') return;
-    pousser(TOUCHE_RELACHEE, 0, 0, 0, touche(e)[0], 0, false);
+    const code = touche(e)[0];
+    if (!enfoncees.delete(code)) return;
+    pousser(TOUCHE_RELACHEE, 0, 0, 0, code, 0, false);
   });
 
-  // ---- The page's buttons.
+  // ---- The page's buttons. Before the game runs a press on them is let go: there is no game to
+  // ask yet. Pressed with the mouse or a finger, they hand the keys back to the game; pressed with
+  // the keyboard (no click count), they keep the focus, for the next Tab.
   let zones = false;
   function boutonZones() {
     zones = !zones;
     pousser(zones ? TOUCHE : TOUCHE_RELACHEE, 0, 0, 0, 32, zones ? 32 : 0, false);
     document.getElementById('zones').classList.toggle('actif', zones);
+    document.getElementById('zones').setAttribute('aria-pressed', zones ? 'true' : 'false');
   }
   // The H key, pressed and let go.
   function boutonIndice() {
     pousser(TOUCHE, 0, 0, 0, 72, 104, false);
     pousser(TOUCHE_RELACHEE, 0, 0, 0, 72, 0, false);
-    canvas.focus();
+  }
+  function bouton(id, action, avantLeJeu) {
+    document.getElementById(id).addEventListener('click', function (e) {
+      if (!avantLeJeu && !runtimeInitialized) return;
+      action();
+      if (e.detail > 0 && !parties.ouvert()) canvas.focus();
+    });
   }
 
   // ---- Cursor: the object in hand at the canvas's scale, its middle on the pointer; on a
@@ -310,7 +357,9 @@ Module.vorgal = (function () {
 
   // ---- Sound: started at the first press, as browsers require; a new sound cuts the last.
   // Two seconds after the last sound the audio device is closed: even suspended, an open one
-  // costs Chromium a few percent of a core while the game waits.
+  // costs a few percent of a core while the game waits. A device that never started (no sound
+  // card, a browser that would not let it) plays nothing: its sounds never end, so it is closed
+  // all the same, and opened anew at the next press.
   const FERMETURE_MS = 2000;
   let audio = null, gain = null, source = null, numero = 0, niveau = 100, debloque = false, fermeture = null;
   const tampons = new Map();
@@ -319,18 +368,23 @@ Module.vorgal = (function () {
     if (audio) return audio;
     const AC = window.AudioContext || window.webkitAudioContext;
     if (!AC) return null;
-    audio = new AC();
-    gain = audio.createGain();
+    const a = new AC();
+    audio = a;
+    gain = a.createGain();
     gain.gain.value = niveau / 100;
-    gain.connect(audio.destination);
-    return audio;
+    gain.connect(a.destination);
+    a.onstatechange = function () {
+      if (a === audio && a.state !== 'running') fermerPlusTard();
+    };
+    return a;
   }
   function fermerPlusTard() {
     clearTimeout(fermeture);
     fermeture = setTimeout(function () {
-      if (source || !audio) return;
-      audio.close().catch(function () {});
-      audio = gain = null;
+      if (!audio || (source && audio.state === 'running')) return;
+      const a = audio;
+      audio = gain = source = null;
+      a.close().catch(function () {});
     }, FERMETURE_MS);
   }
   // At every press: some browsers (Safari) let a device open or resume only inside a press.
@@ -339,7 +393,7 @@ Module.vorgal = (function () {
     if (!a) return;
     debloque = true;
     if (a.state !== 'running') a.resume().catch(function () {});
-    if (!source) fermerPlusTard();
+    if (!source || a.state !== 'running') fermerPlusTard();
   }
   // Decoded once; a decoded sound plays in any later device.
   function tampon(chemin, a) {
@@ -374,6 +428,7 @@ Module.vorgal = (function () {
         source = s;
         a.resume().catch(function () {});
         s.start();
+        if (a.state !== 'running') fermerPlusTard();
       })
       .catch(function () {});
   }
@@ -809,7 +864,27 @@ Module.vorgal = (function () {
     return { montrer: montrer, ouvert: function () { return dialogue.open; } };
   })();
 
-  function confiner(x, y, w, h) { confinement = x < 0 ? null : [x, y, w, h]; }
+  // The place the game holds the pointer to, outlined: a page cannot hold the real pointer, which
+  // may leave it, and presses there do nothing. The whole picture (the intro) needs no outline.
+  const tenu = document.getElementById('tenu');
+  function montrerConfinement() {
+    if (!tenu) return;
+    const c = confinement;
+    tenu.hidden = !c || (c[0] <= 0 && c[1] <= 0 && c[0] + c[2] >= L && c[1] + c[3] >= H);
+    if (tenu.hidden) return;
+    // Within the picture: a window of the game may run past its edge.
+    const kx = canvas.clientWidth / L, ky = canvas.clientHeight / H;
+    const x1 = Math.round(Math.max(0, c[0]) * kx), x2 = Math.round(Math.min(L, c[0] + c[2]) * kx);
+    const y1 = Math.round(Math.max(0, c[1]) * ky), y2 = Math.round(Math.min(H, c[1] + c[3]) * ky);
+    tenu.style.left = x1 + 'px';
+    tenu.style.top = y1 + 'px';
+    tenu.style.width = x2 - x1 + 'px';
+    tenu.style.height = y2 - y1 + 'px';
+  }
+  function confiner(x, y, w, h) {
+    confinement = x < 0 ? null : [x, y, w, h];
+    montrerConfinement();
+  }
 
   // "Quitter": the page says so and offers a new game instead of a frozen canvas.
   function fin() {
@@ -822,11 +897,15 @@ Module.vorgal = (function () {
     if (document.fullscreenElement) document.exitFullscreen();
   }
 
+  bouton('plein', pleinEcran, true);
+  bouton('zones', boutonZones);
+  bouton('indice', boutonIndice);
+  bouton('mes-parties', parties.montrer);
   window.addEventListener('load', echelle);
   return {
     file: file, attendre: attendre, dessiner: dessiner, curseur: curseur, visibilite: visibilite,
     jouer: jouer, arreter: arreter, volume: volume, parler: parler, taire: taire, confiner: confiner,
-    fin: fin, pleinEcran: pleinEcran, zones: boutonZones, indice: boutonIndice, echelle: echelle, images: 0, ecritures: 0, repos: false,
+    fin: fin, echelle: echelle, images: 0, ecritures: 0, repos: false,
     differees: 0,
     stockage: stockage, parties: parties.montrer,
     etatSon: function () { return audio ? audio.state : 'aucun'; },

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/bureau.h"
+#include "platform/ecran.h"
 #include "platform/service/horloge.h"
 #include "platform/web/polices.h"
 
@@ -99,6 +100,15 @@ std::string cle(const std::filesystem::path& f) {
 }
 
 }  // namespace
+
+// The page asks how to show the canvas in its frame, at each change of the frame's size, with the
+// desktop's rule: the picture's width and height in CSS pixels, then 1 when it is smoothed.
+extern "C" EMSCRIPTEN_KEEPALIVE void vorgal_cadrage(int largeur, int hauteur, int remplir, int* sortie) {
+  const Cadrage c = cadrage({largeur, hauteur}, remplir != 0);
+  sortie[0] = c.image.l;
+  sortie[1] = c.image.h;
+  sortie[2] = c.lisse ? 1 : 0;
+}
 
 std::string fonte_web(bool gras) { return gras ? "/polices/DejaVuSans-Bold.ttf" : "/polices/DejaVuSans.ttf"; }
 
