@@ -97,7 +97,7 @@ const BOUTONS_WEBDRIVER = { left: 0, middle: 1, right: 2 };
 class WebDriver {
   static async lancer() {
     exiger(fs.existsSync(MINIBROWSER), `no ${MINIBROWSER}, which WebKitWebDriver starts (libwebkit2gtk-4.1-0)`);
-    const processus = enCours;
+    const processus = enCours;  // stopped on SIGINT and SIGTERM too
     try {
       const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
                          { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
