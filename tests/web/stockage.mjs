@@ -11,9 +11,9 @@
 //
 // node stockage.mjs WEB_BUILD chromium|firefox   (exit 77, a skip, when WEB_BUILD does not exist)
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { BOITE, CONTINUER, DISQUETTE, JARDIN, charger, sauver, servir } from './site.mjs';
 
 const [web, moteur] = process.argv.slice(2);
 if (!web || !['chromium', 'firefox'].includes(moteur)) {
@@ -34,15 +34,9 @@ const { default: puppeteer } = await import('puppeteer-core').catch(() => {
   process.exit(1);
 });
 
-const JARDIN = 'Le Manoir de Vorgal : Devant le Manoir de Vorgal';
 const SALON = 'Le Manoir de Vorgal : Le Salon du Manoir';
 const PARTIE = new URL('../rejeu/partie.sav', import.meta.url);
-const BOITE = 'La Boîte à Outils Maudite de Vorgal';
 const SAUVEGARDES = '/joueur/sauvegardes';
-// The toolbox: the floppy disk opens it; slot k saves and loads at these places.
-const DISQUETTE = [565, 375], CONTINUER = [171, 295];
-const sauver = (k) => [268 + 60 * k, 119];
-const charger = (k) => [272 + 60 * k, 216];
 const COMMENTAIRE = [39, 344, 522, 39];
 const CASE_SAUVER = (k) => [245 + 60 * k, 98, 47, 42];
 const CASE_CHARGER = (k) => [249 + 60 * k, 195, 47, 42];
@@ -51,22 +45,6 @@ const DEBUT = Date.now();
 const dire = (t) => console.log(`[${((Date.now() - DEBUT) / 1000).toFixed(1).padStart(5)} s] ${moteur}: ${t}`);
 
 class Echec extends Error {}
-
-// The site on 127.0.0.1, on a port of its own.
-function servir() {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png' };
-  const serveur = http.createServer((req, res) => {
-    const chemin = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
-    const f = path.join(site, chemin.endsWith('/') ? chemin + 'index.html' : chemin);
-    if (!f.startsWith(site + path.sep)) return res.writeHead(403).end();
-    fs.readFile(f, (err, octets) => {
-      if (err) return res.writeHead(404).end();
-      res.writeHead(200, { 'Content-Type': types[path.extname(f)] || 'application/octet-stream' });
-      res.end(octets);
-    });
-  });
-  return new Promise((ok) => serveur.listen(0, '127.0.0.1', () => ok(serveur)));
-}
 
 // The download of "Mes parties" caught on its way out, and speech kept quiet.
 const PRELUDE = `
@@ -435,7 +413,7 @@ function abimer(fichier) {
 }
 
 async function main() {
-  const serveur = await servir();
+  const serveur = await servir(site);
   const url = `http://127.0.0.1:${serveur.address().port}/`;
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), `vorgal-${moteur}-`));
   const options = moteur === 'chromium'
@@ -462,7 +440,7 @@ async function main() {
     const a = await onglet('A'), b = await onglet('B');
     await deuxOnglets(a, b, url);
     if (moteur === 'chromium') {
-      const ailleurs = await servir();
+      const ailleurs = await servir(site);
       await quotaChromium(await onglet('C'), `http://127.0.0.1:${ailleurs.address().port}/`);
       ailleurs.close();
     } else {
