@@ -23,9 +23,10 @@ PAQUETS := make cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer
   python3-pil python3-numpy hunspell hunspell-fr wfrench sox \
   desktop-file-utils appstream dpkg-dev file
 # What the browser build and its tests add: Emscripten, the libraries' sources through apt-get source,
-# the tests' browsers, and Node.js with npm for the storage test's puppeteer-core (tests/web/package.json).
+# fonttools and lame to cut the fonts and make the sounds MP3 for the site, the tests' browsers, and
+# Node.js with npm for the storage test's puppeteer-core (tests/web/package.json).
 # `sh faire.sh web` and `sh faire.sh test` install them.
-PAQUETS_WEB := emscripten chromium firefox-esr nodejs npm
+PAQUETS_WEB := emscripten python3-fonttools lame chromium firefox-esr nodejs npm
 
 # The packages missing from PAQUETS (deps-web: PAQUETS_WEB too), installed with apt-get (sudo for a player).
 deps:
