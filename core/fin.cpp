@@ -13,7 +13,7 @@ constexpr std::string_view PIECES = "{pièces}";
 }  // namespace
 
 void Jeu::creer_fin() {
-  fin.fond = planches_.charger("final");
+  // Its picture comes when the window does (montrer_fin): a browser may still be fetching it at the start.
   auto passe = [this](const Appui&) { passer_ = 1; };
   fin.sur_appui_fond = passe;
   Controle& t = fin.ajouter("texte", -1, Genre::label, {10, 208, 581, 54});

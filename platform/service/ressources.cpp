@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #ifdef __EMSCRIPTEN__
+#include "platform/web/donnees.h"
 #include "platform/web/polices.h"
 #else
 #include <fontconfig/fontconfig.h>
@@ -182,6 +183,9 @@ Image Polices::rendre(const std::string& texte, const Police& p, Pixel couleur, 
 }
 
 std::optional<Image> charger_image(const std::filesystem::path& fichier) {
+#ifdef __EMSCRIPTEN__
+  attendre_donnee(fichier);
+#endif
   std::error_code ec;
   if (!std::filesystem::is_regular_file(fichier, ec)) return std::nullopt;
   SDL_Surface* s = IMG_Load(fichier.string().c_str());

@@ -395,15 +395,17 @@ Module.vorgal = (function () {
     if (a.state !== 'running') a.resume().catch(function () {});
     if (!source || a.state !== 'running') fermerPlusTard();
   }
-  // Decoded once; a decoded sound plays in any later device.
+  // Decoded once; a decoded sound plays in any later device. One still on its way (chargeur.js) is
+  // looked for again the next time.
   function tampon(chemin, a) {
     if (!tampons.has(chemin)) {
       let octets = null;
       try {
         octets = FS.readFile(chemin);
-      } catch (e) {}
-      tampons.set(chemin, octets ? a.decodeAudioData(octets.slice().buffer).catch(function () { return null; })
-                                 : Promise.resolve(null));
+      } catch (e) {
+        return Promise.resolve(null);
+      }
+      tampons.set(chemin, a.decodeAudioData(octets.slice().buffer).catch(function () { return null; }));
     }
     return tampons.get(chemin);
   }

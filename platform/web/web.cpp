@@ -10,6 +10,7 @@
 #include "platform/bureau.h"
 #include "platform/ecran.h"
 #include "platform/service/horloge.h"
+#include "platform/web/donnees.h"
 #include "platform/web/polices.h"
 
 namespace vorgal {
@@ -78,6 +79,12 @@ EM_ASYNC_JS(int, supprimer_stockage, (const char* cle), {
 });
 EM_ASYNC_JS(int, stockage_ouvert, (), { return (await Module.vorgal.stockage.ouvert()) ? 1 : 0; });
 
+// Whether the page has the file, or will never have it: then the game need not be suspended.
+EM_JS(int, donnee_connue, (const char* fichier),
+      { return Module.vorgalDonnees.connue(UTF8ToString(fichier)) ? 1 : 0; });
+EM_ASYNC_JS(void, attendre_donnee_page, (const char* fichier),
+            { await Module.vorgalDonnees.attendre(UTF8ToString(fichier)); });
+
 Evenement evenement(const int (&v)[7]) {
   Evenement e{static_cast<Evenement::Type>(v[0])};
   e.x = v[1];
@@ -108,6 +115,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vorgal_cadrage(int largeur, int hauteur, in
   sortie[0] = c.image.l;
   sortie[1] = c.image.h;
   sortie[2] = c.lisse ? 1 : 0;
+}
+
+void attendre_donnee(const std::filesystem::path& fichier) {
+  if (!donnee_connue(fichier.c_str())) attendre_donnee_page(fichier.c_str());
 }
 
 std::string fonte_web(bool gras) { return gras ? "/polices/DejaVuSans-Bold.ttf" : "/polices/DejaVuSans.ttf"; }
@@ -178,8 +189,10 @@ void WebPlateforme::curseur(const Image* icone) {
   curseur_page(vide ? nullptr : icone->donnees(), vide ? 0 : icone->largeur(), vide ? 0 : icone->hauteur());
 }
 
+// The site carries the sounds as MP3, a seventh of the WAV's weight, which every browser decodes.
 void WebPlateforme::jouer_son(const std::filesystem::path& fichier) {
-  son_page(fichier.c_str(), (dossier() / "datas2" / "defaut.wav").c_str());
+  const std::filesystem::path mp3 = std::filesystem::path(fichier).replace_extension(".mp3");
+  son_page(mp3.c_str(), (dossier() / "datas2" / "defaut.mp3").c_str());
 }
 
 void WebPlateforme::arreter_son() { arreter_son_page(); }

@@ -64,6 +64,8 @@ def main():
     fenetres.tout(DOSSIER)
     importlib.import_module("final").tout(DOSSIER)  # the ending window: final.png and its two buttons
     importlib.import_module("icone_bureau").tout(DOSSIER)  # desktop icons, from intro.png
+    for dossier in (DOSSIER, os.path.join(RACINE, "data", "icones")):
+        importlib.import_module("optimiser").tout(dossier)  # the same pixels, lighter
     print("images écrites dans", os.path.relpath(DOSSIER, RACINE))
     return 1 if echecs else 0
 

@@ -1,13 +1,15 @@
 """The desktop icon: the manor of the intro picture, under its moon, in a rounded square.
 
 Drawn from data/datas1/intro.png, so it must run after fenetres.tout() has written it.
-Writes data/icones/48.png, 128.png and 256.png (the sizes the hicolor theme needs most).
+Writes data/icones/48.png, 128.png and 256.png (the sizes the hicolor theme needs most), and the
+site's: 192.png and 512.png, masquable-512.png (the picture to its edges: a phone's mask keeps the manor,
+in the middle) and pomme-180.png (opaque and square: the tablet rounds it itself).
 """
 import os
 
 from PIL import Image, ImageDraw, ImageEnhance, ImageFilter
 
-TAILLES = (48, 128, 256)
+TAILLES = (48, 128, 256, 192, 512)
 # The manor in the 600 x 450 intro picture: a square from its chimney to the ground.
 MANOIR = (130, 70, 480, 420)
 # The moon, moved in from the right of the picture to the icon's top right corner.
@@ -66,6 +68,9 @@ def tout(dossier_images):
     sortie = os.path.join(os.path.dirname(dossier_images), "icones")
     os.makedirs(sortie, exist_ok=True)
     with Image.open(os.path.join(dossier_images, "intro.png")) as intro:
-        grande = encadrer(composer(intro))
+        carre = composer(intro)
+    grande = encadrer(carre)
     for taille in TAILLES:
         icone(grande, taille).save(os.path.join(sortie, "%d.png" % taille), optimize=True)
+    carre.resize((512, 512), Image.LANCZOS).save(os.path.join(sortie, "masquable-512.png"), optimize=True)
+    carre.resize((180, 180), Image.LANCZOS).save(os.path.join(sortie, "pomme-180.png"), optimize=True)
