@@ -143,7 +143,7 @@ Module.vorgalDonnees = (function () {
       horsLigne();
     }, function (e) {
       console.warn('chargement :', e);
-      if (attentes.length) dire('Le manoir n\'arrive pas : vérifie la connexion à Internet. J\'essaie encore…');
+      if (attentes.length) dire('Le manoir n\'arrive pas : vérifie la connexion à Internet. J\'essaie encore…');
       return new Promise(function (r) { setTimeout(r, REESSAI_MS); }).then(suite);
     });
   }
@@ -158,7 +158,7 @@ Module.vorgalDonnees = (function () {
   function montrerAttente() {
     const etat = document.getElementById('etat');
     if (texteAvant === null && etat) texteAvant = etat.textContent;
-    dire('Encore un instant : le reste du manoir arrive…');
+    dire('Encore un instant : le reste du manoir arrive…');
     montrerProgres(progres.recu, progres.total);
     document.getElementById('jeu').hidden = true;
     document.getElementById('chargement').hidden = false;

@@ -800,11 +800,11 @@ Module.vorgal = (function () {
         octets = await exporter();
       } catch (e) {
         console.warn('parties :', e);
-        return dire('Oups ! Je n\'arrive pas à lire tes parties dans ce navigateur.', true);
+        return dire('Oups ! Je n\'arrive pas à lire tes parties dans ce navigateur.', true);
       } finally {
         ranger();
       }
-      if (!octets) return dire('Tu n\'as encore sauvé aucune partie : il n\'y a rien à télécharger.', true);
+      if (!octets) return dire('Tu n\'as encore sauvé aucune partie : il n\'y a rien à télécharger.', true);
       const nom = nomDuFichier();
       const url = URL.createObjectURL(new Blob([octets], { type: 'application/octet-stream' }));
       const lien = document.createElement('a');
@@ -814,18 +814,18 @@ Module.vorgal = (function () {
       lien.click();
       lien.remove();
       setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
-      dire('Voilà ! Tes parties sont dans le fichier « ' + nom + ' », parmi tes téléchargements. Garde-le bien !');
+      dire('Voilà ! Tes parties sont dans le fichier « ' + nom + ' », parmi tes téléchargements. Garde-le bien !');
     }
 
     async function ouvrir(fichier) {
       dire('');
-      if (fichier.size > TAILLE_MAX) return dire('Ce fichier est bien trop gros pour être un fichier de parties : je n\'y touche pas.', true);
+      if (fichier.size > TAILLE_MAX) return dire('Ce fichier est bien trop gros pour être un fichier de parties : je n\'y touche pas.', true);
       let r;
       try {
         r = await importer(new Uint8Array(await fichier.arrayBuffer()));
       } catch (e) {
         console.warn('parties :', e);
-        return dire('Oups ! Le navigateur n\'a pas voulu ranger ces parties : les tiennes n\'ont pas changé.', true);
+        return dire('Oups ! Le navigateur n\'a pas voulu ranger ces parties : les tiennes n\'ont pas changé.', true);
       } finally {
         ranger();
       }
@@ -834,13 +834,13 @@ Module.vorgal = (function () {
       // The game kept for the next session is offered at the start only: the game starts again to offer
       // it, if the player wants it (playing on replaces it).
       const enCours = r.noms.includes('reprise.sav');
-      let texte = 'C\'est fait : ';
+      let texte = 'C\'est fait : ';
       if (n > 0) {
         texte += (n === 1 ? 'une partie est revenue' : n + ' parties sont revenues') +
-                 ' ! Tu les charges avec la boîte à outils (la disquette).';
-        if (enCours) texte += ' Ta partie en cours est là aussi : « Reprendre ma partie » relance le jeu pour la continuer.';
+                 ' ! Tu les charges avec la boîte à outils, tout en bas à droite du jeu.';
+        if (enCours) texte += ' Ta partie en cours est là aussi : « Reprendre ma partie » relance le jeu pour la continuer.';
       } else {
-        texte += 'ta partie en cours est revenue ! « Reprendre ma partie » relance le jeu pour la continuer.';
+        texte += 'ta partie en cours est revenue ! « Reprendre ma partie » relance le jeu pour la continuer.';
       }
       dire(texte);
       reprendre.hidden = !enCours;
