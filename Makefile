@@ -17,15 +17,15 @@ TEST_JOBS ?= 3
 # Every Debian package that building, playing, testing and regenerating the game needs. `sh faire.sh`
 # reads these two lists from here (make itself may be missing) and installs what is missing.
 PAQUETS := make cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-  libespeak-ng-dev libfontconfig1-dev fonts-dejavu-core espeak-ng \
+  libespeak-ng-dev libfontconfig1-dev fonts-dejavu-core fonts-opendyslexic espeak-ng \
   googletest libgtest-dev libbenchmark-dev libbdd-dev clang clang-format \
   xvfb xdotool imagemagick x11-utils python3 python3-xlib python3-websocket \
   python3-pil python3-numpy hunspell hunspell-fr wfrench sox \
   desktop-file-utils appstream dpkg-dev file
 # What the browser build and its tests add: Emscripten, the libraries' sources through apt-get source,
 # the tests' browsers, and Node.js with npm for the storage test's puppeteer-core (tests/web/package.json).
-# `sh faire.sh web` and `sh faire.sh test` install them.
-PAQUETS_WEB := emscripten chromium firefox-esr nodejs npm
+# fonttools cuts the dyslexia face down for the site. `sh faire.sh web` and `sh faire.sh test` install them.
+PAQUETS_WEB := emscripten python3-fonttools chromium firefox-esr nodejs npm
 
 # The packages missing from PAQUETS (deps-web: PAQUETS_WEB too), installed with apt-get (sudo for a player).
 deps:

@@ -116,6 +116,8 @@ TEST(Couloir, DameOmbelineEtLaPremiereLettre) {
   // The voice says each remark in turn: the sleeping portrait with its empty chain, then her request.
   p.h.taper('V', 'v');
   p.jouer();
+  // The portrait's line stays until the player goes on: she wakes on the press, never on a timer.
+  p.continuer(1);
   p.presser_zone(4);
   EXPECT_EQ(p.dernier_texte(), 321);
   EXPECT_EQ(p.h.paroles, (std::vector<std::string>{"Voix activée !", "T284", "T321"}));
