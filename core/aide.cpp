@@ -130,7 +130,7 @@ void Aide::montrer_onglet(int k) {
 
 namespace {
 // The settings page's rows: where each starts, how far apart, and where its choices begin.
-constexpr int LIGNE_Y = 8, LIGNE_PAS = 40, CHOIX_X = 150, CHOIX_H = 28;
+constexpr int LIGNE_Y = 8, LIGNE_PAS = 40, CHOIX_X = 150, CHOIX_H = 26;
 }  // namespace
 
 Controle& Aide::ajouter_choix(const std::string& nom, Rect r, std::function<void()> agir,
@@ -164,10 +164,11 @@ void Aide::creer_reglages() {
   auto options = [&](int y, std::initializer_list<std::pair<const char*, int>> liste, int largeur,
                      std::function<void(int)> agir, std::function<int()> valeur) {
     int x = CHOIX_X;
-    for (const auto& [nom, v] : liste) {
+    for (const auto& option : liste) {
+      const int v = option.second;
       ajouter_choix(
           "choix", {x, y, largeur, CHOIX_H}, [agir, v] { agir(v); }, [valeur, v] { return valeur() == v; })
-          .texte = nom;
+          .texte = option.first;
       x += largeur + 8;
     }
   };

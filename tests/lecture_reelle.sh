@@ -94,8 +94,12 @@ while :; do
 done
 pause 0.4
 photo intro_ligne_plus_tard
-n=$(ecart intro_ligne intro_ligne_plus_tard 10 208 581 54)
-[ "${n%%.*}" -eq 0 ] || echec "the intro's line grew after it showed ($n pixels): typed letter by letter"
+# The letters' shape, whatever their colour (the intro turns the line yellow once it has been read).
+for f in intro_ligne intro_ligne_plus_tard; do
+  convert "$travail/$f.png" -crop 581x54+10+208 +repage -colorspace Gray -threshold 50% "$travail/$f-forme.png"
+done
+n=$(compare -metric AE "$travail/intro_ligne-forme.png" "$travail/intro_ligne_plus_tard-forme.png" null: 2>&1 || true)
+[ "${n%%.*}" -lt 20 ] || echec "the intro's line grew after it showed ($n pixels): typed letter by letter"
 xdotool mousemove --window "$fenetre" 300 230 click --delay 0 1
 attendre_titre "Le Manoir de Vorgal : Devant le Manoir de Vorgal" "caption after the intro"
 attendre_repos ""

@@ -144,7 +144,7 @@ TEST(Police, ChaqueRemarqueTientSurLaLigneDeTexteEnOpenDyslexic) {
     const auto lignes = polices.couper(r, q, ligne.r.w);
     EXPECT_LE(static_cast<int>(lignes.size()) * polices.hauteur_ligne(q), ligne.r.h) << r;
     for (const std::string& l : lignes) EXPECT_LE(polices.largeur_texte(l, q), ligne.r.w) << l;
-    retrecies += q.points < ligne.police.points * 0.9;
+    retrecies += q.points < ligne.police.points;
   }
   // Most remarks keep the face's size; only the longest shrink.
   EXPECT_LT(retrecies * 4, static_cast<int>(remarques.size()));

@@ -186,10 +186,11 @@ std::vector<std::string> Polices::couper(const std::string& texte, const Police&
 }
 
 Police Polices::ajuster(const std::string& texte, const Police& p, int w, int h) {
-  // The game's own face was measured for every place; the dyslexia face is wider and taller.
-  constexpr double ECHELLE_DYSLEXIE = 0.9, PAS = 0.5, PLANCHER = 0.6;
+  // The game's own face was measured for every place; the dyslexia face has letters of the same
+  // size but is a little wider and half as tall again from line to line.
+  constexpr double PAS = 0.5, PLANCHER = 0.6;
   if (famille_ != Famille::dyslexie || fichier(false) == fichiers_[0].normal) return p;
-  Police q{p.points * ECHELLE_DYSLEXIE, p.gras};
+  Police q = p;
   const auto tient = [&] {
     const std::vector<std::string> lignes = couper(texte, q, w);
     const bool en_largeur =
