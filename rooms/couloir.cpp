@@ -144,7 +144,10 @@ void regarder(Script& s) {
       if (d[OMBELINE] == 0) {
         d[OMBELINE] = 1;
         s.texte(284);
+        // Her portrait holds the mouse while its line is read: she wakes on the player's press.
+        s.bloquer(4);
         s.j.attendre_la_suite();
+        s.liberer();
         s.son_exact("s");
         ombeline_anime(s.j, 1);
         s.texte(321);
