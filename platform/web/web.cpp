@@ -102,7 +102,7 @@ std::string cle(const std::filesystem::path& f) {
 }  // namespace
 
 std::string fonte_web(Famille famille, bool gras) {
-  if (famille == Famille::dyslexie) return "/polices/OpenDyslexic-Regular.otf";
+  if (famille == Famille::dyslexie) return "/polices/OpenDyslexic-Regular.ttf";
   return gras ? "/polices/DejaVuSans-Bold.ttf" : "/polices/DejaVuSans.ttf";
 }
 
