@@ -157,7 +157,6 @@ void Aide::creer_reglages() {
     l.texte = nom;
     l.couleur = ENCRE;
     l.police = {12, true};
-    l.actif = false;  // a name, not a button: a press on it goes to the page
     return LIGNE_Y + LIGNE_PAS * rang;
   };
   // A choice among several: each a button, the one in force drawn as the chosen tab.
@@ -189,7 +188,6 @@ void Aide::creer_reglages() {
   volume->couleur = ENCRE;
   volume->police = {12, true};
   volume->alignement = Alignement::centre;
-  volume->actif = false;
   ajouter_choix(
       "choix", {CHOIX_X + 166, son, 40, CHOIX_H}, [this] { j_.changer_volume(Reglages::PAS_VOLUME); },
       [] { return false; })
@@ -228,7 +226,6 @@ void Aide::creer_reglages() {
   touches.parent = page_reglages;
   touches.couleur = ENCRE;
   touches.police = {10, false};
-  touches.actif = false;
   touches.texte =
       "Au clavier, c'est encore plus rapide : V pour ma voix, + et - pour le volume, M pour couper le son, L pour "
       "la lecture, P pour les lettres et F11 pour le plein écran.";

@@ -134,6 +134,11 @@ TEST_F(FenetreAide, LaPageDesReglagesChangeEtGardeChaqueReglage) {
   cliquer(*aide().onglets[Aide::reglages]);
   EXPECT_TRUE(aide().page_reglages->montre());
   EXPECT_FALSE(aide().texte->montre());
+  // Every name and button of the page is drawn in its own ink: a disabled label would show grey.
+  for (const auto& c : aide().fenetre.controles())
+    if (c->parent == aide().page_reglages) {
+      EXPECT_TRUE(c->actif) << c->texte;
+    }
   auto bouton = [this](const std::string& texte) -> Controle& {
     for (const Aide::Choix& c : aide().choix)
       if (c.bouton->texte == texte) return *c.bouton;
