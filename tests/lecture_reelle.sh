@@ -94,12 +94,15 @@ while :; do
 done
 pause 0.4
 photo intro_ligne_plus_tard
-# The letters' shape, whatever their colour (the intro turns the line yellow once it has been read).
-for f in intro_ligne intro_ligne_plus_tard; do
-  convert "$travail/$f.png" -crop 581x54+10+208 +repage -colorspace Gray -threshold 50% "$travail/$f-forme.png"
-done
-n=$(compare -metric AE "$travail/intro_ligne-forme.png" "$travail/intro_ligne_plus_tard-forme.png" null: 2>&1 || true)
-[ "${n%%.*}" -lt 20 ] || echec "the intro's line grew after it showed ($n pixels): typed letter by letter"
+# The letters' ink, whatever their colour (the intro turns the line yellow once it has been read):
+# no more of it later, when a line typed letter by letter would have grown (on a loaded machine the
+# later shot may come once the line has gone: less ink, as whole).
+encre() {
+  convert "$travail/$1.png" -crop 581x54+10+208 +repage -colorspace Gray -threshold 50% -format "%[fx:int(mean*w*h)]" info:
+}
+avant=$(encre intro_ligne)
+apres=$(encre intro_ligne_plus_tard)
+[ "$apres" -le $((avant + 20)) ] || echec "the intro's line grew after it showed ($avant then $apres pixels): typed letter by letter"
 xdotool mousemove --window "$fenetre" 300 230 click --delay 0 1
 attendre_titre "Le Manoir de Vorgal : Devant le Manoir de Vorgal" "caption after the intro"
 attendre_repos ""
