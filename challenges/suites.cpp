@@ -222,9 +222,10 @@ void Suites::revenir() {
 void Suites::placer_caret() {
   caret_->visible = !fini;
   const Rect b = reponse_suite->r;
-  const int w = reponse_suite->texte.empty()
-                    ? 0
-                    : j_.bureau().polices().largeur_texte(reponse_suite->texte, reponse_suite->police);
+  Polices& polices = j_.bureau().polices();
+  const std::string& t = reponse_suite->texte;
+  // Measured at the size it is drawn, which the dyslexia face may shrink.
+  const int w = t.empty() ? 0 : polices.largeur_texte(t, polices.ajuster(t, reponse_suite->police, b.w, b.h));
   caret_->r.x = b.x + (b.w + w) / 2 + 1;
 }
 

@@ -6,13 +6,7 @@
 namespace vorgal {
 
 namespace {
-constexpr Pixel PARCHEMIN = rgb(222, 210, 178);  // where the shared background is missing
-constexpr Pixel ENCRE = rgb(70, 34, 18);
-constexpr Pixel ONGLET_FOND = rgb(210, 190, 146);
-constexpr Pixel ACTIF_FOND = rgb(120, 70, 34);
-constexpr Pixel ACTIF_TEXTE = rgb(254, 236, 170);
-
-const char* const TITRES[Aide::NB_ONGLETS] = {"Le jeu", "Commandes", "Crédits"};
+const char* const TITRES[Aide::NB_ONGLETS] = {"Le jeu", "Commandes", "Réglages", "Crédits"};
 
 constexpr std::string_view SOURIS =
     "LA SOURIS\n"
@@ -33,8 +27,9 @@ constexpr std::string_view COLONNE =
 constexpr std::string_view CLAVIER =
     "LE CLAVIER\n"
     "F1 : cette aide.        H : un indice, de plus en plus précis si tu redemandes.\n"
-    "Espace, touche enfoncée : montrer les endroits où cliquer.\n"
+    "Espace, touche enfoncée : montrer les endroits où cliquer.        R : je répète ce que je viens de dire.\n"
     "V : je parle ou je me tais.        + et - : le volume.        M : couper le son.\n"
+    "L : la vitesse de lecture.        P : la police des lettres.\n"
     "F10 : remplir l'écran avec le jeu.        F11 ou Alt+Entrée : plein écran.";
 
 // A touch screen reads how a finger plays where a mouse would be explained; the keys stay for a
@@ -57,7 +52,9 @@ const char* const TEXTES[Aide::NB_ONGLETS] = {
     "\n"
     "Et moi ? Je suis ton compagnon. Je t'accompagne partout, je te glisse des conseils... et je ronchonne un peu, "
     "mais c'est pour ton bien !",
-    // Commandes: see commandes(), which fits them to the screen
+    // Commandes: see page_commandes(), which fits them to the screen
+    "",
+    // Réglages: the page draws its own rows.
     "",
     // Crédits
     "Images : peintes par les propres scripts du jeu, en Python, avec Pillow et NumPy.\n"
@@ -67,7 +64,7 @@ const char* const TEXTES[Aide::NB_ONGLETS] = {
     "Textes : écrits pour ce jeu par le studio.\n"
     "\n"
     "Bibliothèques : SDL2, SDL2_image, SDL2_mixer et SDL2_ttf (licence zlib).\n"
-    "Polices : DejaVu (licence libre, dérivée de Bitstream Vera).\n"
+    "Polices : DejaVu (licence libre, dérivée de Bitstream Vera) et OpenDyslexic (licence SIL OFL).\n"
     "Tests : GoogleTest et Google Benchmark (licences BSD et Apache 2.0).\n"
     "\n"
     "Merci à toutes celles et à tous ceux qui partagent leur travail librement !",
@@ -81,7 +78,7 @@ Aide::Aide(Jeu& j) : j_(j) {
   Fenetre& f = fenetre;
   titre = &f.ajouter("titre", -1, Genre::image, {45, 14, 510, 45});
   for (int k = 0; k < NB_ONGLETS; ++k) {
-    Controle& o = f.ajouter("onglet", k, Genre::label, {60 + 165 * k, 66, 150, 26});
+    Controle& o = f.ajouter("onglet", k, Genre::label, {48 + 128 * k, 66, 120, 26});
     o.texte = TITRES[k];
     o.police = {12, true};
     o.alignement = Alignement::centre;
@@ -94,6 +91,7 @@ Aide::Aide(Jeu& j) : j_(j) {
   texte = &f.ajouter("texte", -1, Genre::label, {34, 104, 532, 248});
   texte->couleur = ENCRE;
   texte->police = {10, false};
+  creer_reglages();
   // Same place and look as the board's return, so the way back is where the player expects it.
   fin = &f.ajouter("fin", -1, Genre::label, {449, 359, 129, 24});
   fin->couleur = BLEU;
@@ -116,6 +114,7 @@ Aide::Aide(Jeu& j) : j_(j) {
     titre->image = j_.planches().charger("aide_titre");
   };
   f.sur_activer = [this] { activer(); };
+  f.sur_touche = [this](const Evenement& e) { touche(e); };
 
   bouton = &j.principale.ajouter("zone_pub", -1, Genre::image, {551, 238, 40, 46});
   bouton->image = j.planches().charger("aide");
@@ -143,7 +142,127 @@ void Aide::montrer_onglet(int k) {
     o.couleur = actif ? ACTIF_TEXTE : ENCRE;
   }
   texte->texte = texte_onglet(k, j_.plateforme().tactile());
+  texte->visible = k != reglages;
+  page_reglages->visible = k == reglages;
+  montrer_reglages();
+}
+
+namespace {
+// The settings page's rows: where each starts, how far apart, and where its choices begin.
+constexpr int LIGNE_Y = 8, LIGNE_PAS = 40, CHOIX_X = 150, CHOIX_H = 26;
+}  // namespace
+
+Controle& Aide::ajouter_choix(const std::string& nom, Rect r, std::function<void()> agir,
+                              std::function<bool()> choisi) {
+  Controle& c = fenetre.ajouter(nom, static_cast<int>(choix.size()), Genre::label, r);
+  c.parent = page_reglages;
+  c.police = {10, true};
+  c.alignement = Alignement::centre;
+  c.sur_clic = [this, agir = std::move(agir)] {
+    j_.son().clic();
+    agir();
+    montrer_reglages();
+  };
+  choix.push_back({&c, std::move(choisi)});
+  return c;
+}
+
+void Aide::creer_reglages() {
+  page_reglages = &fenetre.ajouter("page_reglages", -1, Genre::label, texte->r);
+  page_reglages->visible = page_reglages->actif = false;
+  auto ligne = [this](int rang, const char* nom) {
+    Controle& l = fenetre.ajouter("reglage", rang, Genre::label, {0, LIGNE_Y + LIGNE_PAS * rang + 4, CHOIX_X - 10, 24});
+    l.parent = page_reglages;
+    l.texte = nom;
+    l.couleur = ENCRE;
+    l.police = {12, true};
+    return LIGNE_Y + LIGNE_PAS * rang;
+  };
+  // A choice among several: each a button, the one in force drawn as the chosen tab.
+  auto options = [&](int y, std::initializer_list<std::pair<const char*, int>> liste, int largeur,
+                     std::function<void(int)> agir, std::function<int()> valeur) {
+    int x = CHOIX_X;
+    for (const auto& option : liste) {
+      const int v = option.second;
+      ajouter_choix(
+          "choix", {x, y, largeur, CHOIX_H}, [agir, v] { agir(v); }, [valeur, v] { return valeur() == v; })
+          .texte = option.first;
+      x += largeur + 8;
+    }
+  };
+  const int voix = ligne(0, "Ma voix");
+  options(
+      voix, {{"Je parle", 1}, {"Je me tais", 0}}, 120,
+      [this](int v) {
+        if ((v != 0) != j_.reglages().voix) j_.basculer_voix();
+      },
+      [this] { return j_.reglages().voix ? 1 : 0; });
+
+  const int son = ligne(1, "Le volume");
+  ajouter_choix(
+      "choix", {CHOIX_X, son, 40, CHOIX_H}, [this] { j_.changer_volume(-Reglages::PAS_VOLUME); }, [] { return false; })
+      .texte = "-";
+  volume = &fenetre.ajouter("volume", -1, Genre::label, {CHOIX_X + 48, son + 4, 110, 24});
+  volume->parent = page_reglages;
+  volume->couleur = ENCRE;
+  volume->police = {12, true};
+  volume->alignement = Alignement::centre;
+  ajouter_choix(
+      "choix", {CHOIX_X + 166, son, 40, CHOIX_H}, [this] { j_.changer_volume(Reglages::PAS_VOLUME); },
+      [] { return false; })
+      .texte = "+";
+  ajouter_choix(
+      "choix", {CHOIX_X + 214, son, 120, CHOIX_H}, [this] { j_.basculer_muet(); },
+      [this] { return j_.reglages().muet; })
+      .texte = "Son coupé";
+
+  using L = Reglages::Lecture;
+  const int lecture = ligne(2, "La lecture");
+  options(
+      lecture,
+      {{"Lettre à lettre", static_cast<int>(L::lente)},
+       {"Rapide", static_cast<int>(L::rapide)},
+       {"D'un coup", static_cast<int>(L::immediate)}},
+      120, [this](int v) { j_.changer_lecture(static_cast<L>(v)); },
+      [this] { return static_cast<int>(j_.reglages().lecture); });
+
+  const int police = ligne(3, "Les lettres");
+  options(
+      police,
+      {{"Habituelles", static_cast<int>(Famille::ordinaire)}, {"OpenDyslexic", static_cast<int>(Famille::dyslexie)}},
+      170, [this](int v) { j_.changer_police(static_cast<Famille>(v)); },
+      [this] { return static_cast<int>(j_.reglages().police); });
+
+  const int ecran = ligne(4, "Plein écran");
+  options(
+      ecran, {{"Oui", 1}, {"Non", 0}}, 120,
+      [this](int v) {
+        if ((v != 0) != j_.plateforme().plein_ecran()) j_.basculer_plein_ecran();
+      },
+      [this] { return j_.plateforme().plein_ecran() ? 1 : 0; });
+
+  Controle& touches = fenetre.ajouter("touches_reglages", -1, Genre::label, {0, LIGNE_Y + LIGNE_PAS * 5 + 4, 532, 40});
+  touches.parent = page_reglages;
+  touches.couleur = ENCRE;
+  touches.police = {10, false};
+  touches.texte =
+      "Au clavier, c'est encore plus rapide : V pour ma voix, + et - pour le volume, M pour couper le son, L pour "
+      "la lecture, P pour les lettres et F11 pour le plein écran.";
+}
+
+void Aide::montrer_reglages() {
+  for (const Choix& c : choix) {
+    const bool actif = c.choisi();
+    c.bouton->fond = actif ? ACTIF_FOND : ONGLET_FOND;
+    c.bouton->couleur = actif ? ACTIF_TEXTE : ENCRE;
+  }
+  volume->texte = std::to_string(j_.reglages().volume) + " %";
   j_.bureau().repeindre();
+}
+
+void Aide::touche(const Evenement& e) {
+  if (e.repetition) return;
+  if (j_.touche_reglage(e.touche)) montrer_reglages();
 }
 
 void Aide::activer() {

@@ -1,5 +1,6 @@
-// What makes the game easier to play: the companion's voice, the volume, the zones shown
-// while the space bar is held, and the settings that keep them between games.
+// What makes the game easier to play: the companion's voice, the volume, the pace of the typed
+// lines, the face of the letters, the zones shown while the space bar is held, the last remark
+// again, and the settings that keep them between games.
 #include <algorithm>
 
 #include "core/indices.h"
@@ -74,34 +75,106 @@ void Jeu::dire(const std::string& texte) {
   if (reglages_.voix && !texte.empty()) p_.parler(a_dire(texte));
 }
 
+namespace {
+std::string texte_volume(const Reglages& r) {
+  return r.muet ? "Son coupé" : "Volume : " + std::to_string(r.volume) + " %";
+}
+std::string texte_lecture(Reglages::Lecture l) {
+  switch (l) {
+    case Reglages::Lecture::rapide:
+      return "Lecture : rapide";
+    case Reglages::Lecture::immediate:
+      return "Lecture : d'un coup";
+    default:
+      return "Lecture : lettre à lettre";
+  }
+}
+}  // namespace
+
+void Jeu::basculer_voix() {
+  reglages_.voix = !reglages_.voix;
+  if (reglages_.voix)
+    p_.parler("Voix activée !");
+  else
+    p_.taire();
+  garder_reglages();
+}
+
+void Jeu::changer_volume(int pas) {
+  reglages_.volume = std::clamp(reglages_.volume + pas, 0, Reglages::VOLUME_MAX);
+  reglages_.muet = false;
+  appliquer_volume();
+  garder_reglages();
+}
+
+void Jeu::basculer_muet() {
+  reglages_.muet = !reglages_.muet;
+  appliquer_volume();
+  garder_reglages();
+}
+
+void Jeu::changer_lecture(Reglages::Lecture l) {
+  reglages_.lecture = l;
+  garder_reglages();
+}
+
+void Jeu::changer_police(Famille f) {
+  reglages_.police = f;
+  bureau_.polices().choisir(f);
+  bureau_.repeindre();
+  garder_reglages();
+}
+
+void Jeu::basculer_plein_ecran() {
+  p_.disposer_fenetre(!p_.plein_ecran(), reglages_.largeur, reglages_.hauteur);
+  bureau_.repeindre();
+  garder_reglages();
+}
+
+std::optional<std::string> Jeu::touche_reglage(int touche) {
+  switch (touche) {
+    case 'V':
+      basculer_voix();
+      return reglages_.voix ? "Voix : activée" : "Voix : coupée";
+    case touches::PLUS:
+    case touches::MOINS:
+      changer_volume(touche == touches::PLUS ? Reglages::PAS_VOLUME : -Reglages::PAS_VOLUME);
+      return texte_volume(reglages_);
+    case 'M':
+      basculer_muet();
+      return texte_volume(reglages_);
+    case 'L': {
+      // Each press takes the next pace, round the three.
+      const int suivante = (static_cast<int>(reglages_.lecture) + 1) % 3;
+      changer_lecture(static_cast<Reglages::Lecture>(suivante));
+      return texte_lecture(reglages_.lecture);
+    }
+    case 'P':
+      changer_police(reglages_.police == Famille::ordinaire ? Famille::dyslexie : Famille::ordinaire);
+      return reglages_.police == Famille::dyslexie ? "Police : OpenDyslexic" : "Police : habituelle";
+    default:
+      return std::nullopt;
+  }
+}
+
+void Jeu::repeter_remarque() {
+  if (derniere_remarque_.empty()) return;
+  afficher_litteral(derniere_remarque_);
+}
+
 void Jeu::touche_principale(const Evenement& e) {
   if (e.repetition) return;
+  if (const auto niveau = touche_reglage(e.touche)) {
+    montrer_niveau(*niveau);
+    return;
+  }
   switch (e.touche) {
     case touches::ESPACE:
       if (session_.question_en_cours == 0 && bureau_.active() == &principale) montrer_contours(true);
       return;
-    case 'V':
-      reglages_.voix = !reglages_.voix;
-      if (reglages_.voix)
-        p_.parler("Voix activée !");
-      else
-        p_.taire();
-      montrer_niveau(reglages_.voix ? "Voix : activée" : "Voix : coupée");
-      break;
-    case touches::PLUS:
-    case touches::MOINS: {
-      const int pas = e.touche == touches::PLUS ? Reglages::PAS_VOLUME : -Reglages::PAS_VOLUME;
-      reglages_.volume = std::clamp(reglages_.volume + pas, 0, Reglages::VOLUME_MAX);
-      reglages_.muet = false;
-      appliquer_volume();
-      montrer_niveau("Volume : " + std::to_string(reglages_.volume) + " %");
-      break;
-    }
-    case 'M':
-      reglages_.muet = !reglages_.muet;
-      appliquer_volume();
-      montrer_niveau(reglages_.muet ? "Son coupé" : "Volume : " + std::to_string(reglages_.volume) + " %");
-      break;
+    case 'R':
+      if (bureau_.active() == &principale) repeter_remarque();
+      return;
     case 'H':
       if (session_.question_en_cours == 0 && bureau_.active() == &principale) donner_indice();
       return;
@@ -112,7 +185,6 @@ void Jeu::touche_principale(const Evenement& e) {
     default:
       return;
   }
-  garder_reglages();
 }
 
 void Jeu::donner_indice() {
@@ -173,6 +245,9 @@ void Jeu::montrer_contours(bool montrer) {
 }
 
 void Jeu::montrer_niveau(const std::string& texte) {
+  // The plaque widens for a longer setting, never below its own width.
+  constexpr int LARGEUR_MIN = 170, MARGE = 16;
+  niveau_son->r.w = std::max(LARGEUR_MIN, bureau_.polices().largeur_texte(texte, niveau_son->police) + MARGE);
   niveau_son->texte = texte;
   niveau_son->visible = true;
   principale.devant(*niveau_son);
@@ -194,6 +269,7 @@ void Jeu::charger_reglages() {
   if (dossier.empty()) return;
   reglages_ = analyser_reglages(p_.lire_fichier(dossier / "reglages.txt", Reglages::TAILLE_MAX_FICHIER).value_or(""));
   appliquer_volume();
+  bureau_.polices().choisir(reglages_.police);
   if (reglages_.plein_ecran || reglages_.largeur > 0)
     p_.disposer_fenetre(reglages_.plein_ecran, reglages_.largeur, reglages_.hauteur);
 }

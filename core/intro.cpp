@@ -49,11 +49,17 @@ void Jeu::creer_intro() {
 std::uint64_t Jeu::ecrire_ligne(Controle& label, const std::string& ligne) {
   // A press during the typing is the one the scene waits for: it is kept, to cut the typing short.
   constexpr auto GARDES = Bureau::Appuis::gardes;
+  constexpr int LENT_MS = 50, RAPIDE_MS = 15;
   if (passer_ == 0) bureau_.attendre(1000, GARDES);
   label.texte.clear();
   const std::uint64_t debut = p_.millisecondes();
   if (passer_ != 0) return debut;
-  for (std::size_t i = 0; i < ligne.size();) {
+  const Reglages::Lecture allure = reglages_.lecture;
+  if (allure == Reglages::Lecture::immediate) {
+    label.texte = ligne;
+    bureau_.repeindre();
+  }
+  for (std::size_t i = 0; i < ligne.size() && allure != Reglages::Lecture::immediate;) {
     laisser_passer();
     if (hasard_.entier(2) == 0) son_.jouer("s0");
     if (passer_ == 1) return debut;
@@ -62,8 +68,15 @@ std::uint64_t Jeu::ecrire_ligne(Controle& label, const std::string& ligne) {
     while (i + n < ligne.size() && (static_cast<unsigned char>(ligne[i + n]) & 0xC0) == 0x80) ++n;
     label.texte += ligne.substr(i, n);
     i += n;
-    bureau_.attendre(50, GARDES);
+    bureau_.attendre(allure == Reglages::Lecture::lente ? LENT_MS : RAPIDE_MS, GARDES);
     laisser_passer();
+  }
+  // A line that came quicker stays up as long as one typed letter by letter: the time saved is
+  // reading time, not a shorter story.
+  if (allure != Reglages::Lecture::lente && passer_ == 0) {
+    const auto lent = static_cast<std::uint64_t>(LENT_MS) * static_cast<std::uint64_t>(lettres(ligne));
+    const std::uint64_t passe = p_.millisecondes() - debut;
+    if (passe < lent) bureau_.attendre(static_cast<int>(lent - passe), GARDES);
   }
   return debut;
 }

@@ -129,6 +129,18 @@ class Jeu {
   void touche_principale(const Evenement& e);
   void touche_relachee_principale(const Evenement& e);
   const Reglages& reglages() const { return reglages_; }
+  // Each setting changed, applied and kept at once (the keys, the help's settings page).
+  void basculer_voix();
+  void changer_volume(int pas);
+  void basculer_muet();
+  void changer_lecture(Reglages::Lecture l);
+  void changer_police(Famille f);
+  void basculer_plein_ecran();
+  // A key of the settings (V, + and -, M, L, P) changes its setting; what it now is, for the player
+  // to see. Nullopt: not a key of the settings.
+  std::optional<std::string> touche_reglage(int touche);
+  // The last remark shown again on the text line, and said again when the voice is on (R).
+  void repeter_remarque();
   // The window as it is now, with the rest, written to the player's settings.
   void garder_reglages();
   // The companion's hint for the game as it stands (H, the help window's button): asked again for
@@ -204,6 +216,7 @@ class Jeu {
   Controle* fin_texte_ = nullptr;
   Controle* fin_suite_ = nullptr;
   std::uint64_t texte_depuis_ = 0;  // when the text line last changed
+  std::string derniere_remarque_;   // what R shows again
   Reglages reglages_;
   std::uint64_t niveau_depuis_ = 0;
   // The hints of this session: the step last hinted and the level given, and how many presses
@@ -222,5 +235,7 @@ class Jeu {
 
 // A remark as the voice says it: its line breaks become pauses.
 std::string a_dire(const std::string& texte);
+// The letters of a text, each UTF-8 sequence one letter.
+int lettres(const std::string& t);
 
 }  // namespace vorgal

@@ -8,15 +8,15 @@ namespace {
 // A child of 8 reads some fourteen letters a second: a line may be left once it has been up that long.
 constexpr int LECTURE_MS_PAR_LETTRE = 70, LECTURE_MIN_MS = 2000;
 
-int lettres(const std::string& t) {
-  return static_cast<int>(
-      std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 const char* const POCHE_VIDE =
     "Ben... tu vois bien que cette poche est vide ! T'es sûr que tout va bien ? Tu veux qu'on téléphone à ton "
     "vétérinaire ?";
 }  // namespace
+
+int lettres(const std::string& t) {
+  return static_cast<int>(
+      std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 Jeu::Jeu(Plateforme& p, std::span<const ModuleSalle* const> salles)
     : p_(p), bureau_(p), salles_(salles), textes_(p.dossier()), planches_(p.dossier() / "datas1") {
@@ -36,6 +36,7 @@ void Jeu::afficher_texte(int n) { afficher_litteral(textes_.texte(n)); }
 
 void Jeu::afficher_litteral(const std::string& t) {
   textes->texte = t;
+  if (!t.empty()) derniere_remarque_ = t;
   texte_depuis_ = p_.millisecondes();
   dire(t);
   bureau_.repeindre();

@@ -1,5 +1,7 @@
 #include "core/reglages.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -24,6 +26,20 @@ bool lire_oui_non(const std::string& s, bool& sortie) {
   sortie = s == "oui";
   return true;
 }
+
+// The words the file uses for each choice, in the enum's order.
+constexpr std::array<std::string_view, 3> LECTURES = {"lente", "rapide", "immediate"};
+constexpr std::array<std::string_view, 2> POLICES = {"ordinaire", "dyslexie"};
+
+template <typename Enum, std::size_t N>
+void lire_mot(const std::string& s, const std::array<std::string_view, N>& mots, Enum& sortie) {
+  const auto it = std::find(mots.begin(), mots.end(), s);
+  if (it != mots.end()) sortie = static_cast<Enum>(it - mots.begin());
+}
+template <typename Enum, std::size_t N>
+std::string_view mot(Enum valeur, const std::array<std::string_view, N>& mots) {
+  return mots[static_cast<std::size_t>(valeur)];
+}
 }  // namespace
 
 Reglages analyser_reglages(std::string_view texte) {
@@ -46,6 +62,10 @@ Reglages analyser_reglages(std::string_view texte) {
       lire_entier(valeur, 0, 16384, r.largeur);
     else if (nom == "hauteur")
       lire_entier(valeur, 0, 16384, r.hauteur);
+    else if (nom == "lecture")
+      lire_mot(valeur, LECTURES, r.lecture);
+    else if (nom == "police")
+      lire_mot(valeur, POLICES, r.police);
   }
   return r;
 }
@@ -58,7 +78,8 @@ std::string composer_reglages(const Reglages& r) {
   std::ostringstream out;
   const auto on = [](bool b) { return b ? "oui" : "non"; };
   out << "voix=" << on(r.voix) << "\nvolume=" << r.volume << "\nmuet=" << on(r.muet)
-      << "\nplein_ecran=" << on(r.plein_ecran) << "\nlargeur=" << r.largeur << "\nhauteur=" << r.hauteur << "\n";
+      << "\nplein_ecran=" << on(r.plein_ecran) << "\nlargeur=" << r.largeur << "\nhauteur=" << r.hauteur
+      << "\nlecture=" << mot(r.lecture, LECTURES) << "\npolice=" << mot(r.police, POLICES) << "\n";
   return out.str();
 }
 

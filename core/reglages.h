@@ -5,16 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ressources.h"
+
 namespace vorgal {
 
 struct Reglages {
   static constexpr int VOLUME_MAX = 100, PAS_VOLUME = 10;
+  // How the typed lines come: letter by letter, quickly, or whole.
+  enum class Lecture { lente, rapide, immediate };
   static constexpr std::size_t TAILLE_MAX_FICHIER = 4096;
   bool voix = false;
   int volume = VOLUME_MAX;
   bool muet = false;
   bool plein_ecran = false;
   int largeur = 0, hauteur = 0;  // the window's size; 0: the game's own
+  Lecture lecture = Lecture::lente;
+  Famille police = Famille::ordinaire;
   bool operator==(const Reglages&) const = default;
 };
 

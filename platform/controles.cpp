@@ -61,12 +61,13 @@ void Fenetre::peindre(const Controle& c, Image& cadre, Polices& polices) {
     Controle& m = const_cast<Controle&>(c);
     const Pixel coul = c.actif ? c.couleur : rgb(128, 128, 128);
     if (m.rendu_texte_ != c.texte || m.rendu_couleur_ != coul || !(m.rendu_r_ == e) || !(m.rendu_police_ == c.police) ||
-        m.rendu_.vide() != (e.w <= 0 || e.h <= 0)) {
+        m.rendu_generation_ != polices.generation() || m.rendu_.vide() != (e.w <= 0 || e.h <= 0)) {
       m.rendu_ = polices.rendre(c.texte, c.police, coul, e.w, e.h, c.alignement);
       m.rendu_texte_ = c.texte;
       m.rendu_couleur_ = coul;
       m.rendu_r_ = e;
       m.rendu_police_ = c.police;
+      m.rendu_generation_ = polices.generation();
     }
     if (!clip.vide()) melanger(m.rendu_, {clip.x - ox, clip.y - oy, clip.w, clip.h}, cadre, clip.x, clip.y);
   }

@@ -55,6 +55,7 @@ class Controle {
   Pixel rendu_couleur_ = 0;
   Rect rendu_r_;
   Police rendu_police_;
+  int rendu_generation_ = -1;
   Image rendu_;
 };
 

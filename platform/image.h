@@ -16,8 +16,9 @@ constexpr Pixel rgb(int r, int g, int b) {
 }
 constexpr Pixel BLANC = rgb(255, 255, 255);
 constexpr Pixel NOIR = rgb(0, 0, 0);
-constexpr Pixel BLEU = rgb(0, 0, 255);
-constexpr Pixel ROUGE = rgb(255, 0, 0);
+// Deep enough to read on the parchment's darkest grain at 4.5 : 1 or more.
+constexpr Pixel BLEU = rgb(0, 0, 200);
+constexpr Pixel ROUGE = rgb(140, 0, 0);
 constexpr Pixel TRANSPARENT = 0x00000000u;
 
 struct Rect {

@@ -21,6 +21,9 @@ struct Police {
 
 enum class Alignement { gauche, centre, droite };
 
+// The game's typefaces: its own, or one drawn for readers with dyslexia.
+enum class Famille { ordinaire, dyslexie };
+
 // Splits a caption into paragraphs at "|", CR and LF.
 std::vector<std::string> paragraphes(const std::string& texte);
 
@@ -37,12 +40,29 @@ class Polices {
   std::vector<std::string> couper(const std::string& texte, const Police& p, int w);
   int hauteur_ligne(const Police& p);
   int largeur_texte(const std::string& texte, const Police& p);
-  bool disponible() const { return !fichier_normal_.empty(); }
+  bool disponible() const { return !fichiers_[0].normal.empty(); }
+
+  // Every text is drawn in f from now on; false when the machine lacks that face: the game's own
+  // is drawn instead.
+  bool choisir(Famille f);
+  Famille famille() const { return famille_; }
+  // The file drawn now for plain or bold letters.
+  const std::string& fichier(bool gras) const;
+  // Grows at every change of face: a text drawn before is to be drawn again.
+  int generation() const { return generation_; }
+  // The size a text is drawn at in a w x h place: the wide dyslexia face shrinks until the text fits.
+  Police ajuster(const std::string& texte, const Police& p, int w, int h);
 
  private:
   struct Fonte;
+  struct Fichiers {
+    std::string normal, gras;
+  };
   Fonte* fonte(const Police& p);
-  std::string fichier_normal_, fichier_gras_;
+  const Fichiers& fichiers() const;
+  Fichiers fichiers_[2];  // by Famille
+  Famille famille_ = Famille::ordinaire;
+  int generation_ = 0;
   std::map<Police, std::unique_ptr<Fonte>> fontes_;
 };
 

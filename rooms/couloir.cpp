@@ -16,8 +16,6 @@ namespace {
 using namespace drapeau;
 
 constexpr int PIECES_DE_LA_DALLE = bourse::DALLE;
-// Time to read the sleeping portrait's text before she wakes and speaks over it.
-constexpr int LECTURE_DU_PORTRAIT = 3000;
 constexpr Cachette VIEILLE_BOTTE{BOTTE, bourse::BOTTE, 351, 352, 28, &pieces::BOTTE_RENVERSEE};
 
 constexpr Bande SIRE_FERBLANC{pieces::FERBLANC, Trace::calque};
@@ -146,7 +144,10 @@ void regarder(Script& s) {
       if (d[OMBELINE] == 0) {
         d[OMBELINE] = 1;
         s.texte(284);
-        s.attendre(LECTURE_DU_PORTRAIT);
+        // Her portrait holds the mouse while its line is read: she wakes on the player's press.
+        s.bloquer(4);
+        s.j.attendre_la_suite();
+        s.liberer();
         s.son_exact("s");
         ombeline_anime(s.j, 1);
         s.texte(321);

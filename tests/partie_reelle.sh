@@ -28,6 +28,11 @@ fin() {
 }
 trap fin EXIT
 demarrer_xvfb
+# VORGAL_REGLAGES=file: the player's settings the whole game is played with (a reading pace, a face).
+if [ -n "${VORGAL_REGLAGES:-}" ]; then
+  mkdir -p "$XDG_CONFIG_HOME/vorgal"
+  cp "$VORGAL_REGLAGES" "$XDG_CONFIG_HOME/vorgal/reglages.txt"
+fi
 
 copier_jeu "$jeu" "$travail/jeu"
 sauvegardes=$travail/jeu/datas2

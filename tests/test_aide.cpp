@@ -140,6 +140,64 @@ TEST_F(FenetreAide, FermeeQuandLaFenetrePrincipaleAttend) {
   EXPECT_EQ(active(), &p.jeu.principale);
 }
 
+// The settings page: each choice a button of the window, changed by a press or its key, and kept.
+TEST_F(FenetreAide, LaPageDesReglagesChangeEtGardeChaqueReglage) {
+  const std::filesystem::path dossier = p.dossier_ / "config";
+  p.h.reglages = dossier;
+  ouvrir();
+  cliquer(*aide().onglets[Aide::reglages]);
+  EXPECT_TRUE(aide().page_reglages->montre());
+  EXPECT_FALSE(aide().texte->montre());
+  // Every name and button of the page is drawn in its own ink: a disabled label would show grey.
+  for (const auto& c : aide().fenetre.controles())
+    if (c->parent == aide().page_reglages) {
+      EXPECT_TRUE(c->actif) << c->texte;
+    }
+  auto bouton = [this](const std::string& texte) -> Controle& {
+    for (const Aide::Choix& c : aide().choix)
+      if (c.bouton->texte == texte) return *c.bouton;
+    ADD_FAILURE() << "no button " << texte;
+    return *aide().fin;
+  };
+  // The settings as they stand are the chosen buttons.
+  EXPECT_EQ(bouton("Je me tais").fond, Aide::ACTIF_FOND);
+  EXPECT_EQ(bouton("Lettre à lettre").fond, Aide::ACTIF_FOND);
+  EXPECT_EQ(bouton("Habituelles").fond, Aide::ACTIF_FOND);
+  struct Cas {
+    const char* bouton;
+    std::function<bool(const Reglages&)> fait;
+  };
+  const Cas cas[] = {
+      {"Je parle", [](const Reglages& r) { return r.voix; }},
+      {"-", [](const Reglages& r) { return r.volume == 90; }},
+      {"Son coupé", [](const Reglages& r) { return r.muet; }},
+      {"D'un coup", [](const Reglages& r) { return r.lecture == Reglages::Lecture::immediate; }},
+      {"OpenDyslexic", [](const Reglages& r) { return r.police == Famille::dyslexie; }},
+  };
+  for (const Cas& c : cas) {
+    cliquer(bouton(c.bouton));
+    EXPECT_TRUE(c.fait(p.jeu.reglages())) << c.bouton;
+    if (std::string(c.bouton) != "-") {
+      EXPECT_EQ(bouton(c.bouton).fond, Aide::ACTIF_FOND) << c.bouton;
+    }
+  }
+  EXPECT_EQ(aide().volume->texte, "90 %");
+  EXPECT_EQ(bouton("Je me tais").fond, Aide::ONGLET_FOND);
+  EXPECT_EQ(p.jeu.bureau().polices().famille(), Famille::dyslexie);
+  // The keys work on the page too, and the page follows them.
+  p.h.taper('L', 'l');
+  p.h.taper(touches::PLUS, '+');
+  p.jouer();
+  EXPECT_EQ(p.jeu.reglages().lecture, Reglages::Lecture::lente);
+  EXPECT_EQ(bouton("Lettre à lettre").fond, Aide::ACTIF_FOND);
+  EXPECT_EQ(aide().volume->texte, "100 %");
+  EXPECT_EQ(lire_reglages(dossier / "reglages.txt"), p.jeu.reglages());
+  // Another tab hides the page again.
+  cliquer(*aide().onglets[Aide::commandes]);
+  EXPECT_FALSE(aide().page_reglages->montre());
+  EXPECT_TRUE(aide().texte->montre());
+}
+
 // Opened from another window (the toolbox), the hook leaves it alone.
 TEST_F(FenetreAide, FermeeDepuisUneAutreFenetre) {
   p.jeu.secondaires.montrer_chargement();

@@ -134,9 +134,13 @@ TEST(Reglages, RelusTelsQuEcritsEtAppliquesAuDemarrage) {
   taper(p, 'V', 'v');
   taper(p, touches::MOINS, '-');
   taper(p, touches::MOINS, '-');
+  taper(p, 'L', 'l');
+  taper(p, 'P', 'p');
   Reglages attendu;
   attendu.voix = true;
   attendu.volume = 80;
+  attendu.lecture = Reglages::Lecture::rapide;
+  attendu.police = Famille::dyslexie;
   EXPECT_EQ(lire_reglages(dossier.d / "vorgal" / "reglages.txt"), attendu);
 
   Headless h(p.dossier_);
@@ -144,6 +148,16 @@ TEST(Reglages, RelusTelsQuEcritsEtAppliquesAuDemarrage) {
   JeuComplet jeu(h);
   EXPECT_EQ(jeu.reglages(), attendu);
   EXPECT_EQ(h.volumes, std::vector<int>{80});
+  EXPECT_EQ(jeu.bureau().polices().famille(), Famille::dyslexie);  // drawn so from the first frame
+}
+
+TEST(Reglages, ChaqueChoixRelu) {
+  for (const auto lecture : {Reglages::Lecture::lente, Reglages::Lecture::rapide, Reglages::Lecture::immediate})
+    for (const auto police : {Famille::ordinaire, Famille::dyslexie}) {
+      Reglages r;
+      r.lecture = lecture, r.police = police;
+      EXPECT_EQ(analyser_reglages(composer_reglages(r)), r) << composer_reglages(r);
+    }
 }
 
 TEST(Reglages, UnFichierAbimeLaisseLesValeursParDefaut) {
@@ -154,6 +168,10 @@ TEST(Reglages, UnFichierAbimeLaisseLesValeursParDefaut) {
       {"", Reglages{}},
       {"volume=abc\nvoix=peut-être\nmuet\n=oui\nlargeur=-5\n\x01\x02", Reglages{}},
       {"volume=250\nvolume=40\nhauteur=600 \nvoix=oui", Reglages{true, 40, false, false, 0, 0}},
+      // A file written before the pace and the face were kept: they stay as a new player's.
+      {"voix=oui\nvolume=40\nmuet=non\nplein_ecran=oui\nlargeur=900\nhauteur=700\n",
+       Reglages{true, 40, false, true, 900, 700}},
+      {"lecture=turbo\npolice=gothique\nlecture=\n", Reglages{}},
   };
   for (const auto& [texte, attendu] : cas) {
     std::ofstream(f, std::ios::binary) << texte;

@@ -116,6 +116,13 @@ TEST(Couloir, DameOmbelineEtLaPremiereLettre) {
   // The voice says each remark in turn: the sleeping portrait with its empty chain, then her request.
   p.h.taper('V', 'v');
   p.jouer();
+  // The portrait's line stays until the player goes on, the mouse held on her: she wakes on the
+  // press, never on a timer.
+  p.h.a_court = [&p, fois = 1]() mutable {
+    ASSERT_TRUE(p.h.confinement.has_value());
+    const Rect r = *p.h.confinement;
+    if (fois-- > 0) p.h.appuyer(r.x + r.w / 2, r.y + r.h / 2);
+  };
   p.presser_zone(4);
   EXPECT_EQ(p.dernier_texte(), 321);
   EXPECT_EQ(p.h.paroles, (std::vector<std::string>{"Voix activée !", "T284", "T321"}));

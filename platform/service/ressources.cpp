@@ -10,14 +10,18 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace vorgal {
 
 namespace {
 
 #ifndef __EMSCRIPTEN__
-std::string chercher_fonte(const char* motif) {
+// The file fontconfig gives for the pattern; empty when none, or when the face it falls back on is
+// not of the family asked for.
+std::string chercher_fonte(const char* motif, std::string_view famille = {}) {
   std::string chemin;
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return chemin;
@@ -27,7 +31,11 @@ std::string chercher_fonte(const char* motif) {
   FcResult res;
   if (FcPattern* trouve = FcFontMatch(config, pat, &res)) {
     FcChar8* f = nullptr;
-    if (FcPatternGetString(trouve, FC_FILE, 0, &f) == FcResultMatch) chemin = reinterpret_cast<char*>(f);
+    FcChar8* nom = nullptr;
+    const bool de_la_famille = famille.empty() || (FcPatternGetString(trouve, FC_FAMILY, 0, &nom) == FcResultMatch &&
+                                                   std::string_view(reinterpret_cast<char*>(nom)) == famille);
+    if (de_la_famille && FcPatternGetString(trouve, FC_FILE, 0, &f) == FcResultMatch)
+      chemin = reinterpret_cast<char*>(f);
     FcPatternDestroy(trouve);
   }
   FcPatternDestroy(pat);
@@ -77,24 +85,45 @@ struct Polices::Fonte {
 
 Polices::Polices() {
   if (!TTF_WasInit() && TTF_Init() != 0) return;
+  auto& ordinaire = fichiers_[static_cast<int>(Famille::ordinaire)];
+  auto& dyslexie = fichiers_[static_cast<int>(Famille::dyslexie)];
 #ifdef __EMSCRIPTEN__
-  fichier_normal_ = fonte_web(false);
-  fichier_gras_ = fonte_web(true);
+  ordinaire = {fonte_web(Famille::ordinaire, false), fonte_web(Famille::ordinaire, true)};
+  dyslexie = {fonte_web(Famille::dyslexie, false), fonte_web(Famille::dyslexie, true)};
 #else
-  fichier_normal_ = chercher_fonte("sans-serif");
-  fichier_gras_ = chercher_fonte("sans-serif:bold");
+  ordinaire = {chercher_fonte("sans-serif"), chercher_fonte("sans-serif:bold")};
+  dyslexie = {chercher_fonte("OpenDyslexic", "OpenDyslexic"), chercher_fonte("OpenDyslexic:bold", "OpenDyslexic")};
 #endif
-  if (fichier_gras_.empty()) fichier_gras_ = fichier_normal_;
+  for (Fichiers& f : fichiers_)
+    if (f.gras.empty()) f.gras = f.normal;
 }
 
 Polices::~Polices() { fontes_.clear(); }
+
+const Polices::Fichiers& Polices::fichiers() const {
+  const Fichiers& f = fichiers_[static_cast<int>(famille_)];
+  return f.normal.empty() ? fichiers_[static_cast<int>(Famille::ordinaire)] : f;
+}
+
+const std::string& Polices::fichier(bool gras) const { return gras ? fichiers().gras : fichiers().normal; }
+
+bool Polices::choisir(Famille f) {
+  if (f != famille_) {
+    famille_ = f;
+    fontes_.clear();
+    ++generation_;
+  }
+  return !fichiers_[static_cast<int>(f)].normal.empty();
+}
 
 Polices::Fonte* Polices::fonte(const Police& p) {
   auto it = fontes_.find(p);
   if (it != fontes_.end()) return it->second.get();
   auto f = std::make_unique<Fonte>();
   const int px = static_cast<int>(std::lround(p.points * 96.0 / 72.0));
-  if (!fichier_normal_.empty()) f->f = TTF_OpenFont((p.gras ? fichier_gras_ : fichier_normal_).c_str(), px);
+  if (!fichier(false).empty()) f->f = TTF_OpenFont(fichier(p.gras).c_str(), px);
+  // A face packed without its bold draws the bold itself.
+  if (f->f && p.gras && fichier(true) == fichier(false)) TTF_SetFontStyle(f->f, TTF_STYLE_BOLD);
   return fontes_.emplace(p, std::move(f)).first->second.get();
 }
 
@@ -157,8 +186,26 @@ std::vector<std::string> Polices::couper(const std::string& texte, const Police&
   return lignes;
 }
 
-Image Polices::rendre(const std::string& texte, const Police& p, Pixel couleur, int w, int h, Alignement a) {
+Police Polices::ajuster(const std::string& texte, const Police& p, int w, int h) {
+  // The game's own face was measured for every place; the dyslexia face has letters of the same
+  // size but is a little wider and half as tall again from line to line.
+  constexpr double PAS = 0.5, PLANCHER = 0.6;
+  if (famille_ != Famille::dyslexie || fichier(false) == fichiers_[0].normal) return p;
+  Police q = p;
+  const auto tient = [&] {
+    const std::vector<std::string> lignes = couper(texte, q, w);
+    const bool en_largeur =
+        std::all_of(lignes.begin(), lignes.end(), [&](const std::string& l) { return largeur_texte(l, q) <= w; });
+    // One line may overflow a place smaller than the face's line height: it is drawn from the top.
+    return en_largeur && (lignes.size() <= 1 || static_cast<int>(lignes.size()) * hauteur_ligne(q) <= h);
+  };
+  while (q.points - PAS >= p.points * PLANCHER && !tient()) q.points -= PAS;
+  return q;
+}
+
+Image Polices::rendre(const std::string& texte, const Police& demandee, Pixel couleur, int w, int h, Alignement a) {
   Image out(w, h);
+  const Police p = ajuster(texte, demandee, w, h);
   Fonte* f = fonte(p);
   if (!f->f) return out;
   const SDL_Color c{static_cast<Uint8>(couleur >> 16), static_cast<Uint8>(couleur >> 8), static_cast<Uint8>(couleur),

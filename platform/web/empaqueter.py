@@ -4,7 +4,7 @@ jeu.paquet.gz, what the intro needs (texts, fonts, the intro's and the start's p
 sound), and salles.paquet.gz, everything else, fetched behind the intro. The fonts are cut to the
 characters the game can show, the sounds made MP3. Reruns byte for byte.
 
-empaqueter.py RACINE SORTIE TRAVAIL
+empaqueter.py RACINE SORTIE TRAVAIL [FACE...]   (FACE: a font already cut, packed as it is with the intro's)
 
 A package: b"VORGAL-PAQUET 1\\n", the length of a JSON list [[path, size], ...] on 4 bytes (big end),
 the list, then the files one after the other."""
@@ -86,6 +86,8 @@ def main():
     donnees = racine / "data"
     texte = caracteres(racine)
     debut = [("/polices/" + n, police(n, texte)) for n in ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf")]
+    # A setting may ask for another face from the first line on.
+    debut += [("/polices/" + pathlib.Path(f).name, pathlib.Path(f).read_bytes()) for f in sys.argv[4:]]
     debut += [("/jeu/" + f.name, f.read_bytes()) for f in sorted(donnees.glob("*.tsv")) + sorted(donnees.glob("*.txt"))]
     reste = []
     for f in sorted((donnees / "datas1").glob("*.png")):

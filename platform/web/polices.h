@@ -2,8 +2,11 @@
 // The fonts packed with the browser's data: a browser has no fontconfig.
 #include <string>
 
+#include "platform/ressources.h"
+
 namespace vorgal {
 
-std::string fonte_web(bool gras);
+// Where the packed face of that family lies; the dyslexia face is packed without its bold.
+std::string fonte_web(Famille famille, bool gras);
 
 }  // namespace vorgal

@@ -43,6 +43,7 @@ EM_JS(void, titre_page, (const char* texte), { document.title = UTF8ToString(tex
 EM_JS(int, largeur_ecran_page, (), { return screen.width | 0; });
 EM_JS(int, hauteur_ecran_page, (), { return screen.height | 0; });
 EM_JS(int, plein_ecran_page, (), { return document.fullscreenElement ? 1 : 0; });
+EM_JS(void, basculer_plein_ecran_page, (), { Module.vorgal.pleinEcran(); });
 EM_JS(int, tactile_page, (), {
   return (window.matchMedia && matchMedia('(pointer: coarse)').matches) || navigator.maxTouchPoints > 0 ? 1 : 0;
 });
@@ -121,7 +122,10 @@ void attendre_donnee(const std::filesystem::path& fichier) {
   if (!donnee_connue(fichier.c_str())) attendre_donnee_page(fichier.c_str());
 }
 
-std::string fonte_web(bool gras) { return gras ? "/polices/DejaVuSans-Bold.ttf" : "/polices/DejaVuSans.ttf"; }
+std::string fonte_web(Famille famille, bool gras) {
+  if (famille == Famille::dyslexie) return "/polices/OpenDyslexic-Regular.ttf";
+  return gras ? "/polices/DejaVuSans-Bold.ttf" : "/polices/DejaVuSans.ttf";
+}
 
 // The packed datas2 is read-only, so the saves go to the player's folder, which the page
 // keeps in the browser's storage (365: r-xr-xr-x).
@@ -212,6 +216,11 @@ std::filesystem::path WebPlateforme::dossier() { return "/jeu"; }
 std::filesystem::path WebPlateforme::dossier_joueur() { return JOUEUR / "sauvegardes"; }
 std::filesystem::path WebPlateforme::dossier_reglages() { return JOUEUR / "reglages"; }
 bool WebPlateforme::plein_ecran() { return plein_ecran_page() != 0; }
+// The browser grants it only soon after a press of the player's (the settings page's button); at
+// the start it refuses, and the page stays as it is.
+void WebPlateforme::disposer_fenetre(bool plein, int, int) {
+  if (plein != plein_ecran()) basculer_plein_ecran_page();
+}
 bool WebPlateforme::tactile() { return tactile_page() != 0; }
 
 bool WebPlateforme::ecrire_fichier(const std::filesystem::path& f, std::string_view octets) {

@@ -39,6 +39,7 @@ class WebPlateforme : public Plateforme {
   std::filesystem::path dossier_joueur() override;
   std::filesystem::path dossier_reglages() override;
   bool plein_ecran() override;
+  void disposer_fenetre(bool plein, int largeur, int hauteur) override;
   bool tactile() override;
   // The player's files: each call reads or writes the browser's storage itself, one file at a time.
   bool ecrire_fichier(const std::filesystem::path& f, std::string_view octets) override;
