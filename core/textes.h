@@ -11,6 +11,7 @@ namespace vorgal {
 // Ids of the main window's own remarks.
 namespace texte {
 enum : int {
+  CLAVIER_OUI_NON = 520,   // a question met by a player on the keyboard: the keys that answer it
   COLONNE = 540,           // the right-hand column, pressed beside its controls
   COMPTEUR = 541,          // the coin counter, pressed with empty hands
   SAC_OUVERT = 542,        // the open bag, pressed beside its pockets
