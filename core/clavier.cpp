@@ -346,6 +346,9 @@ void Clavier::avant_present() {
       it->second.cadre->visible = it->second.nom->visible = false;
     place_ = nullptr;
     fenetre_ = nullptr;
+  } else if (place_) {
+    // While the mouse is held away from it (the bag open, a question), the place waits unframed.
+    dessin(*f).cadre->visible = point(*f, *place_).has_value();
   }
   annoncer_changements(*f);
   dire_les_touches_d_une_question(*f);

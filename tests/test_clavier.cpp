@@ -29,6 +29,7 @@ class ParClavier {
   void entree() { taper(touches::ENTREE, 13); }
   // Tab until the place is reached, as a player listening for its name would.
   void atteindre(const Controle& c) {
+    if (clavier().place() == &c) return;
     for (int i = 0; i < ESSAIS_MAX && clavier().place() != &c; ++i) taper(touches::TABULATION);
     ASSERT_EQ(clavier().place(), &c) << c.nom << " " << c.index;
     EXPECT_EQ(p.h.annonces.back(), clavier().nom_montre());
