@@ -27,7 +27,7 @@ dest=$travail/dest
 prefixe=$dest/usr
 DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
 
-for f in bin/vorgal share/vorgal/datas1/intro.png share/vorgal/datas2 share/vorgal/textes.tsv \
+for f in bin/vorgal share/vorgal/datas1/intro.png share/vorgal/datas2 share/vorgal/textes.tsv share/vorgal/noms_zones.tsv \
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"; do
   [ -e "$prefixe/$f" ] || echec "not installed: $f"
 done
