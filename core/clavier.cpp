@@ -124,12 +124,57 @@ Controle* Clavier::place() {
 }
 
 std::string Clavier::nom(const Fenetre& f, const Controle& c) const {
-  (void)f;
-  if (c.genre != Genre::label || c.texte.empty()) return {};
-  std::string t = c.texte;
+  std::string n = &f == &j_.principale ? nom_dans_la_principale(c) : nom_d_image(f, c);
+  if (n.empty() && (c.genre == Genre::label || c.genre == Genre::zone_texte)) n = c.texte;
   std::replace_if(
-      t.begin(), t.end(), [](char x) { return x == '\r' || x == '\n'; }, ' ');
-  return t;
+      n.begin(), n.end(), [](char x) { return x == '\r' || x == '\n'; }, ' ');
+  // The names are written as a sentence would hold them ("le tas de gravats"); alone, they open on a capital.
+  if (!n.empty() && n[0] >= 'a' && n[0] <= 'z') n[0] = static_cast<char>(n[0] - 'a' + 'A');
+  return n;
+}
+
+std::string Clavier::nom_dans_la_principale(const Controle& c) const {
+  const Textes& t = j_.dialogues();
+  const Etat& e = j_.etat();
+  if (c.nom == "zone") return t.nom_de_zone(e.salle, c.index, static_cast<const Drapeaux::Tableau&>(e.drapeaux));
+  for (std::size_t i = 0; i < j_.poche.size(); ++i)
+    if (&c == j_.poche[i]) {
+      const int o = e.poches.dans(i);
+      return o != 0 ? t.nom_d_objet(o) : t.nom_de_lieu(lieu::POCHE_VIDE);
+    }
+  if (&c == j_.label_score) return t.nom_de_lieu(lieu::PIECES) + " : " + c.texte;
+  const std::pair<const Controle*, int> lieux[] = {
+      {j_.sortie, lieu::SORTIE}, {j_.disquette, lieu::OUTILS}, {j_.sac, lieu::SAC}, {j_.fermer_sac, lieu::FERMER_SAC}};
+  for (const auto& [controle, l] : lieux)
+    if (&c == controle) return t.nom_de_lieu(l);
+  return c.nom == "zone_pub" ? t.nom_de_lieu(lieu::AIDE) : "";
+}
+
+// The other windows' places that no caption names: the toolbox's slots and ways out, the challenges'.
+std::string Clavier::nom_d_image(const Fenetre& f, const Controle& c) const {
+  const Textes& t = j_.dialogues();
+  if (c.nom == "ep" && c.index >= 0 && c.index < 6) {
+    // The challenges' own titles, as their windows' captions give them.
+    static const char* const EPREUVES[] = {"Les Mots Mélangés",    "Chassez l'Intruse",    "La Musique des Mots",
+                                           "Le Nombre Mystérieux", "Les Familles de Mots", "Les Expressions Animales"};
+    return EPREUVES[c.index];
+  }
+  if (c.nom == "sauver_jeu" || c.nom == "charger_jeu") {
+    const int id = c.nom == "sauver_jeu" ? texte::NOM_SAUVER : texte::NOM_CHARGER;
+    std::string n = t.texte(id) + " " + std::to_string(c.index + 1);
+    // What the slot holds, as its preview says it.
+    const Controle* apercu = const_cast<Fenetre&>(f).trouver("apercu", c.index);
+    if (apercu && !apercu->texte.empty()) n += " : " + apercu->texte;
+    return n;
+  }
+  if (f.nom == "chargement") {
+    if (c.nom == "continuer") return t.texte(texte::NOM_RETOUR_AU_JEU);
+    if (c.nom == "fin") return t.texte(texte::NOM_QUITTER);
+    return {};
+  }
+  if (c.nom == "retour" || c.nom == "fin_lettre" || c.nom == "fin_musique") return t.texte(texte::NOM_RETOUR_TEMPLE);
+  if (c.nom == "continuer" || c.nom == "encore_musique") return t.texte(texte::NOM_ENCORE);
+  return {};
 }
 
 std::string Clavier::nom_montre() const {
@@ -159,7 +204,15 @@ void Clavier::montrer(Fenetre& f, Controle& c) {
   if (fenetre_ && fenetre_ != &f) cacher();
   fenetre_ = &f;
   place_ = &c;
-  if (const auto p = point(f, c)) j_.curseur().placer(p->first, p->second);
+  if (const auto p = point(f, c)) {
+    j_.curseur().placer(p->first, p->second);
+    // The pointer came over the place as the mouse would: a window that explains what lies under
+    // the pointer (the temple's board) explains it.
+    Evenement m{Evenement::Type::mouvement, p->first, p->second};
+    m.temps = j_.plateforme().millisecondes();
+    m.clavier = true;
+    j_.bureau().injecter({m});
+  }
   Dessin& d = dessin(f);
   Image im(f.r.w, f.r.h, TRANSPARENT);
   encadrer(im, c.ecran());

@@ -39,6 +39,8 @@ class Clavier {
     Controle* cadre = nullptr;  // the frame around the place
     Controle* nom = nullptr;    // its name, beside the text line
   };
+  std::string nom_dans_la_principale(const Controle& c) const;
+  std::string nom_d_image(const Fenetre& f, const Controle& c) const;
   bool touche(const Evenement& e);
   void aller(int pas);
   void montrer(Fenetre& f, Controle& c);

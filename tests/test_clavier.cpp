@@ -30,9 +30,15 @@ class ParClavier {
   // Tab until the place is reached, as a player listening for its name would.
   void atteindre(const Controle& c) {
     if (clavier().place() == &c) return;
-    for (int i = 0; i < ESSAIS_MAX && clavier().place() != &c; ++i) taper(touches::TABULATION);
+    std::size_t avant = 0;
+    for (int i = 0; i < ESSAIS_MAX && clavier().place() != &c; ++i) {
+      avant = p.h.annonces.size();
+      taper(touches::TABULATION);
+    }
     ASSERT_EQ(clavier().place(), &c) << c.nom << " " << c.index;
-    EXPECT_EQ(p.h.annonces.back(), clavier().nom_montre());
+    // Its name, first of what the move made the screen reader hear.
+    ASSERT_GT(p.h.annonces.size(), avant);
+    EXPECT_EQ(p.h.annonces[avant], clavier().nom_montre());
   }
   void zone(int k) {
     atteindre(p.jeu.zone(k));
@@ -201,6 +207,39 @@ TEST(Clavier, LesPochesLEchapEtLesQuestions) {
   EXPECT_EQ(c.p.etat().salle, salle::DEVANT_MAISON);
 }
 
+TEST(Clavier, LaBoiteAOutilsEtLAide) {
+  ParClavier c;
+  Jeu& j = c.p.jeu;
+  c.atteindre(*j.disquette);
+  c.entree();
+  Fenetre* boite = j.bureau().active();
+  ASSERT_NE(boite, &j.principale);
+  c.atteindre(*boite->trouver("sauver_jeu", 0));
+  EXPECT_EQ(c.clavier().nom_montre(), "T521 1");
+  c.entree();
+  ASSERT_EQ(c.p.session().question_en_cours, 1);
+  EXPECT_EQ(c.p.h.annonces.back(), "T520") << "the keys that answer, after the question";
+  c.oui();
+  EXPECT_TRUE(std::filesystem::exists(j.datas2() / "0.sav"));
+  c.atteindre(*boite->trouver("continuer"));
+  EXPECT_EQ(c.clavier().nom_montre(), "T524");
+  c.entree();
+  ASSERT_EQ(j.bureau().active(), &j.principale);
+
+  // The help: a tab, its text for the screen reader, the way back.
+  Aide& aide = c.p.jeu.aide();
+  c.atteindre(*aide.bouton);
+  c.entree();
+  ASSERT_EQ(j.bureau().active(), &aide.fenetre);
+  c.atteindre(*aide.onglets[Aide::commandes]);
+  c.entree();
+  EXPECT_EQ(aide.onglet(), Aide::commandes);
+  EXPECT_EQ(c.p.h.annonces.back(), a_dire(Aide::texte_onglet(Aide::commandes)));
+  c.atteindre(*aide.fin);
+  c.entree();
+  EXPECT_EQ(j.bureau().active(), &j.principale);
+}
+
 // ---------------------------------------------------------------- the temple
 
 void ecrire(const std::filesystem::path& f, const std::vector<std::string>& lignes) {
@@ -222,6 +261,8 @@ TEST(Clavier, UnDefiDuTempleEtLeNombreMysterieux) {
 
   // The extra letter: the L of BLOCAGE, by Tab and Enter.
   c.atteindre(*t.feuille.ep[1]);
+  EXPECT_EQ(c.clavier().nom_montre(), "Chassez l'Intruse");
+  EXPECT_EQ(c.p.h.annonces.back(), "Explication 1") << "the board explains what the pointer came over";
   c.entree();
   ASSERT_EQ(c.p.jeu.bureau().active(), &t.lettre.fenetre);
   c.atteindre(*t.lettre.reponse[1]);
