@@ -150,7 +150,8 @@ std::string Clavier::nom_dans_la_principale(const Controle& c) const {
   return c.nom == "zone_pub" ? t.nom_de_lieu(lieu::AIDE) : "";
 }
 
-// The other windows' places that no caption names: the toolbox's slots and ways out, the challenges'.
+// The other windows' places that no caption names: the toolbox's slots and ways out, the challenges',
+// the ending's.
 std::string Clavier::nom_d_image(const Fenetre& f, const Controle& c) const {
   const Textes& t = j_.dialogues();
   if (c.nom == "ep" && c.index >= 0 && c.index < 6) {
@@ -172,6 +173,8 @@ std::string Clavier::nom_d_image(const Fenetre& f, const Controle& c) const {
     if (c.nom == "fin") return t.texte(texte::NOM_QUITTER);
     return {};
   }
+  if (c.nom == "quitter_fin") return t.texte(texte::NOM_QUITTER);
+  if (c.nom == "rejouer") return t.texte(texte::NOM_ENCORE);
   if (c.nom == "retour" || c.nom == "fin_lettre" || c.nom == "fin_musique") return t.texte(texte::NOM_RETOUR_TEMPLE);
   if (c.nom == "continuer" || c.nom == "encore_musique") return t.texte(texte::NOM_ENCORE);
   return {};
@@ -206,12 +209,13 @@ void Clavier::montrer(Fenetre& f, Controle& c) {
   place_ = &c;
   if (const auto p = point(f, c)) {
     j_.curseur().placer(p->first, p->second);
-    // The pointer came over the place as the mouse would: a window that explains what lies under
-    // the pointer (the temple's board) explains it.
-    Evenement m{Evenement::Type::mouvement, p->first, p->second};
-    m.temps = j_.plateforme().millisecondes();
-    m.clavier = true;
-    j_.bureau().injecter({m});
+    // The pointer comes over the place as the mouse would, from the window's corner, as if across
+    // its background: a window that explains what lies under the pointer (the temple's board)
+    // explains each place in turn.
+    Evenement coin{Evenement::Type::mouvement, f.r.x, f.r.y}, m{Evenement::Type::mouvement, p->first, p->second};
+    coin.temps = m.temps = j_.plateforme().millisecondes();
+    coin.clavier = m.clavier = true;
+    j_.bureau().injecter({coin, m});
   }
   Dessin& d = dessin(f);
   Image im(f.r.w, f.r.h, TRANSPARENT);
