@@ -1,6 +1,7 @@
 #include "core/aide.h"
 
 #include <memory>
+#include <string_view>
 
 namespace vorgal {
 
@@ -12,6 +13,37 @@ constexpr Pixel ACTIF_FOND = rgb(120, 70, 34);
 constexpr Pixel ACTIF_TEXTE = rgb(254, 236, 170);
 
 const char* const TITRES[Aide::NB_ONGLETS] = {"Le jeu", "Commandes", "Crédits"};
+
+constexpr std::string_view SOURIS =
+    "LA SOURIS\n"
+    "Clic gauche : agir, fouiller, utiliser un objet.\n"
+    "Dans le sac, clic droit sur une poche : je te décris son objet ; clic gauche : tu le prends en main.\n"
+    "Quand je te pose une question : clic gauche pour NON, clic droit pour OUI.\n";
+constexpr std::string_view DOIGT =
+    "AVEC LE DOIGT\n"
+    "Touche l'image pour agir. Dans le sac, touche une poche pour prendre son objet, ou garde le doigt posé "
+    "dessus pour que je te le décrive.\n"
+    "À une question, touche au même endroit : un petit coup pour NON, le doigt posé jusqu'à ce que le cercle se "
+    "referme pour OUI.\n"
+    "« Zones » montre où toucher, « Indice » te donne un coup de pouce.\n";
+constexpr std::string_view COLONNE =
+    "Le sac ouvre tes sept poches, la boîte à outils, tout en bas, enregistre ou charge une partie, la porte te "
+    "ramène dans la pièce d'avant.\n"
+    "\n";
+constexpr std::string_view CLAVIER =
+    "LE CLAVIER\n"
+    "Tabulation ou les flèches : d'un endroit à l'autre (avec Maj : en arrière).        Entrée : agir là.\n"
+    "1 à 7 : prendre l'objet d'une poche.        Échappement : le ranger.        O : OUI.        N : NON.\n"
+    "F1 : cette aide.        H : un indice, de plus en plus précis si tu redemandes.\n"
+    "Espace, touche enfoncée : montrer les endroits où cliquer.\n"
+    "V : je parle ou je me tais.        + et - : le volume.        M : couper le son.\n"
+    "F10 : remplir l'écran avec le jeu.        F11 ou Alt+Entrée : plein écran.";
+
+// A touch screen reads how a finger plays where a mouse would be explained; the keys stay for a
+// tablet's keyboard.
+std::string page_commandes(bool tactile) {
+  return std::string(tactile ? DOIGT : SOURIS) + std::string(COLONNE) + std::string(CLAVIER);
+}
 
 const char* const TEXTES[Aide::NB_ONGLETS] = {
     // Le jeu
@@ -27,21 +59,8 @@ const char* const TEXTES[Aide::NB_ONGLETS] = {
     "\n"
     "Et moi ? Je suis ton compagnon. Je t'accompagne partout, je te glisse des conseils... et je ronchonne un peu, "
     "mais c'est pour ton bien !",
-    // Commandes
-    "LA SOURIS\n"
-    "Clic gauche : agir, fouiller, utiliser un objet.\n"
-    "Dans le sac, clic droit sur une poche : je te décris son objet ; clic gauche : tu le prends en main.\n"
-    "Quand je te pose une question : clic gauche pour NON, clic droit pour OUI.\n"
-    "Le sac ouvre tes sept poches, la boîte à outils, tout en bas, enregistre ou charge une partie, la porte te "
-    "ramène dans la pièce d'avant.\n"
-    "\n"
-    "LE CLAVIER\n"
-    "Tabulation ou les flèches : d'un endroit à l'autre (avec Maj : en arrière).        Entrée : agir là.\n"
-    "1 à 7 : prendre l'objet d'une poche.        Échappement : le ranger.        O : OUI.        N : NON.\n"
-    "F1 : cette aide.        H : un indice, de plus en plus précis si tu redemandes.\n"
-    "Espace, touche enfoncée : montrer les endroits où cliquer.\n"
-    "V : je parle ou je me tais.        + et - : le volume.        M : couper le son.\n"
-    "F10 : remplir l'écran avec le jeu.        F11 ou Alt+Entrée : plein écran.",
+    // Commandes: see commandes(), which fits them to the screen
+    "",
     // Crédits
     "Images : peintes par les propres scripts du jeu, en Python, avec Pillow et NumPy.\n"
     "Sons : fabriqués par un script du jeu avec SoX (licence GPL 2 ou plus récente) et quelques mots "
@@ -58,7 +77,7 @@ const char* const TEXTES[Aide::NB_ONGLETS] = {
 }  // namespace
 
 const char* Aide::titre_onglet(int k) { return TITRES[k]; }
-const char* Aide::texte_onglet(int k) { return TEXTES[k]; }
+std::string Aide::texte_onglet(int k, bool tactile) { return k == commandes ? page_commandes(tactile) : TEXTES[k]; }
 
 Aide::Aide(Jeu& j) : j_(j) {
   Fenetre& f = fenetre;
@@ -125,7 +144,7 @@ void Aide::montrer_onglet(int k) {
     o.fond = actif ? ACTIF_FOND : ONGLET_FOND;
     o.couleur = actif ? ACTIF_TEXTE : ENCRE;
   }
-  texte->texte = TEXTES[k];
+  texte->texte = texte_onglet(k, j_.plateforme().tactile());
   j_.bureau().repeindre();
 }
 

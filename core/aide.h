@@ -17,7 +17,8 @@ class Aide {
   enum Onglet { le_jeu, commandes, credits };
   static constexpr int NB_ONGLETS = 3;
   static const char* titre_onglet(int k);
-  static const char* texte_onglet(int k);
+  // The tab's text; the controls' page speaks of the finger on a touch screen.
+  static std::string texte_onglet(int k, bool tactile = false);
 
   // Opens the window over the main window, only when nothing there waits for the player:
   // a question or an object in hand would be left hanging under it.

@@ -40,6 +40,36 @@ std::string a_dire(const std::string& texte) {
   return s;
 }
 
+namespace {
+constexpr Pixel BULLE_FOND = rgb(246, 236, 206), BULLE_ENCRE = rgb(70, 34, 18);
+constexpr const char* BULLE = "doigt";
+}  // namespace
+
+void Jeu::expliquer_le_doigt(Fenetre& f) {
+  if (session_.doigt_explique || !p_.tactile()) return;
+  session_.doigt_explique = true;
+  Controle* b = f.trouver(BULLE);
+  // Low in the window, above the text line and below the toolbox's buttons, so the question stays in view.
+  if (!b) b = &f.ajouter(BULLE, -1, Genre::label, {132, f.r.h == 450 ? 330 : 322, 406, 68});
+  b->texte = textes_.texte(texte::DOIGT);
+  b->fond = BULLE_FOND;
+  b->couleur = BULLE_ENCRE;
+  b->police = {10, true};
+  b->alignement = Alignement::centre;
+  b->couche = 1;
+  b->traverse = true;  // a finger on it still answers the question under it
+  b->visible = true;
+  bulle_doigt_ = b;
+  f.devant(*b);
+  bureau_.repeindre();
+}
+
+void Jeu::question_repondue() {
+  if (!bulle_doigt_ || !bulle_doigt_->visible) return;
+  bulle_doigt_->visible = false;
+  bureau_.repeindre();
+}
+
 void Jeu::dire(const std::string& texte) {
   if (reglages_.voix && !texte.empty()) p_.parler(a_dire(texte));
 }

@@ -122,6 +122,10 @@ class Jeu {
   void rendre_la_main(Fenetre& f);
 
   // --- Comfort (core/confort.cpp): the voice, the volume, the zones shown, the settings.
+  // On a touch screen the first question also says, over the window that asks it, how a finger
+  // answers (the question's own legend speaks of mouse buttons); the answer takes it away.
+  void expliquer_le_doigt(Fenetre& f);
+  void question_repondue();
   void touche_principale(const Evenement& e);
   void touche_relachee_principale(const Evenement& e);
   const Reglages& reglages() const { return reglages_; }
@@ -195,6 +199,7 @@ class Jeu {
   Zones zones_{principale, bureau_, planches_, curseur_};
   std::string titre_;
   int passer_ = 0;
+  Controle* bulle_doigt_ = nullptr;  // how a finger answers, over the window that asked
   Controle* intro_texte_ = nullptr;
   Controle* fin_texte_ = nullptr;
   Controle* fin_suite_ = nullptr;

@@ -179,11 +179,13 @@ void Jeu::appui_sortie(const Appui& a) {
     animations_.fermer_porte(*sortie);
     afficher_litteral("Tu veux que nous retournions " + std::string(retour->ou) +
                       " ?\rOUI = Bouton Droit                   NON = Bouton Gauche");
+    expliquer_le_doigt(principale);
     session_.question_en_cours = 1;
     return;
   }
   curseur_.liberer();
   session_.question_en_cours = 0;
+  question_repondue();
   if (a.bouton != GAUCHE) {
     etat_.salle = static_cast<std::uint8_t>(retour->numero);
     zones_.effacer(0);

@@ -64,12 +64,14 @@ void Jeu::question_passage(int bouton, int q, int z, int t, int d) {
     else
       afficher_texte(q);
     afficher_litteral(textes->texte + "\rNON = Bouton Gauche   OUI = Bouton Droit");
+    expliquer_le_doigt(principale);
     session_.question_en_cours = 1;
     zones_.confiner_curseur(z);
     return;
   }
   curseur_.liberer();
   session_.question_en_cours = 0;
+  question_repondue();
   if (bouton != GAUCHE) {
     couleur_textes(BLEU);
     e.salle = static_cast<std::uint8_t>(d);

@@ -14,6 +14,7 @@ struct Session {
   std::int16_t retour_fenetre = 0;             // 1: the main window comes back from a secondary one, room as it was
   std::string titre_fenetre;                   // the caption to give back then
   std::string texte_travail;                   // the digits typed on a keypad so far
+  bool doigt_explique = false;                 // a touch screen was told once how a finger answers
   std::uint8_t jeu_termine = 0;                // the ending was reached: nothing is saved any more
   float largeur_ecran = 0, hauteur_ecran = 0;  // the screen's size when the game started
 };

@@ -29,6 +29,7 @@ enum : int {
   REPRISE_QUESTION = 543,   // the game kept from last time: go on with it? ({où}: its room)
   REPRISE_OUI = 544,        // it goes on
   REPRISE_NON = 545,        // a new game instead
+  DOIGT = 546,              // on a touch screen, how a finger answers the first question
   SUITE = 688,              // the sign that a press goes on
   SANS_INDICE = 710,        // no hint to give
   OFFRE_D_INDICE = 711,     // the companion offers a hint to a player who seems stuck

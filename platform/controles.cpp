@@ -40,7 +40,7 @@ Controle* Fenetre::sous(int x, int y) {
   for (int couche = 1; couche >= 0; --couche)
     for (auto it = controles_.rbegin(); it != controles_.rend(); ++it) {
       Controle& c = **it;
-      if (c.couche == couche && c.montre() && c.actif && c.ecran().contient(x, y)) return &c;
+      if (c.couche == couche && c.montre() && c.actif && !c.traverse && c.ecran().contient(x, y)) return &c;
     }
   return nullptr;
 }

@@ -30,7 +30,8 @@ class Controle {
   Rect r;
   bool visible = true;
   bool actif = true;
-  int couche = 0;  // picture boxes sit in layer 1, above every image and label
+  int couche = 0;         // picture boxes sit in layer 1, above every image and label
+  bool traverse = false;  // shown only: presses go to what lies under it
   Controle* parent = nullptr;
   std::optional<Image> image;
   // Captions (labels, text boxes).

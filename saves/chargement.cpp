@@ -176,6 +176,7 @@ void BoiteOutils::demander(Controle& c, bool clignoter, const std::string& son, 
   }
   j_.son().jouer(son);
   remarque(question);
+  j_.expliquer_le_doigt(fenetre_);
   j_.session().question_en_cours = 1;
   demandeur_ = &c;
   j_.curseur().confiner(c, fenetre_);
@@ -185,6 +186,7 @@ void BoiteOutils::recevoir_reponse(bool montrer) {
   j_.curseur().enfermer(fenetre_);
   if (montrer) j_.curseur().montrer();
   j_.session().question_en_cours = 0;
+  j_.question_repondue();
   demandeur_ = nullptr;
 }
 

@@ -28,8 +28,10 @@ class Reprise {
     constexpr std::string_view OU = "{où}";
     if (const auto k = question.find(OU); k != std::string::npos) question.replace(k, OU.size(), salle->ou);
     j_.afficher_litteral(question);
+    j_.expliquer_le_doigt(j_.principale);
     j_.curseur().montrer();
     const Evenement reponse = j_.bureau().attendre_un_appui(j_.principale);
+    j_.question_repondue();
     if (reponse.bouton == GAUCHE) {
       // The new game takes the file's place at the end of this action.
       j_.afficher_texte(texte::REPRISE_NON);

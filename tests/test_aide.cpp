@@ -71,6 +71,20 @@ TEST_F(FenetreAide, LesOngletsChangentLeTexteEtLeSurlignage) {
   EXPECT_EQ(active(), &aide().fenetre);
 }
 
+// A touch screen has no mouse buttons to explain: its controls' page speaks of the finger.
+TEST_F(FenetreAide, LesCommandesDuDoigtSurUnEcranTactile) {
+  for (const bool tactile : {false, true}) {
+    p.h.ecran_tactile = tactile;
+    ouvrir();
+    cliquer(*aide().onglets[Aide::commandes]);
+    const std::string& t = aide().texte->texte;
+    EXPECT_EQ(t.find("AVEC LE DOIGT") != std::string::npos, tactile);
+    EXPECT_EQ(t.find("LA SOURIS") != std::string::npos, !tactile);
+    EXPECT_NE(t.find("LE CLAVIER"), std::string::npos);
+    cliquer(*aide().fin);
+  }
+}
+
 TEST_F(FenetreAide, LeRetourRendLaMainSansRentrerDansLaSalle) {
   const std::string titre_salle = p.jeu.titre();
   p.jeu.afficher_litteral("Un indice à garder sous les yeux");

@@ -95,6 +95,32 @@ TEST(Salles, QuestionDePassage) {
   EXPECT_EQ(p.dernier_texte(), 698);
 }
 
+// The legend of a question speaks of mouse buttons: a touch screen is told once how a finger answers,
+// over the picture, without hiding the place that takes the answer.
+TEST(Salles, UnDoigtApprendUneFoisARepondre) {
+  for (const bool tactile : {false, true}) {
+    Partie p;
+    p.h.ecran_tactile = tactile;
+    p.jeu.question_passage(GAUCHE, 0, 35, 56, 2);
+    const Controle* bulle = p.jeu.principale.trouver("doigt");
+    if (!tactile) {
+      EXPECT_TRUE(!bulle || !bulle->montre());
+      continue;
+    }
+    ASSERT_TRUE(bulle && bulle->montre());
+    EXPECT_EQ(bulle->texte, "T546");
+    EXPECT_EQ(
+        p.ligne(),
+        "On monte donc l'escalier... Pas de pitié pour mes rhumatismes ?\rNON = Bouton Gauche   OUI = Bouton Droit");
+    const Rect b = bulle->ecran();
+    EXPECT_NE(p.jeu.principale.sous(b.x + b.w / 2, b.y + b.h / 2), bulle);
+    p.jeu.question_passage(GAUCHE, 0, 35, 56, 2);
+    EXPECT_FALSE(bulle->montre());
+    p.jeu.question_passage(GAUCHE, 12, 35, 56, 2);
+    EXPECT_FALSE(bulle->montre());
+  }
+}
+
 TEST(Sac, GrilleDesIcones) {
   Partie p;
   p.mettre_en_poche(0, 9);
