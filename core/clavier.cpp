@@ -286,8 +286,17 @@ void Clavier::presser(int bouton) {
       {bouton_clavier(Evenement::Type::appui, *p, bouton, t), bouton_clavier(Evenement::Type::relache, *p, bouton, t)});
 }
 
+bool Clavier::sur_une_poche() {
+  Controle* c = place();
+  return c && std::find(j_.poche.begin(), j_.poche.end(), c) != j_.poche.end();
+}
+
 bool Clavier::prendre_poche(int i) {
   if (j_.bureau().active() != &j_.principale || question()) return false;
+  // The hand's remark does not say what it holds: the screen reader is told.
+  if (const std::string& nom = j_.dialogues().nom_d_objet(j_.etat().poches.dans(static_cast<std::size_t>(i)));
+      !nom.empty())
+    j_.plateforme().annoncer(nom);
   const std::uint64_t t = j_.plateforme().millisecondes();
   const auto poche = milieu(j_.poche[static_cast<std::size_t>(i)]->ecran());
   const Evenement appui = bouton_clavier(Evenement::Type::appui, poche, GAUCHE, t);
@@ -350,7 +359,8 @@ bool Clavier::touche(const Evenement& e) {
       return true;
     case 'O':
     case 'N':
-      if (!question()) return false;
+      // A question's answer; on a pocket, O asks what its object is (the mouse's right button).
+      if (!question() && !sur_une_poche()) return false;
       if (!e.repetition) presser(t == 'O' ? DROIT : GAUCHE);
       return true;
     case touches::ECHAP:

@@ -48,6 +48,7 @@ class Clavier {
   // A press of the mouse's button where the keyboard stands (the place, or what a question holds).
   void presser(int bouton);
   bool prendre_poche(int i);
+  bool sur_une_poche();
   bool echap();
   bool question() const;
   bool garde_par_la_fenetre(const Evenement& e);

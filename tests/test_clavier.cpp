@@ -195,6 +195,11 @@ TEST(Clavier, LesPochesLEchapEtLesQuestions) {
   c.taper(touches::CHIFFRE_0 + 5, '5');
   EXPECT_TRUE(j.inventaire->visible);
   EXPECT_EQ(c.p.session().objet_en_main, 0);
+  // In the open bag, O on a pocket says what it holds, as the right button does.
+  c.atteindre(*j.poche[0]);
+  c.oui();
+  EXPECT_EQ(c.p.ligne(), "O2");
+  EXPECT_EQ(c.p.session().objet_en_main, 0);
   c.taper(touches::ECHAP, 27);
   EXPECT_FALSE(j.inventaire->visible);
   // The cellar door asks; N says no and the game stays in the garden.
