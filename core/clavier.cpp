@@ -37,11 +37,6 @@ void encadrer(Image& im, Rect r) {
   }
 }
 
-int lettres(const std::string& t) {
-  return static_cast<int>(
-      std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 bool chiffre_de_poche(int touche, int& poche) {
   for (const int base : {touches::CHIFFRE_0, touches::PAVE_0})
     if (touche >= base + 1 && touche <= base + 7) {
@@ -186,6 +181,12 @@ std::string Clavier::nom_montre() const {
   return it->second.nom->texte;
 }
 
+// The plaque fits its text, within the window.
+int Clavier::largeur_plaque(const Fenetre& f, const Controle& plaque) {
+  constexpr int MARGE = 16;
+  return std::min(f.r.w - 2 * plaque.r.x, MARGE + j_.bureau().polices().largeur_texte(plaque.texte, plaque.police));
+}
+
 Clavier::Dessin& Clavier::dessin(Fenetre& f) {
   Dessin& d = dessins_[&f];
   if (d.cadre) return d;
@@ -232,7 +233,7 @@ void Clavier::montrer(Fenetre& f, Controle& c) {
     n = std::to_string(k + 1) + " / " + std::to_string(l.size());
   }
   d.nom->texte = n;
-  d.nom->r.w = std::min(f.r.w - 16, 14 + 7 * lettres(n));
+  d.nom->r.w = largeur_plaque(f, *d.nom);
   d.nom->visible = true;
   f.devant(*d.nom);
   j_.bureau().repeindre();
@@ -407,15 +408,19 @@ void Clavier::annoncer_changements(Fenetre& f) {
 void Clavier::avant_present() {
   Fenetre* f = j_.bureau().active();
   if (!f) return;
-  if (place_ && !place()) {
+  const auto& cs = f->controles();
+  const bool la =
+      place_ && fenetre_ == f && std::any_of(cs.begin(), cs.end(), [&](const auto& p) { return p.get() == place_; });
+  if (place_ && !la) {
     // The place went (another room, a window closed): its frame goes with it, within this frame.
     if (const auto it = dessins_.find(fenetre_); it != dessins_.end())
       it->second.cadre->visible = it->second.nom->visible = false;
     place_ = nullptr;
     fenetre_ = nullptr;
   } else if (place_) {
-    // While the mouse is held away from it (the bag open, a question), the place waits unframed.
-    dessin(*f).cadre->visible = point(*f, *place_).has_value();
+    // While it is hidden for a moment (a blink) or the mouse is held away from it (the bag open), the
+    // place waits unframed.
+    dessin(*f).cadre->visible = place() && point(*f, *place_).has_value();
   }
   annoncer_changements(*f);
   dire_les_touches_d_une_question(*f);
@@ -434,7 +439,7 @@ void Clavier::dire_les_touches_d_une_question(Fenetre& f) {
   if (!au_clavier_) return;
   Dessin& d = dessin(f);
   d.nom->texte = t;
-  d.nom->r.w = std::min(f.r.w - 16, 14 + 7 * lettres(t));
+  d.nom->r.w = largeur_plaque(f, *d.nom);
   d.nom->visible = true;
   f.devant(*d.nom);
   j_.plateforme().annoncer(t);

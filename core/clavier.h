@@ -54,6 +54,7 @@ class Clavier {
   bool garde_par_la_fenetre(const Evenement& e);
   std::optional<std::pair<int, int>> point(Fenetre& f, const Controle& c) const;
   Dessin& dessin(Fenetre& f);
+  int largeur_plaque(const Fenetre& f, const Controle& plaque);
   void annoncer_changements(Fenetre& f);
   void dire_les_touches_d_une_question(Fenetre& f);
 
