@@ -73,6 +73,12 @@ Suites::Suites(Jeu& j, Fenetre& feuille) : j_(j), feuille_(feuille) {
   };
   f.sur_activer = [this] { activer(); };
   f.sur_touche = [this](const Evenement& e) { touche(e); };
+  // The answer is typed: its digits, the rubbing out and Enter belong to it; once the game is over,
+  // every key that types starts the next one.
+  f.garde_touche = [this](const Evenement& e) {
+    if (fini) return e.caractere != 0;
+    return e.touche == touches::ENTREE || e.touche == touches::RETOUR_ARRIERE || chiffre_de(e) >= 0;
+  };
   continuer->sur_clic = [this] { nouvelle_partie(); };
   retour->sur_clic = [this] { revenir(); };
 }

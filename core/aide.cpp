@@ -26,6 +26,9 @@ constexpr std::string_view COLONNE =
     "\n";
 constexpr std::string_view CLAVIER =
     "LE CLAVIER\n"
+    "Tabulation ou les flèches : d'un endroit à l'autre (avec Maj : en arrière).        Entrée : agir là.\n"
+    "1 à 7 : prendre l'objet d'une poche.        Échappement : le ranger.\n"
+    "O : OUI, ou dans le sac, ce que contient la poche.        N : NON.\n"
     "F1 : cette aide.        H : un indice, de plus en plus précis si tu redemandes.\n"
     "Espace, touche enfoncée : montrer les endroits où cliquer.        R : je répète ce que je viens de dire.\n"
     "V : je parle ou je me tais.        + et - : le volume.        M : couper le son.\n"

@@ -16,17 +16,24 @@ namespace vorgal {
 // Ids of the main window's own remarks.
 namespace texte {
 enum : int {
-  COLONNE = 540,           // the right-hand column, pressed beside its controls
-  COMPTEUR = 541,          // the coin counter, pressed with empty hands
-  SAC_OUVERT = 542,        // the open bag, pressed beside its pockets
-  REPRISE_QUESTION = 543,  // the game kept from last time: go on with it? ({où}: its room)
-  REPRISE_OUI = 544,       // it goes on
-  REPRISE_NON = 545,       // a new game instead
-  DOIGT = 546,             // on a touch screen, how a finger answers the first question
-  SUITE = 688,             // the sign that a press goes on
-  SANS_INDICE = 710,       // no hint to give
-  OFFRE_D_INDICE = 711,    // the companion offers a hint to a player who seems stuck
-  DERNIER = 899,           // the table's last id
+  CLAVIER_OUI_NON = 520,    // a question met by a player on the keyboard: the keys that answer it
+  NOM_SAUVER = 521,         // the toolbox's save slot k, as the keyboard names it ("... 3")
+  NOM_CHARGER = 522,        // its load slot k
+  NOM_QUITTER = 523,        // its quit
+  NOM_RETOUR_AU_JEU = 524,  // its way back to the game
+  NOM_RETOUR_TEMPLE = 525,  // a challenge's way back to the temple's board
+  NOM_ENCORE = 526,         // a challenge's new round
+  COLONNE = 540,            // the right-hand column, pressed beside its controls
+  COMPTEUR = 541,           // the coin counter, pressed with empty hands
+  SAC_OUVERT = 542,         // the open bag, pressed beside its pockets
+  REPRISE_QUESTION = 543,   // the game kept from last time: go on with it? ({où}: its room)
+  REPRISE_OUI = 544,        // it goes on
+  REPRISE_NON = 545,        // a new game instead
+  DOIGT = 546,              // on a touch screen, how a finger answers the first question
+  SUITE = 688,              // the sign that a press goes on
+  SANS_INDICE = 710,        // no hint to give
+  OFFRE_D_INDICE = 711,     // the companion offers a hint to a player who seems stuck
+  DERNIER = 899,            // the table's last id
 };
 }  // namespace texte
 

@@ -1,6 +1,7 @@
 #include "platform/bureau.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vorgal {
 
@@ -40,6 +41,7 @@ bool Bureau::activations_en_attente() {
 
 void Bureau::presenter() {
   if (!p_.regarde()) return;
+  if (avant_present) avant_present();
   for (Fenetre* f : pile_)
     if (f->visible) f->composer(cadre_, polices_);
   p_.presenter(cadre_);
@@ -100,6 +102,12 @@ Evenement Bureau::attendre_un_appui(Fenetre& f) {
   oublier_geste();
   std::deque<Evenement> fermetures;
   Evenement appui;
+  // Nested waits give the outer one back, even when a wait ends by an exception (the program's end).
+  struct Attente {
+    Fenetre*& qui;
+    Fenetre* avant;
+    ~Attente() { qui = avant; }
+  } attente{attend_un_appui_, std::exchange(attend_un_appui_, &f)};
   for (;;) {
     if (activations_en_attente()) continue;
     presenter();
@@ -120,6 +128,10 @@ Evenement Bureau::attendre_un_appui(Fenetre& f) {
   }
   gardes_.insert(gardes_.begin(), fermetures.begin(), fermetures.end());
   return appui;
+}
+
+void Bureau::injecter(std::initializer_list<Evenement> entrees) {
+  gardes_.insert(gardes_.begin(), entrees.begin(), entrees.end());
 }
 
 void Bureau::confiner(const std::optional<Rect>& r) {
@@ -170,6 +182,9 @@ void Bureau::attendre_que(const std::function<bool()>& cond, const std::function
 
 void Bureau::distribuer(const Evenement& e) {
   Fenetre* f = active();
+  if (!f) return;
+  if (filtre && filtre(e)) return;
+  f = active();  // the filter may have changed the windows
   if (!f) return;
   const int x = e.x - f->r.x, y = e.y - f->r.y;
   switch (e.type) {

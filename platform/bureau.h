@@ -3,6 +3,7 @@
 // handlers, and the waits in the blocking, re-entrant style of the handlers.
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,15 @@ class Bureau {
     return cadre_;
   }
 
+  // Sees every input before its window does; true: it took it (the keyboard's own moves and presses).
+  std::function<bool(const Evenement&)> filtre;
+  // Runs before each frame goes to the screen (what the frame says, told to a screen reader).
+  std::function<void()> avant_present;
+  // Input handled before anything queued, in the given order (a press the keyboard makes).
+  void injecter(std::initializer_list<Evenement> entrees);
+  // The window whose scene waits for a press to go on (attendre_un_appui); nullptr: none.
+  Fenetre* attend_un_appui() const { return attend_un_appui_; }
+
   // Canvas position of a window point.
   static std::pair<int, int> vers_canevas(const Fenetre& f, int x, int y) { return {f.r.x + x, f.r.y + y}; }
 
@@ -84,6 +94,7 @@ class Bureau {
   std::optional<Rect> confinement_;
   std::uint64_t dernier_present_ = 0;
   bool presente_ = false, en_retard_ = false;
+  Fenetre* attend_un_appui_ = nullptr;
 };
 
 }  // namespace vorgal

@@ -77,6 +77,8 @@ class Fenetre {
   std::function<void()> sur_fermer;
   std::function<void(const Evenement&)> sur_touche;  // keys the window receives before its controls
   std::function<void(const Evenement&)> sur_touche_relachee;
+  // Keys the window reads itself (a typed answer): the keyboard's moves and presses leave them to it.
+  std::function<bool(const Evenement&)> garde_touche;
   std::function<void(int, int)> sur_mouvement;
 
   Controle& ajouter(const std::string& nom, int index, Genre g, Rect r);

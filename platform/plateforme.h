@@ -19,7 +19,8 @@ constexpr int GAUCHE = 1, DROIT = 2, MILIEU = 4;
 
 // Key codes of the game (the classic virtual-key numbers).
 namespace touches {
-constexpr int RETOUR_ARRIERE = 8, ENTREE = 13, ECHAP = 27;
+constexpr int RETOUR_ARRIERE = 8, TABULATION = 9, ENTREE = 13, MAJUSCULE = 16, ECHAP = 27;
+constexpr int FLECHE_GAUCHE = 37, FLECHE_HAUT = 38, FLECHE_DROITE = 39, FLECHE_BAS = 40;
 constexpr int CHIFFRE_0 = 48;  // main-row digits 48..57
 constexpr int PAVE_0 = 96;     // numeric keypad digits 96..105
 constexpr int ESPACE = 32, PLUS = 107, MOINS = 109, F1 = 112;
@@ -33,6 +34,7 @@ struct Evenement {
   int touche = 0;
   char caractere = 0;       // the character the key types, 0 if none
   bool repetition = false;  // a key held down, repeated by the keyboard
+  bool clavier = false;     // a press the keyboard made at the place it reached, not the mouse
   std::uint64_t temps = 0;  // when it happened, on the clock of millisecondes()
 };
 
@@ -75,6 +77,9 @@ class Plateforme {
   // the game never waits for it. Backends without sound say nothing.
   virtual void parler(const std::string& texte) { (void)texte; }
   virtual void taire() {}
+  // A remark, a question or a place's name written for a screen reader (the browser's live region).
+  // Backends without one leave it.
+  virtual void annoncer(const std::string& texte) { (void)texte; }
   // The level of sounds and voice alike, 0 (silent) to 100.
   virtual void volume(int niveau) { (void)niveau; }
 

@@ -70,6 +70,9 @@ class Headless : public Plateforme {
   std::vector<std::string> paroles;
   void parler(const std::string& texte) override { paroles.push_back(texte); }
   void taire() override { paroles.push_back("<tais>"); }
+  // What was written for a screen reader, in order.
+  std::vector<std::string> annonces;
+  void annoncer(const std::string& texte) override { annonces.push_back(texte); }
   std::vector<int> volumes;
   void volume(int niveau) override { volumes.push_back(niveau); }
   // None unless a test gives one.

@@ -75,6 +75,20 @@ std::pair<int, char> touche_jeu(const SDL_Keysym& touche) {
       return {touches::ECHAP, 27};
     case SDLK_SPACE:
       return {touches::ESPACE, ' '};
+    case SDLK_TAB:
+      return {touches::TABULATION, 0};
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return {touches::MAJUSCULE, 0};
+    // SDL's arrow codes, cut to 16 bits, would read as the letters O to R.
+    case SDLK_LEFT:
+      return {touches::FLECHE_GAUCHE, 0};
+    case SDLK_UP:
+      return {touches::FLECHE_HAUT, 0};
+    case SDLK_RIGHT:
+      return {touches::FLECHE_DROITE, 0};
+    case SDLK_DOWN:
+      return {touches::FLECHE_BAS, 0};
     case SDLK_F1:
       return {touches::F1, 0};
     case SDLK_PLUS:

@@ -467,6 +467,16 @@ Module.vorgal = (function () {
     if (window.speechSynthesis) speechSynthesis.cancel();
   }
 
+  // ---- The screen reader's live region: each remark, question and place name a line of its own,
+  // the last few kept so that a reader that is late still finds them.
+  const annonces = document.getElementById('annonces');
+  function annoncer(texte) {
+    const ligne = document.createElement('p');
+    ligne.textContent = texte;
+    annonces.appendChild(ligne);
+    while (annonces.childElementCount > 12) annonces.removeChild(annonces.firstElementChild);
+  }
+
   // ---- The player's files in the browser's storage: one IndexedDB record per file, read and
   // written when the game asks (web.cpp), so that another tab's writes are seen and never undone.
   // The layout is the one Emscripten's IDBFS gave the site's earlier versions (a database named
@@ -906,7 +916,8 @@ Module.vorgal = (function () {
   window.addEventListener('load', echelle);
   return {
     file: file, attendre: attendre, dessiner: dessiner, curseur: curseur, visibilite: visibilite,
-    jouer: jouer, arreter: arreter, volume: volume, parler: parler, taire: taire, confiner: confiner,
+    jouer: jouer, arreter: arreter, volume: volume, parler: parler, taire: taire, annoncer: annoncer,
+    confiner: confiner,
     fin: fin, echelle: echelle, images: 0, ecritures: 0, repos: false,
     differees: 0,
     stockage: stockage, parties: parties.montrer,

@@ -38,6 +38,7 @@ EM_JS(void, son_page, (const char* fichier, const char* defaut),
 EM_JS(void, arreter_son_page, (), { Module.vorgal.arreter(); });
 EM_JS(void, parler_page, (const char* texte), { Module.vorgal.parler(UTF8ToString(texte)); });
 EM_JS(void, taire_page, (), { Module.vorgal.taire(); });
+EM_JS(void, annoncer_page, (const char* texte), { Module.vorgal.annoncer(UTF8ToString(texte)); });
 EM_JS(void, volume_page, (int niveau), { Module.vorgal.volume(niveau); });
 EM_JS(void, titre_page, (const char* texte), { document.title = UTF8ToString(texte); });
 EM_JS(int, largeur_ecran_page, (), { return screen.width | 0; });
@@ -202,6 +203,7 @@ void WebPlateforme::jouer_son(const std::filesystem::path& fichier) {
 void WebPlateforme::arreter_son() { arreter_son_page(); }
 void WebPlateforme::parler(const std::string& texte) { parler_page(texte.c_str()); }
 void WebPlateforme::taire() { taire_page(); }
+void WebPlateforme::annoncer(const std::string& texte) { annoncer_page(texte.c_str()); }
 void WebPlateforme::volume(int niveau) { volume_page(std::clamp(niveau, 0, 100)); }
 
 std::pair<int, int> WebPlateforme::taille_ecran() { return {largeur_ecran_page(), hauteur_ecran_page()}; }

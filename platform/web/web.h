@@ -31,6 +31,7 @@ class WebPlateforme : public Plateforme {
   void arreter_son() override;
   void parler(const std::string& texte) override;
   void taire() override;
+  void annoncer(const std::string& texte) override;
   void volume(int niveau) override;
   std::pair<int, int> taille_ecran() override;
   bool changer_mode(int largeur, int hauteur) override;

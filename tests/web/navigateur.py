@@ -132,14 +132,16 @@ class Page:
         self.repos(delai)
 
     def touche(self, code):
-        cle = {13: ("Enter", "Enter"), 8: ("Backspace", "Backspace"), 27: ("Escape", "Escape")}.get(code)
+        cle = {13: ("Enter", "Enter"), 8: ("Backspace", "Backspace"), 27: ("Escape", "Escape"), 9: ("Tab", "Tab"),
+               38: ("ArrowUp", "ArrowUp"), 40: ("ArrowDown", "ArrowDown")}.get(code)
         if 65 <= code <= 90:
             cle = (chr(code).lower(), f"Key{chr(code)}")
         if not cle:
             chiffre = str(code - 96 if code >= 96 else code - 48)
             cle = (chiffre, ("Numpad" if code >= 96 else "Digit") + chiffre)
         for t in ("keyDown", "keyUp"):
-            self.cmd("Input.dispatchKeyEvent", type=t, key=cle[0], code=cle[1])
+            # The keys without a character reach the page by their virtual-key number.
+            self.cmd("Input.dispatchKeyEvent", type=t, key=cle[0], code=cle[1], windowsVirtualKeyCode=code)
         self.repos()
 
     def ecran(self):
@@ -258,6 +260,18 @@ def partie(page, url, captures):
     if len(paroles) < 2 or paroles[0] != ["Voix activée !", "fr-FR"] or paroles[1][1] != "fr-FR":
         raise Echec(f"the companion's voice: {paroles}")
     dire(f"the voice, in French: {paroles[1][0]!r}")
+    # A player with no mouse: up from nowhere reaches the last place, the coin counter, whose remark
+    # changes nothing; the screen reader's live region gets its name, then the remark as it is spoken.
+    page.touche(38)
+    page.touche(13)
+    annonces = page.js("[...document.querySelectorAll('#annonces[aria-live=polite] p')].map(p => p.textContent)")
+    parlee = page.js("window.paroles")[-1][0]
+    if len(annonces) < 2 or annonces[-1] != parlee:
+        raise Echec(f"the live region after a remark reached by the keyboard: {annonces}, spoken {parlee!r}")
+    dire(f"the live region, by the keyboard: {annonces[-2]!r}, then {annonces[-1]!r}")
+    # Tab is the game's: the page's focus stays where it was, never on one of the page's buttons.
+    if page.js("['CANVAS', 'BODY'].includes(document.activeElement.tagName)") is not True:
+        raise Echec(f"the keyboard's focus left the game: {page.js('document.activeElement.outerHTML')}")
     lignes = (RACINE / "tests/rejeu/partie.txt").read_text(encoding="utf-8").splitlines()
     debut = next(i for i, l in enumerate(lignes) if l.startswith("appui 189 389"))
     fin = next(i for i, l in enumerate(lignes) if l.startswith("appui 313 314 droit"))
