@@ -21,19 +21,15 @@ constexpr std::string_view DOIGT =
     "referme pour OUI.\n"
     "« Zones » montre où toucher, « Indice » te donne un coup de pouce.\n";
 constexpr std::string_view COLONNE =
-    "Le sac ouvre tes sept poches, la boîte à outils, tout en bas, enregistre ou charge une partie, la porte te "
-    "ramène dans la pièce d'avant.\n"
+    "Le sac : tes sept poches.  La boîte à outils, tout en bas : sauver, charger.\n"
     "\n";
 constexpr std::string_view CLAVIER =
     "LE CLAVIER\n"
-    "Tabulation ou les flèches : d'un endroit à l'autre (avec Maj : en arrière).        Entrée : agir là.\n"
-    "1 à 7 : prendre l'objet d'une poche.        Échappement : le ranger.\n"
-    "O : OUI, ou dans le sac, ce que contient la poche.        N : NON.\n"
-    "F1 : cette aide.        H : un indice, de plus en plus précis si tu redemandes.\n"
-    "Espace, touche enfoncée : montrer les endroits où cliquer.        R : je répète ce que je viens de dire.\n"
-    "V : je parle ou je me tais.        + et - : le volume.        M : couper le son.\n"
-    "L : la vitesse de lecture.        P : la police des lettres.\n"
-    "F10 : remplir l'écran avec le jeu.        F11 ou Alt+Entrée : plein écran.";
+    "Tabulation ou flèches : d'un endroit à l'autre.  Entrée : agir là.\n"
+    "1 à 7 : prendre un objet du sac.  Échappement : le ranger.  O : OUI.  N : NON.\n"
+    "F1 : cette aide.  H : un indice.  R : je répète.  V : je parle ou je me tais.\n"
+    "+ et - : le volume.  M : couper le son.  L : lire plus vite.  P : la police.\n"
+    "Espace enfoncée : voir où agir.  F10 : remplir l'écran.  F11 : plein écran.";
 
 // A touch screen reads how a finger plays where a mouse would be explained; the keys stay for a
 // tablet's keyboard.

@@ -85,6 +85,19 @@ TEST_F(FenetreAide, LesCommandesDuDoigtSurUnEcranTactile) {
   }
 }
 
+// Each page's text fits its place in the game's own face (the dyslexia face shrinks where it must), the
+// controls' page on a mouse as on a touch screen: a line past the box would hide under the buttons.
+TEST_F(FenetreAide, ChaquePageTientDansSonCadre) {
+  Polices& polices = p.jeu.bureau().polices();
+  const Controle& t = *aide().texte;
+  for (const bool tactile : {false, true})
+    for (int k = 0; k < Aide::NB_ONGLETS; ++k) {
+      const std::string texte = Aide::texte_onglet(k, tactile);
+      const auto lignes = polices.couper(texte, t.police, t.r.w);
+      EXPECT_LE(static_cast<int>(lignes.size()) * polices.hauteur_ligne(t.police), t.r.h) << k << " " << tactile;
+    }
+}
+
 TEST_F(FenetreAide, LeRetourRendLaMainSansRentrerDansLaSalle) {
   const std::string titre_salle = p.jeu.titre();
   p.jeu.afficher_litteral("Un indice à garder sous les yeux");

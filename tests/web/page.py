@@ -202,12 +202,19 @@ def tot(page, url):
     page.evenements = []
     page.cmd("Network.enable")
     page.cmd("Network.setCacheDisabled", cacheDisabled=True)  # no script from the cache, unasked for
-    page.cmd("Fetch.enable", patterns=[{"urlPattern": "*index.js*"}, {"urlPattern": "*index.data*"}])
+    # The page asks for the script and the intro's data together; each is held until it is let go.
+    fichiers = ("index.js.gz", "jeu.paquet.gz")
+    page.cmd("Fetch.enable", patterns=[{"urlPattern": "*" + f + "*"} for f in fichiers])
     page.cmd("Page.navigate", url=url + "?tot")
-    for fichier in ("index.js", "index.data"):
-        requete = page.evenement("Fetch.requestPaused", f"the request of {fichier}")
-        if fichier not in requete["request"]["url"]:
-            raise Echec(f"held back {requete['request']['url']}, not {fichier}")
+    retenues = {}
+    while len(retenues) < len(fichiers):
+        requete = page.evenement("Fetch.requestPaused", "the requests of " + " and ".join(fichiers))
+        nom = requete["request"]["url"].rsplit("/", 1)[-1].split("?")[0]
+        if nom not in fichiers:
+            raise Echec(f"held back {requete['request']['url']}, not one of {fichiers}")
+        retenues[nom] = requete
+    for fichier in fichiers:
+        requete = retenues[fichier]
         # The browser may ask for the script before it has read the buttons above it.
         page.attendre("location.search === '?tot' && !!document.getElementById('mes-parties')", "the page's buttons",
                       ailleurs=True)
