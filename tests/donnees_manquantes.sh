@@ -39,6 +39,9 @@ unset DISPLAY
 jouer() {  # seed events [more options]: one run, its output in $travail/sortie
   local graine=$1 n=$2
   shift 2
+  # No settings from the run before: the monkey's keys change them (the voice, the pace of the typed
+  # lines, the face), and a seed must play the same game in every run.
+  rm -rf "$travail/maison/.config"
   "${lancer[@]}" "$jeu/vorgal_singe" --sdl --dossier "$jeu" --quitter --intro 0.3 --partie 20 \
     --graines "$graine" --evenements "$n" "$@" >"$travail/sortie" 2>&1
 }
@@ -56,7 +59,7 @@ ecrire() {  # on | off: datas2 writable by the game or not
 }
 
 # The seed of the picture runs: one whose 100 presses draw all four rooms.
-graine=2
+graine=20
 # Writable first: the save lands, so that its refusal below means something.
 ecrire on
 jouer $graine 100 || echec "complete data, datas2 writable"

@@ -175,8 +175,14 @@ Module.vorgalDonnees = (function () {
   // ---- Offline: the service worker, registered once everything is here so that it fetches
   // nothing twice. A new version it has made ready in an earlier visit is taken at the start
   // of this one, before anything of the game runs: the page reloads once, whole.
+  // WebKit (Safari, every iPad browser, WebKitGTK) never hands the rooms' package over from the worker
+  // at the next visit, which leaves the game waiting for it: there the site stays online only.
+  function webkitSeul() {
+    const ua = navigator.userAgent;
+    return /AppleWebKit/.test(ua) && (/iPad|iPhone|iPod/.test(ua) || !/Chrome|Chromium|Edg\//.test(ua));
+  }
   function horsLigne() {
-    if (!navigator.serviceWorker) return;
+    if (!navigator.serviceWorker || webkitSeul()) return;
     navigator.serviceWorker.register('sw.js')
       .then(function () { return navigator.serviceWorker.ready; })
       .then(function () { Module.vorgal.horsLigne = performance.now(); })

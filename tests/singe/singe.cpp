@@ -290,14 +290,27 @@ class Generateur {
     pousser(file, {Evenement::Type::relache, rx, ry, bouton});
   }
 
+  // A window that reads typed answers (a keypad, a number to guess) keeps its keys from the keyboard's moves.
+  bool tape_des_reponses() const {
+    const Fenetre* f = jeu ? jeu->bureau().active() : nullptr;
+    return f && f->garde_touche;
+  }
+
   Evenement touche() {
     Evenement e{Evenement::Type::touche};
     const int k = entier(10), t = entier(10);
-    if (t < 3)
+    // Elsewhere a digit takes a pocket's object: a player there moves between places more than he types.
+    const bool tape = tape_des_reponses();
+    if (t < (tape ? 3 : 1))
       e.touche = touches::CHIFFRE_0 + k, e.caractere = static_cast<char>('0' + k);
-    else if (t < 6)
+    else if (t < (tape ? 6 : 2))
       e.touche = touches::PAVE_0 + k, e.caractere = static_cast<char>('0' + k);
-    else if (t < 7)
+    else if (t < 6) {
+      constexpr int DEPLACEMENTS[] = {touches::TABULATION,  touches::TABULATION,    touches::FLECHE_GAUCHE,
+                                      touches::FLECHE_HAUT, touches::FLECHE_DROITE, touches::FLECHE_BAS};
+      e.touche = DEPLACEMENTS[entier(6)];
+      if (e.touche == touches::TABULATION) e.caractere = 9;
+    } else if (t < 7)
       e.touche = touches::RETOUR_ARRIERE, e.caractere = 8;
     else if (t < 8)
       e.touche = touches::ENTREE, e.caractere = 13;
@@ -717,10 +730,10 @@ class Seance {
     try {
       demarrer(jeu);
       jeu.laisser_passer();
-      // Half the games that start in the library start in the temple, as its door would open it,
-      // and in one of its challenges in turn: reached only through one zone and one name each,
-      // the six windows would otherwise get few inputs.
-      if (jeu.etat().salle == salle::BIBLIO && jeu.bureau().active() == &jeu.principale && g_.chance(0.5)) {
+      // Three games in four that start in the library start in the temple, as its door would open it,
+      // and in one of its challenges in turn: reached only through one zone and one name each, the
+      // six windows would otherwise get few inputs (the keyboard's keys now lead elsewhere too).
+      if (jeu.etat().salle == salle::BIBLIO && jeu.bureau().active() == &jeu.principale && g_.chance(0.75)) {
         jeu.session().titre_fenetre = jeu.titre();
         jeu.secondaires.montrer_feuille_epreuves();
         jeu.laisser_passer();

@@ -248,7 +248,12 @@ class Jeu {
     for (;;) {
       const v = await this.js(f, ...args).catch(() => false);
       if (v) return v;
-      if (Date.now() > fin) throw new Echec(`waited ${DELAI_MS / 1000} s for ${quoi}; the title is '${await this.titre()}'`);
+      if (Date.now() > fin) {
+        const page = await this.js(() => [document.getElementById('etat').textContent,
+          !document.getElementById('chargement').hidden, Module.vorgal && Module.vorgal.images]).catch((e) => String(e));
+        throw new Echec(`waited ${DELAI_MS / 1000} s for ${quoi}; the title is '${await this.titre()}'; ` +
+          `the page's line, its loading shown, the pictures drawn: ${JSON.stringify(page)}`);
+      }
       await pause(50);
     }
   }
@@ -411,6 +416,9 @@ async function parcours(jeu, url) {
   exiger(reglages.split(/\s+/).includes('muet=oui'), `the settings after the reload: ${JSON.stringify(reglages)}`);
   const gardee = await jeu.js(() => Module.vorgal.stockage.date('/joueur/sauvegardes/reprise.sav').then((d) => !!d));
   exiger(gardee, 'no game kept in the browser\'s storage for the next session');
+  // As at the first visit, the press skips the intro's typed line once it types: one before it would
+  // land on the title's pause, which drops it.
+  await jeu.attendre(() => Module.vorgal.images > 8, "the intro's typing after the reload");
   await jeu.presser([300, 230]);
   await jeu.titreDevient(JARDIN, "the garden's title after the reload");
   await jeu.repos();

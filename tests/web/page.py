@@ -202,6 +202,8 @@ def tot(page, url):
     page.evenements = []
     page.cmd("Network.enable")
     page.cmd("Network.setCacheDisabled", cacheDisabled=True)  # no script from the cache, unasked for
+    # The earlier visits left the site's service worker, which would answer without asking the network.
+    page.cmd("Network.setBypassServiceWorker", bypass=True)
     # The page asks for the script and the intro's data together; each is held until it is let go.
     fichiers = ("index.js.gz", "jeu.paquet.gz")
     page.cmd("Fetch.enable", patterns=[{"urlPattern": "*" + f + "*"} for f in fichiers])
