@@ -70,7 +70,12 @@ class Onglet {
     for (;;) {
       const v = await this.js(f, ...args).catch(() => false);
       if (v) return v;
-      if (Date.now() > fin) throw new Echec(`${this.nom}: waited ${delai / 1000} s for ${quoi}; the title is '${await this.titre()}'`);
+      if (Date.now() > fin) {
+        const page = await this.js(() => [document.getElementById('etat').textContent,
+          !document.getElementById('chargement').hidden, !!navigator.serviceWorker.controller]).catch((e) => String(e));
+        throw new Echec(`${this.nom}: waited ${delai / 1000} s for ${quoi}; the title is '${await this.titre()}'; ` +
+          `the page's line, its loading shown, a worker in control: ${JSON.stringify(page)}`);
+      }
       await new Promise((r) => setTimeout(r, 50));
     }
   }
