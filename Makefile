@@ -20,14 +20,14 @@ PAQUETS := make cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer
   libespeak-ng-dev libfontconfig1-dev fonts-dejavu-core fonts-opendyslexic espeak-ng \
   googletest libgtest-dev libbenchmark-dev libbdd-dev clang clang-format \
   xvfb xdotool imagemagick x11-utils python3 python3-xlib python3-websocket \
-  python3-pil python3-numpy zopfli hunspell hunspell-fr wfrench sox \
+  python3-pil python3-numpy python3-fonttools zopfli hunspell hunspell-fr wfrench sox \
   desktop-file-utils appstream dpkg-dev file
 # What the browser build and its tests add: Emscripten, the libraries' sources through apt-get source,
-# fonttools and lame to cut the fonts (the dyslexia face rewritten in TrueType) and make the sounds MP3 for
-# the site, the tests' browsers (WebKitGTK's through
-# webkit2gtk-driver, which brings its MiniBrowser), and Node.js with npm for the tests'
-# puppeteer-core (tests/web/package.json). `sh faire.sh web` and `sh faire.sh test` install them.
-PAQUETS_WEB := emscripten python3-fonttools lame chromium firefox-esr webkit2gtk-driver nodejs npm
+# lame to make the sounds MP3 for the site (fonttools, which cuts its fonts, is in PAQUETS: the tools use it
+# too), the tests' browsers (WebKitGTK's through webkit2gtk-driver, which brings its MiniBrowser), and Node.js
+# with npm for the tests' puppeteer-core (tests/web/package.json). `sh faire.sh web` and `sh faire.sh test`
+# install them.
+PAQUETS_WEB := emscripten lame chromium firefox-esr webkit2gtk-driver nodejs npm
 
 # The packages missing from PAQUETS (deps-web: PAQUETS_WEB too), installed with apt-get (sudo for a player).
 deps:
